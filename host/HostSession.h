@@ -1,0 +1,42 @@
+#pragma once
+// The host's own database session: connects as an application login, runs the suite's
+// session set-up and leaves its connection parameters for the module.
+
+#include <libpq-fe.h>
+
+#include <QString>
+
+namespace velta::host {
+
+struct HostSettings
+{
+    QString conninfo;      // empty: the PG* environment, user velta_app
+    QString language = QStringLiteral("1");
+    int defaultCompany = 1;
+    int program = 0;       // program number whose access rights apply
+};
+
+class HostSession
+{
+public:
+    HostSession() = default;
+    ~HostSession();
+    HostSession(const HostSession &) = delete;
+    HostSession &operator=(const HostSession &) = delete;
+
+    bool connect(const HostSettings &settings, QString *error);
+    PGconn *handle() const { return m_conn; }
+
+    // The parameter rows the module reads (name without the marker, value), in order.
+    // The password appears only when the connection used one.
+    static QList<QPair<QString, QString>> parameterRows(PGconn *conn, const HostSettings &settings);
+
+    // For scripted runs: closes every top-level window after the delay.
+    void closeWindowsAfter(int milliseconds);
+
+private:
+    bool exec(const char *sql, const QList<QByteArray> &params, QString *error);
+    PGconn *m_conn = nullptr;
+};
+
+} // namespace velta::host
