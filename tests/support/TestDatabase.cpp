@@ -33,6 +33,7 @@ PgConnPtr connectTo(const std::string &conninfo)
     PgConnPtr c(PQconnectdb(conninfo.c_str()));
     if (PQstatus(c.get()) != CONNECTION_OK)
         throw std::runtime_error("connection failed: " + std::string(PQerrorMessage(c.get())));
+    PQsetNoticeProcessor(c.get(), [](void *, const char *) {}, nullptr);
     return c;
 }
 
