@@ -3,17 +3,22 @@
 -- members without inheriting: a session gets the rights only after SET ROLE velta_user,
 -- as the suite's session set-up does.
 DO $$
+DECLARE
+  v_login name;
 BEGIN
   IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'velta_user') THEN
     CREATE ROLE velta_user NOLOGIN;
   END IF;
-  IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'velta_app') THEN
-    CREATE ROLE velta_app LOGIN NOINHERIT;
-  END IF;
-  IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'velta_app2') THEN
-    CREATE ROLE velta_app2 LOGIN NOINHERIT;
-  END IF;
+  FOREACH v_login IN ARRAY ARRAY['velta_app', 'velta_app2']::name[] LOOP
+    IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = v_login) THEN
+      EXECUTE format('CREATE ROLE %I LOGIN NOINHERIT', v_login);
+    END IF;
+    IF NOT EXISTS (SELECT 1
+                     FROM pg_auth_members m
+                     JOIN pg_roles r ON r.oid = m.roleid AND r.rolname = 'velta_user'
+                     JOIN pg_roles u ON u.oid = m.member AND u.rolname = v_login) THEN
+      EXECUTE format('GRANT velta_user TO %I', v_login);
+    END IF;
+  END LOOP;
 END
 $$;
-GRANT velta_user TO velta_app;
-GRANT velta_user TO velta_app2;

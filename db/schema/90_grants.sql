@@ -1,0 +1,34 @@
+-- Rights of the role velta_user, which the login users take with SET ROLE velta_user.
+-- Runs last, so that it covers every schema object of the database.
+--
+-- velta_user may read and write every table and view, take every sequence and run every
+-- routine, except:
+--  * the base tables of the session-private tables: only their views are granted, so a
+--    session reaches no other session's rows;
+--  * the administration tables of rights and error texts: read only.
+
+DO $$
+DECLARE
+  v_schema name;
+BEGIN
+  FOR v_schema IN
+    SELECT n.nspname FROM pg_catalog.pg_namespace n
+     WHERE n.nspname NOT LIKE 'pg\_%' AND n.nspname NOT IN ('information_schema', 'public')
+  LOOP
+    EXECUTE format('GRANT USAGE ON SCHEMA %I TO velta_user', v_schema);
+    EXECUTE format('GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA %I TO velta_user', v_schema);
+    EXECUTE format('GRANT USAGE, SELECT ON ALL SEQUENCES IN SCHEMA %I TO velta_user', v_schema);
+    EXECUTE format('GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA %I TO velta_user', v_schema);
+  END LOOP;
+END;
+$$;
+
+REVOKE ALL ON velta.velta_session_data,
+              velta.clausula_in_data,
+              velta_fis.inconsistencia_contabilizacao_data
+  FROM velta_user;
+
+REVOKE INSERT, UPDATE, DELETE ON velta.direito_programa,
+                                 velta.usuario_empresa,
+                                 velta.erro_mensagem
+  FROM velta_user;
