@@ -1,0 +1,28 @@
+#pragma once
+// Fixtures of the data layer tests: a fresh database per test (TestDatabase) and a
+// Connection attached to a superuser session of it, for tests that create their own tables.
+
+#include "Connection.h"
+#include "TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+namespace velta::test {
+
+class DataTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { conn.attach(pg.get()); }
+
+    // Runs fixture SQL on the test's own session.
+    void sql(const std::string &statement) { execOk(pg.get(), statement); }
+    std::string value(const std::string &query) { return scalar(pg.get(), query); }
+
+    TestDatabase db;
+    PgConnPtr pg = db.connectSuperuser();
+    velta::data::Connection conn{QStringLiteral("Data_Base")};
+};
+
+} // namespace velta::test
