@@ -9,6 +9,14 @@
 
 #include <QString>
 
+#include <ostream>
+
+// Readable QString values in assertion messages.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace velta::test {
 
 class DataTest : public ::testing::Test

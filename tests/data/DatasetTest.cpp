@@ -327,6 +327,34 @@ TEST_F(DatasetTest, DisabledControlsAreToldNothingUntilEnabled)
     EXPECT_EQ(source.dataset(), &ds);
 }
 
+// Catches a grid told about rows that are not there (or not told about new ones): every
+// insert, cancelled insert and delete is announced with its row.
+TEST_F(DatasetTest, DataSourceAnnouncesRowChanges)
+{
+    DataSource source(&ds);
+    QStringList seen;
+    QObject::connect(&source, &DataSource::rowInserted, [&seen](int row) { seen << QStringLiteral("+%1").arg(row); });
+    QObject::connect(&source, &DataSource::rowRemoved, [&seen](int row) { seen << QStringLiteral("-%1").arg(row); });
+    QObject::connect(&source, &DataSource::stateChanged, [&seen](DatasetState state) {
+        seen << (state == DatasetState::Insert ? QStringLiteral("insert")
+                 : state == DatasetState::Edit ? QStringLiteral("edit")
+                                                : QStringLiteral("browse"));
+    });
+    ds.setCachedUpdates(true);
+    ds.open();
+    seen.clear();
+    ds.moveTo(1);
+    ds.insert();
+    ds.cancel();
+    ds.append();
+    ds.field(QStringLiteral("id")).setValue(9);
+    ds.post();
+    ds.first();
+    ds.deleteRecord();
+    EXPECT_EQ(seen, (QStringList{"+1", "insert", "-1", "browse", "+3", "insert", "browse", "-0", "browse"}));
+    EXPECT_EQ(ds.recordCount(), 3);
+}
+
 // Catches a data source left pointing at a destroyed dataset.
 TEST_F(DatasetTest, DataSourceForgetsADestroyedDataset)
 {

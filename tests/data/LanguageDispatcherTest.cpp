@@ -1,0 +1,27 @@
+// The translation dispatcher's language rule.
+#include "LanguageDispatcher.h"
+
+#include <gtest/gtest.h>
+
+using velta::data::LanguageDispatcher;
+
+namespace {
+
+// Catches an unknown language number kept as active (the screens would find no
+// translation) and a change not announced to the screens.
+TEST(LanguageDispatcherTest, UnknownLanguagesFallBackToPortuguese)
+{
+    LanguageDispatcher dispatcher;
+    QList<int> announced;
+    QObject::connect(&dispatcher, &LanguageDispatcher::languageChanged, [&announced](int l) { announced << l; });
+    EXPECT_EQ(dispatcher.activeLanguage(), 1);
+    dispatcher.setActiveLanguage(2);
+    dispatcher.setActiveLanguage(3);
+    dispatcher.setActiveLanguage(7);
+    dispatcher.setActiveLanguage(0);
+    EXPECT_EQ(announced, (QList<int>{2, 3, 1, 1}));
+    EXPECT_EQ(dispatcher.activeLanguage(), 1);
+    EXPECT_EQ(LanguageDispatcher::languageNames(), (QStringList{"Portuguese", "Spanish", "English"}));
+}
+
+} // namespace
