@@ -1,0 +1,10 @@
+// Runs the module's load sequence when the shared library is loaded into a process that
+// already has its QApplication (the host creates it before loading the module).
+#include "ModuleApplication.h"
+
+namespace {
+__attribute__((constructor)) void onLibraryLoad()
+{
+    velta::entry::moduleLoad();
+}
+} // namespace

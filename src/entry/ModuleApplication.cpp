@@ -1,0 +1,54 @@
+#include "ModuleApplication.h"
+
+#include "U_Datamodule_Library.h"
+
+#include <QApplication>
+
+namespace velta::entry {
+
+TModuleApplication *ModuleApplication = nullptr;
+
+TModuleApplication::TModuleApplication(QObject *parent)
+    : QObject(parent)
+{
+}
+
+TModuleApplication::~TModuleApplication()
+{
+    for (auto &screen : m_screens)
+        delete screen.data();
+}
+
+void TModuleApplication::adopt(QWidget *screen)
+{
+    std::erase_if(m_screens, [](const QPointer<QWidget> &p) { return p.isNull(); });
+    m_screens.emplace_back(screen);
+}
+
+int TModuleApplication::screenCount() const
+{
+    return int(std::count_if(m_screens.begin(), m_screens.end(), [](const auto &p) { return !p.isNull(); }));
+}
+
+bool moduleLoaded() { return ModuleApplication != nullptr; }
+
+void moduleLoad()
+{
+    if (ModuleApplication || !qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    ModuleApplication = new TModuleApplication;
+    // The shared search dialogs and the error dialog join here as they are built.
+    data::initDataModuleLibrary();
+}
+
+void moduleUnload()
+{
+    if (!ModuleApplication)
+        return;
+    data::freeDataModuleLibrary();
+    auto *app = ModuleApplication;
+    ModuleApplication = nullptr;
+    delete app;
+}
+
+} // namespace velta::entry
