@@ -1,0 +1,64 @@
+#include "Language.h"
+
+#include "TranslationFiles.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <memory>
+
+namespace velta {
+
+namespace {
+
+struct Installed
+{
+    std::unique_ptr<QTranslator> module;
+    std::unique_ptr<QTranslator> qt;
+    int language = 1;
+};
+
+Installed &installed()
+{
+    static Installed state;
+    return state;
+}
+
+// Null when there is no file or it cannot be loaded.
+std::unique_ptr<QTranslator> install(const QString &file, const QString &directory)
+{
+    if (file.isEmpty())
+        return nullptr;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(file, directory))
+        return nullptr;
+    QCoreApplication::installTranslator(translator.get());
+    return translator;
+}
+
+} // namespace
+
+bool selectLanguage(int language)
+{
+    if (language < 1 || language > 3)
+        language = 1;
+    Installed &state = installed();
+    if (state.module)
+        QCoreApplication::removeTranslator(state.module.get());
+    if (state.qt)
+        QCoreApplication::removeTranslator(state.qt.get());
+    const TranslationFiles files = translationFiles(language);
+    state.module = install(files.module, {});
+    // A missing system file only leaves Qt's buttons in English.
+    state.qt = install(files.qt, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    state.language = language;
+    return files.module.isEmpty() || state.module;
+}
+
+int currentLanguage()
+{
+    return installed().language;
+}
+
+} // namespace velta
