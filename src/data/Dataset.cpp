@@ -838,12 +838,12 @@ void Dataset::post()
 {
     if (!isEditing())
         return;
+    if (beforePost)
+        beforePost(*this); // may still fill fields, so required fields are checked after it
     for (int f = 0; f < m_dataFieldCount; ++f) {
         if (m_fields[size_t(f)].def->required && !m_buffer[size_t(f)].isValid())
             throw DatasetError(QStringLiteral("Field '%1' must have a value").arg(m_fields[size_t(f)].name));
     }
-    if (beforePost)
-        beforePost(*this);
     const std::uint32_t ref = m_rows[size_t(m_current)];
     if (m_state == DatasetState::Insert) {
         if (!m_cachedUpdates)

@@ -226,7 +226,8 @@ TEST_F(DatasetTest, BeforePostThatThrowsKeepsTheEdit)
     EXPECT_EQ(ds.updateStatus(), UpdateStatus::Inserted);
 }
 
-// Catches required fields posted empty.
+// Catches required fields posted empty, and the check made before the before-post handler
+// had its chance to fill them.
 TEST_F(DatasetTest, RequiredFieldMustHaveAValue)
 {
     ds.fieldDef(QStringLiteral("nome")).required = true;
@@ -236,6 +237,9 @@ TEST_F(DatasetTest, RequiredFieldMustHaveAValue)
     ds.field(QStringLiteral("nome")).clear();
     EXPECT_THROW(ds.post(), DatasetError);
     EXPECT_EQ(ds.state(), DatasetState::Edit);
+    ds.beforePost = [](Dataset &d) { d.field(QStringLiteral("nome")).setValue(QStringLiteral("derived")); };
+    ds.post();
+    EXPECT_EQ(ds.field(QStringLiteral("nome")).asString(), QStringLiteral("derived"));
 }
 
 // Catches calculated fields computed once and never again (stale after an edit), computed
