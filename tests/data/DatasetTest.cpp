@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         LocateCase{"NotANumber", {"id"}, {QStringLiteral("abc")}, {}, 0}),
     [](const auto &info) { return std::string(info.param.name); });
 
-// Catches the Delphi-style "A;B" field list not being split.
+// Catches a "A;B" field list (as the screens write it) not being split.
 TEST_F(DatasetTest, LocateWithSemicolonList)
 {
     ds.open();
