@@ -6,8 +6,8 @@
 //   ours      - Dataset::open() of "SELECT * FROM bench_rows" (the rows copied out of the
 //               libpq result, which is freed before open() returns);
 //   reference - PQexec of the same statement and PQgetvalue of every cell.
-// It also prints the memory the open dataset keeps, against the raw text size of the
-// result (sum of PQgetlength). Exit status 1 when a target is missed (time ratio <= 1.5,
+// It also prints the memory the open dataset keeps (resident anonymous memory, measured
+// outside the allocator), against the raw text size of the result (sum of PQgetlength). Exit status 1 when a target is missed (time ratio <= 1.5,
 // memory <= 3 x text).
 #include "Connection.h"
 #include "Dataset.h"
@@ -47,11 +47,23 @@ double seconds(Clock::duration d)
     return std::chrono::duration<double>(d).count();
 }
 
-// Bytes in use in the heap and in mmapped chunks.
-size_t heapInUse()
+// Anonymous memory resident in the process (RssAnon of /proc/self/status), after the
+// allocator has given its free memory back, so that only memory in use is counted: the
+// heap, malloc's own mappings and the dataset's directly mapped cell arena alike.
+size_t residentInUse()
 {
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
+    malloc_trim(0);
+    FILE *status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return 0;
+    char line[256];
+    size_t kib = 0;
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::sscanf(line, "RssAnon: %zu kB", &kib) == 1)
+            break;
+    }
+    std::fclose(status);
+    return kib * 1024;
 }
 
 } // namespace
@@ -123,14 +135,13 @@ int main(int argc, char **argv)
     const double timeRatio = bestOurs / bestReference;
     std::printf("dataset_open_200000x10 ours=%.4f reference=%.4f ratio=%.3f\n", bestOurs, bestReference, timeRatio);
 
-    malloc_trim(0);
-    const size_t before = heapInUse();
+    const size_t before = residentInUse();
     ds.open();
-    const size_t after = heapInUse();
+    const size_t after = residentInUse();
     const double memoryRatio = double(after - before) / double(textBytes);
     std::printf("dataset_memory_200000x10 kept=%zu text=%zu ratio=%.3f"
-                " (glibc mallinfo2 uordblks+hblkhd after open() minus before; the libpq result is already freed;"
-                " text = sum of PQgetlength)\n",
+                " (RssAnon of /proc/self/status after open() minus before, each read after malloc_trim(0);"
+                " the libpq result is already freed; text = sum of PQgetlength)\n",
                 after - before, textBytes, memoryRatio);
     ds.close();
     conn.detach();

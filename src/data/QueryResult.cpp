@@ -4,10 +4,118 @@
 
 #include <libpq-fe.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
+#include <utility>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace velta::data {
+
+namespace {
+
+constexpr size_t kHugePage = size_t(2) << 20;
+constexpr size_t kMapThreshold = 4 * kHugePage;
+
+size_t roundUp(size_t value, size_t unit)
+{
+    return (value + unit - 1) / unit * unit;
+}
+
+} // namespace
+
+CellArena::CellArena(size_t bytes)
+    : m_size(bytes)
+{
+#ifdef __linux__
+    if (bytes >= kMapThreshold) {
+        const size_t body = roundUp(bytes, kHugePage);
+        const size_t length = body + kHugePage;
+        void *map = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (map != MAP_FAILED) {
+            const auto start = reinterpret_cast<std::uintptr_t>(map);
+            const std::uintptr_t aligned = roundUp(start, kHugePage);
+            const size_t head = aligned - start;
+            const size_t tail = length - head - body;
+            if (head)
+                munmap(map, head);
+            if (tail)
+                munmap(reinterpret_cast<void *>(aligned + body), tail);
+            madvise(reinterpret_cast<void *>(aligned), body, MADV_HUGEPAGE);
+            m_data = reinterpret_cast<char *>(aligned);
+            m_reserved = body;
+            m_mapped = true;
+            return;
+        }
+    }
+#endif
+    m_data = static_cast<char *>(std::malloc(bytes ? bytes : 1));
+    if (!m_data)
+        throw std::bad_alloc();
+}
+
+CellArena::~CellArena()
+{
+    release();
+}
+
+CellArena::CellArena(CellArena &&other) noexcept
+    : m_data(std::exchange(other.m_data, nullptr))
+    , m_size(std::exchange(other.m_size, 0))
+    , m_reserved(std::exchange(other.m_reserved, 0))
+    , m_mapped(std::exchange(other.m_mapped, false))
+{
+}
+
+CellArena &CellArena::operator=(CellArena &&other) noexcept
+{
+    if (this != &other) {
+        release();
+        m_data = std::exchange(other.m_data, nullptr);
+        m_size = std::exchange(other.m_size, 0);
+        m_reserved = std::exchange(other.m_reserved, 0);
+        m_mapped = std::exchange(other.m_mapped, false);
+    }
+    return *this;
+}
+
+void CellArena::release()
+{
+    if (!m_data)
+        return;
+#ifdef __linux__
+    if (m_mapped)
+        munmap(m_data, m_reserved);
+    else
+#endif
+        std::free(m_data);
+    m_data = nullptr;
+}
+
+QueryResult::QueryResult(QueryResult &&other) noexcept
+{
+    *this = std::move(other);
+}
+
+QueryResult &QueryResult::operator=(QueryResult &&other) noexcept
+{
+    if (this != &other) {
+        m_columns = std::move(other.m_columns);
+        m_rows = std::exchange(other.m_rows, 0);
+        m_arena = std::move(other.m_arena);
+        m_offsets = std::exchange(other.m_offsets, nullptr);
+        m_text = std::exchange(other.m_text, nullptr);
+        m_nulls = std::move(other.m_nulls);
+        m_rowsAffected = std::exchange(other.m_rowsAffected, -1);
+        other.m_columns.clear();
+        other.m_nulls.clear();
+    }
+    return *this;
+}
 
 QueryResult QueryResult::fromPg(const PGresult *result)
 {
@@ -37,12 +145,13 @@ QueryResult QueryResult::fromPg(const PGresult *result)
     }
     if (total > std::numeric_limits<std::uint32_t>::max())
         throw DatasetError(QStringLiteral("the result is too large (%1 bytes of text)").arg(total));
-    out.m_textSize = total;
-    out.m_text.reset(new char[total ? total : 1]);
-    out.m_offsets.reset(new std::uint32_t[cells + 1]);
+    const size_t offsetBytes = (cells + 1) * sizeof(std::uint32_t);
+    out.m_arena = CellArena(offsetBytes + total);
+    auto *offsets = reinterpret_cast<std::uint32_t *>(out.m_arena.data());
+    char *arena = out.m_arena.data() + offsetBytes;
+    out.m_offsets = offsets;
+    out.m_text = arena;
     out.m_nulls.assign((cells + 63) / 64, 0);
-    char *arena = out.m_text.get();
-    std::uint32_t *offsets = out.m_offsets.get();
     std::uint32_t pos = 0;
     size_t cell = 0;
     for (int r = 0; r < rows; ++r) {
@@ -81,7 +190,7 @@ bool QueryResult::isNull(int row, int column) const
 std::string_view QueryResult::text(int row, int column) const
 {
     const size_t cell = cellIndex(row, column);
-    return std::string_view(m_text.get() + m_offsets[cell], m_offsets[cell + 1] - m_offsets[cell]);
+    return std::string_view(m_text + m_offsets[cell], m_offsets[cell + 1] - m_offsets[cell]);
 }
 
 QVariant QueryResult::value(int row, int column) const
@@ -102,8 +211,7 @@ QVariant QueryResult::value(int row, const QString &column) const
 
 size_t QueryResult::memoryUsage() const
 {
-    const size_t cells = size_t(m_rows) * m_columns.size();
-    return m_textSize + (cells + 1) * sizeof(std::uint32_t) + m_nulls.size() * sizeof(std::uint64_t);
+    return m_arena.reserved() + m_nulls.size() * sizeof(std::uint64_t);
 }
 
 } // namespace velta::data

@@ -9,7 +9,6 @@
 #include <QVariant>
 
 #include <cstdint>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -25,12 +24,38 @@ struct ColumnInfo
     FieldType type = FieldType::Text;
 };
 
+// One block of memory for the cells of a result. Large blocks are mapped directly, 2 MiB
+// aligned and marked for transparent huge pages, so that filling them does not cost a page
+// fault per 4 KiB page (expensive on virtual machines); small ones come from malloc.
+class CellArena
+{
+public:
+    CellArena() = default;
+    explicit CellArena(size_t bytes);
+    ~CellArena();
+    CellArena(CellArena &&other) noexcept;
+    CellArena &operator=(CellArena &&other) noexcept;
+    CellArena(const CellArena &) = delete;
+    CellArena &operator=(const CellArena &) = delete;
+
+    char *data() const { return m_data; }
+    // Bytes reserved (a mapped block is rounded up to whole huge pages).
+    size_t reserved() const { return m_mapped ? m_reserved : m_size; }
+
+private:
+    void release();
+    char *m_data = nullptr;
+    size_t m_size = 0;
+    size_t m_reserved = 0;
+    bool m_mapped = false;
+};
+
 class QueryResult
 {
 public:
     QueryResult() = default;
-    QueryResult(QueryResult &&) noexcept = default;
-    QueryResult &operator=(QueryResult &&) noexcept = default;
+    QueryResult(QueryResult &&other) noexcept;
+    QueryResult &operator=(QueryResult &&other) noexcept; // leaves `other` empty
     QueryResult(const QueryResult &) = delete;
     QueryResult &operator=(const QueryResult &) = delete;
 
@@ -64,9 +89,9 @@ private:
 
     std::vector<ColumnInfo> m_columns;
     int m_rows = 0;
-    std::unique_ptr<char[]> m_text;
-    size_t m_textSize = 0;
-    std::unique_ptr<std::uint32_t[]> m_offsets; // rows * columns + 1 entries
+    CellArena m_arena;                      // the offsets, then the texts
+    const std::uint32_t *m_offsets = nullptr; // rows * columns + 1 entries
+    const char *m_text = nullptr;
     std::vector<std::uint64_t> m_nulls;
     qint64 m_rowsAffected = -1;
 };

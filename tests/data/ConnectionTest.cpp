@@ -198,6 +198,26 @@ TEST_F(ConnectionTest, BorrowedHandleIsNeverClosed)
     EXPECT_FALSE(conn.isConnected());
 }
 
+// Catches cells misplaced in a large result (stored in a directly mapped arena) and a moved
+// result that still claims rows it no longer holds.
+TEST_F(ConnectionTest, LargeResultKeepsEveryCell)
+{
+    QueryResult r = conn.exec(QStringLiteral(
+        "SELECT g AS n, repeat('x', 100) || g AS t, CASE WHEN g % 2 = 0 THEN NULL ELSE g END AS odd"
+        " FROM generate_series(1, 100000) g"));
+    ASSERT_EQ(r.rowCount(), 100000);
+    EXPECT_GT(r.memoryUsage(), size_t(10) << 20);
+    EXPECT_EQ(r.value(0, 1).toString(), QString(100, u'x') + QStringLiteral("1"));
+    EXPECT_EQ(r.value(99999, 1).toString(), QString(100, u'x') + QStringLiteral("100000"));
+    EXPECT_DOUBLE_EQ(r.value(54321, 0).toDouble(), 54322);
+    EXPECT_TRUE(r.isNull(1, 2));
+    EXPECT_DOUBLE_EQ(r.value(2, 2).toDouble(), 3);
+    QueryResult moved = std::move(r);
+    EXPECT_EQ(r.rowCount(), 0);
+    EXPECT_EQ(r.columnCount(), 0);
+    EXPECT_EQ(moved.value(99999, QStringLiteral("N")).toDouble(), 100000);
+}
+
 // Catches parameter look-up that depends on case, and a password that shows in a log line.
 TEST(ConnectionParamsTest, CaseInsensitiveAndPasswordMasked)
 {
