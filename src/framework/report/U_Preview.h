@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Report.h"
+#include "ReportOutput.h"
+#include "ReportViewer.h"
+
+#include <QDialog>
+
+#include <exception>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QToolBar;
+class QToolButton;
+
+// The report preview window ("Visualização"): a tool bar with exit, print, page buttons,
+// the page number field and the zoom list, the viewer and a status line. The report is
+// generated when the page number field first gets the focus, right after the window shows.
+class TF_Preview : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TF_Preview(QWidget *parent = nullptr);
+    ~TF_Preview() override;
+
+    // Attaches the report and shows the window modally. An error raised while the report
+    // is generated closes the window and is thrown again from here.
+    int Execute(velta::report::Report &report);
+    void setReport(velta::report::Report *report) { m_report = report; }
+    // Replaces, for this window, the print dialog of velta::report::runPrintDialog.
+    void setPrintDialog(velta::report::PrintDialogHook hook) { m_printDialog = std::move(hook); }
+
+    QToolBar *ToolBar1 = nullptr;
+    QToolButton *B_Sair = nullptr;
+    QToolButton *B_Imprime = nullptr;
+    QToolButton *B_Primeira = nullptr;
+    QToolButton *B_Anterior = nullptr;
+    QToolButton *B_Proxima = nullptr;
+    QToolButton *B_Ultima = nullptr;
+    QLabel *L_Paginacao = nullptr;
+    QLineEdit *NumEdit1 = nullptr; // a numeric edit without decimals
+    QLabel *L_Zoom = nullptr;
+    QComboBox *AdrockComboBox1 = nullptr;
+    velta::report::ReportViewer *ppViewer1 = nullptr;
+    QLabel *L_Status = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QAction *Imprime1 = nullptr;
+    QAction *Irparapgina1 = nullptr;
+    QAction *Zoom1 = nullptr;
+    QAction *Sair1 = nullptr;
+    bool Executed = false;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void generate();
+    void B_ImprimeClick();
+    void AdrockComboBox1Change(int index);
+    void NumEdit1Exit();
+    bool navigationKey(int key, Qt::KeyboardModifiers modifiers);
+
+    velta::report::Report *m_report = nullptr;
+    velta::report::PrintDialogHook m_printDialog;
+    std::exception_ptr m_error;
+};

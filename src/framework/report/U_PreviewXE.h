@@ -1,0 +1,12 @@
+#pragma once
+
+#include "U_Preview.h"
+
+// The preview window of the second screen family: same members and behaviour.
+class TCF_PreviewXE : public TF_Preview
+{
+    Q_OBJECT
+
+public:
+    explicit TCF_PreviewXE(QWidget *parent = nullptr);
+};

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "DataCursor.h"
+#include "DisplayFormat.h"
+#include "ReportLayout.h"
+#include "ReportPage.h"
+
+#include <QDateTime>
+#include <QImage>
+
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+namespace velta::report::detail {
+
+// A laid-out band (or the part of a band between its sub-reports): primitives with their
+// y measured from the block's top, and the places where it may be cut across pages.
+struct Block
+{
+    double height = 0;
+    std::vector<Primitive> items;
+    std::vector<double> breaks; // ascending, 0 < b < height
+    bool splittable = true;
+
+    // The part above y and the rest moved up by y. Items cut by y: rules and frames are
+    // split in two, texts and pictures go to the rest.
+    std::pair<Block, Block> splitAt(double y) const;
+};
+
+void translate(Primitive &p, double dy);
+
+// Where a band's fields come from.
+class ValueSource
+{
+public:
+    virtual ~ValueSource() = default;
+    virtual QVariant value(const QString &field) const = 0;
+};
+
+struct Accumulator
+{
+    double sum = 0;
+    qint64 count = 0;
+};
+using Accumulators = std::unordered_map<const TextElement *, Accumulator>;
+
+struct BandContext
+{
+    const ValueSource *values = nullptr;
+    const Accumulators *accumulators = nullptr;
+    double left = 0; // mm from the page's left edge to the band's left edge
+};
+
+// Turns elements into primitives. One per run: it keeps the fonts, the measuring device
+// and the decoded pictures.
+class BandLayouter
+{
+public:
+    BandLayouter(const ReportLayout &layout, ValueFormatter formatter, QDateTime issueTime,
+                 std::function<DataCursor *(const QString &)> cursorByName);
+
+    // Lays out the visible elements whose top lies in [top, top + height) of their band;
+    // the block starts at `top`.
+    Block layout(const std::vector<Element> &elements, double top, double height, bool canSplit,
+                 const BandContext &context);
+
+private:
+    struct GrowingText
+    {
+        QStringList lines;
+        double lineHeight = 0;
+    };
+
+    QFont font(const FontSpec &spec);
+    GrowingText wrap(const QString &text, const QFont &font, double widthMm);
+    QString text(const TextElement &t, const BandContext &context, PageField *pageField);
+    QVariant fieldValue(const QString &cursor, const QString &field, const BandContext &context) const;
+    QImage picture(const ImageElement &image, const BandContext &context);
+
+    const ReportLayout &m_layout;
+    ValueFormatter m_format;
+    QDateTime m_issueTime;
+    std::function<DataCursor *(const QString &)> m_cursorByName;
+    QImage m_measure; // the device text is measured on (1200 dpi)
+    std::vector<std::pair<FontSpec, QFont>> m_fonts;
+    std::unordered_map<const ImageElement *, std::pair<QByteArray, QImage>> m_pictures;
+};
+
+} // namespace velta::report::detail

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Report.h"
+#include "internal/BandLayout.h"
+#include "internal/Paginator.h"
+
+#include <optional>
+
+namespace velta::report::detail {
+
+// One pass over the report's cursors: bands are laid out row by row and flow to the
+// paginator.
+class LayoutRun
+{
+public:
+    LayoutRun(Report &report, const PageSink &sink, RunMode mode);
+    RunInfo execute();
+
+private:
+    struct SectionRun;
+
+    void runSection(Section &section, double left);
+    void emitBand(Band &band, SectionRun &run, const ValueSource &values);
+    std::optional<Block> simpleBlock(Band &band, SectionRun *run, const ValueSource &values);
+    Block pageBand(Band &band);
+    bool prepare(Band &band, const ValueSource &values, const QHash<QString, BandHook> &hooks);
+    void finished(Band &band, const ValueSource &values);
+    DataCursor *cursor(const QString &name) const;
+
+    Report &m_report;
+    RunMode m_mode;
+    ReportLayout m_work; // hooks change this copy only
+    BandLayouter m_layouter;
+    Paginator m_paginator;
+    Flow m_flow;
+    SectionRun *m_main = nullptr;
+};
+
+} // namespace velta::report::detail

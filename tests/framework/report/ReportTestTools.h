@@ -1,0 +1,51 @@
+#pragma once
+
+#include "DataCursor.h"
+#include "Report.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace reporttest {
+
+// Runs a program and returns its standard output ("" and a failed expectation when it fails).
+QByteArray run(const QString &program, const QStringList &arguments);
+
+// The text of each page of a PDF, as `pdftotext -layout` reads it.
+QStringList pdfPages(const QString &pdfPath);
+// `pdfinfo` "Pages:" and the page size in points.
+int pdfPageCount(const QString &pdfPath);
+QSizeF pdfPageSizePt(const QString &pdfPath);
+// Images `pdfimages -list` finds.
+int pdfImageCount(const QString &pdfPath);
+
+// Compares text with a committed reference in the golden folder; VELTA_UPDATE_GOLDEN=1
+// rewrites the reference instead.
+void expectGolden(const QString &name, const QString &actual);
+
+// A small PNG picture (a logo).
+QByteArray logoPng();
+
+// The production follow-up report of the sales order query screen, on in-memory cursors:
+// orders grouped one per page, products kept together, the production orders of each
+// product in a sub-report re-opened per product.
+struct SalesOrderReport
+{
+    SalesOrderReport();
+    // Order 10 with two products; order 20 with one product whose quantities are negative
+    // in "A_PRODUZIR"; `productionOrdersPerProduct` production orders for each product.
+    void fill(int productionOrdersPerProduct = 2);
+
+    velta::report::TableCursor orders;     // Q_Relatorio
+    velta::report::TableCursor production; // Q_RelOrdemProducao, re-filled per product
+    std::vector<QVariantList> allProduction;
+    int reopenCount = 0;
+    std::unique_ptr<velta::report::Report> report;
+};
+
+velta::report::ReportLayout salesOrderLayout();
+
+} // namespace reporttest
