@@ -15,6 +15,9 @@ enum GridRole {
     BandRole,
     // data(index, RowColorRole): a QColor for the row's text, when the screen colours rows.
     RowColorRole,
+    // headerData(section, Qt::Horizontal, BandIndexRole): the column's band number (-1 when
+    // none), so that neighbouring bands with equal captions stay apart.
+    BandIndexRole,
 };
 
 } // namespace velta::framework

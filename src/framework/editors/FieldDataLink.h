@@ -1,0 +1,70 @@
+#pragma once
+// The binding of a data-aware editor to one field of a dataset through a data source.
+//
+// The link tells its editor when the value to show may have changed (another record, a
+// field set by code, a post or cancel, the dataset opened, closed or refreshed) and whether
+// the record is being edited. It puts the dataset in edit state when the user starts typing
+// (edit()), and writes values into the field (setValue()). While edit() runs, the changes
+// it causes are not told (the editor keeps what the user is typing).
+
+#include "DataSource.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+
+class QWidget;
+
+namespace velta::framework {
+
+class FieldDataLink : public QObject
+{
+    Q_OBJECT
+public:
+    // The control is the editor (the context of reported errors); the link is its child.
+    FieldDataLink(data::DataSource *source, const QString &fieldName, QWidget *control);
+    ~FieldDataLink() override;
+
+    data::DataSource *dataSource() const { return m_source; }
+    void setDataSource(data::DataSource *source);
+    const QString &fieldName() const { return m_fieldName; }
+    void setFieldName(const QString &fieldName);
+
+    data::Dataset *dataset() const;
+    // The field in the open dataset; invalid when the dataset is closed or has no such field.
+    data::Field field() const;
+    // The field's value in the current record (null when there is none).
+    QVariant value() const;
+    QString displayFormat() const;
+    bool isEditing() const;
+    // The field can be changed now: the dataset is open and not read-only, the field is
+    // there and not read-only.
+    bool canModify() const;
+
+    // Puts the dataset in edit state (insert when it is empty), unless it is already being
+    // edited. False when it cannot be modified or edit() failed (the error is reported
+    // through the exception guard).
+    bool edit();
+    // edit(), then sets the field. Exceptions of the dataset (a conversion, a validation)
+    // propagate.
+    void setValue(const QVariant &value);
+
+signals:
+    // Re-read the value.
+    void dataChanged();
+    void editingChanged(bool editing);
+
+private:
+    void connectSource();
+    void tell();
+    int fieldIndex() const;
+
+    QPointer<data::DataSource> m_source;
+    QString m_fieldName;
+    QWidget *m_control;
+    QList<QMetaObject::Connection> m_connections;
+    bool m_inEdit = false;
+};
+
+} // namespace velta::framework

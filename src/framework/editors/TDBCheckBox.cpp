@@ -1,0 +1,48 @@
+#include "TDBCheckBox.h"
+
+#include "DialogService.h"
+#include "ExceptionGuard.h"
+#include "FieldText.h"
+
+namespace velta::framework {
+
+TDBCheckBox::TDBCheckBox(data::DataSource *source, const QString &fieldName, const QString &caption,
+                         QWidget *parent)
+    : QCheckBox(caption, parent)
+    , m_link(new FieldDataLink(source, fieldName, this))
+{
+    connect(m_link, &FieldDataLink::dataChanged, this, &TDBCheckBox::showValue);
+    showValue();
+}
+
+TDBCheckBox::~TDBCheckBox() = default;
+
+void TDBCheckBox::setValueChecked(const QString &value)
+{
+    m_checked = value;
+    showValue();
+}
+
+void TDBCheckBox::setValueUnchecked(const QString &value)
+{
+    m_unchecked = value;
+    showValue();
+}
+
+void TDBCheckBox::showValue()
+{
+    setChecked(isCheckedValue(m_link->value(), m_checked));
+}
+
+void TDBCheckBox::nextCheckState()
+{
+    if (m_readOnly || !(m_link->isEditing() || m_link->canModify())) {
+        Dialogs::beep();
+        return;
+    }
+    const QString next = isChecked() ? m_unchecked : m_checked;
+    guard(this, [&] { m_link->setValue(next); });
+    showValue();
+}
+
+} // namespace velta::framework

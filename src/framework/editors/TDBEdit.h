@@ -1,0 +1,63 @@
+#pragma once
+// TDBEdit: an edit box bound to a field.
+//
+//   auto *edtDescricao = new TDBEdit(DS_MainTable, QStringLiteral("DESCRICAO"), this);
+//
+// Shows the field of the current record: with the field's display format while it has no
+// focus, as plain text (numbers without thousands separators) while focused. The first
+// change the user makes puts the dataset in edit state; when that is impossible (dataset
+// closed or read-only, field read-only) the change is undone with a beep. The typed text is
+// written into the field when the user leaves the box, before any button, menu or shortcut
+// action of the window (the leave-check commit, LeaveChecks.h), and by commit(). Esc drops
+// the typed text. A record move or a change of the field by code shows the new value.
+//
+// For HabilitaControles it is an edit box (read-only when switched off), or a masked edit
+// (disabled) when it has an input mask: the kinds of QLineEdit.
+
+#include "FieldDataLink.h"
+#include "PendingEdit.h"
+
+#include <QLineEdit>
+
+namespace velta::framework {
+
+class TDBEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    TDBEdit(data::DataSource *source, const QString &fieldName, QWidget *parent = nullptr);
+    ~TDBEdit() override;
+
+    FieldDataLink *dataLink() const { return m_link; }
+
+    // Text typed and not yet written into the field.
+    bool hasPendingText() const { return m_pending->isPending(); }
+    // Writes the typed text into the field now. A text the field refuses throws and stays.
+    void commit();
+    // Shows the field's value again, dropping typed text.
+    void reset();
+
+    // Typed letters become capitals.
+    bool upperCase() const { return m_upperCase; }
+    void setUpperCase(bool upperCase) { m_upperCase = upperCase; }
+
+protected:
+    // The text shown for a value, while focused (editing) or not.
+    virtual QString textForValue(const QVariant &value, bool editing) const;
+    // The value of a typed text; throws when the text is no value of the field.
+    virtual QVariant valueForText(const QString &text) const;
+
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void showValue();
+    void userEdited(const QString &text);
+
+    FieldDataLink *m_link;
+    PendingEdit *m_pending;
+    bool m_committing = false;
+    bool m_upperCase = false;
+};
+
+} // namespace velta::framework

@@ -1,0 +1,159 @@
+#include "BandedHeaderView.h"
+
+#include "GridRoles.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionHeader>
+
+#include <utility>
+
+namespace velta::framework {
+
+BandedHeaderView::BandedHeaderView(QWidget *parent)
+    : QHeaderView(Qt::Horizontal, parent)
+{
+}
+
+void BandedHeaderView::setModel(QAbstractItemModel *model)
+{
+    if (QAbstractItemModel *old = this->model())
+        disconnect(old, nullptr, this, nullptr);
+    QHeaderView::setModel(model);
+    if (model) {
+        connect(model, &QAbstractItemModel::headerDataChanged, this, &BandedHeaderView::bandsMayHaveChanged);
+        connect(model, &QAbstractItemModel::modelReset, this, &BandedHeaderView::bandsMayHaveChanged);
+        connect(model, &QAbstractItemModel::columnsInserted, this, &BandedHeaderView::bandsMayHaveChanged);
+        connect(model, &QAbstractItemModel::columnsRemoved, this, &BandedHeaderView::bandsMayHaveChanged);
+    }
+    bandsMayHaveChanged();
+}
+
+void BandedHeaderView::bandsMayHaveChanged()
+{
+    const int before = m_hasBands;
+    m_hasBands = -1;
+    if (before != int(hasBands()))
+        updateGeometry();
+    viewport()->update();
+}
+
+int BandedHeaderView::band(int logicalIndex) const
+{
+    const QVariant b = model() ? model()->headerData(logicalIndex, Qt::Horizontal, BandIndexRole) : QVariant();
+    return b.isValid() ? b.toInt() : -1;
+}
+
+bool BandedHeaderView::hasBands() const
+{
+    if (m_hasBands < 0) {
+        m_hasBands = 0;
+        for (int c = 0; model() && c < model()->columnCount(); ++c)
+            if (band(c) >= 0) {
+                m_hasBands = 1;
+                break;
+            }
+    }
+    return m_hasBands == 1;
+}
+
+int BandedHeaderView::bandHeight() const
+{
+    return hasBands() ? QHeaderView::sizeHint().height() : 0;
+}
+
+QSize BandedHeaderView::sizeHint() const
+{
+    QSize size = QHeaderView::sizeHint();
+    size.rheight() += bandHeight();
+    return size;
+}
+
+void BandedHeaderView::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
+{
+    QHeaderView::paintSection(painter, rect.adjusted(0, bandHeight(), 0, 0), logicalIndex);
+}
+
+void BandedHeaderView::paintEvent(QPaintEvent *event)
+{
+    QHeaderView::paintEvent(event);
+    if (!hasBands() || count() == 0)
+        return;
+    QPainter painter(viewport());
+    int runStart = -1; // logical index of the first column of the current run
+    int runEnd = -1;
+    int runBand = -2;
+    for (int visual = 0; visual < count(); ++visual) {
+        const int logical = logicalIndex(visual);
+        if (isSectionHidden(logical))
+            continue;
+        const int b = band(logical);
+        if (b != runBand && runStart >= 0) {
+            paintBand(painter, runStart, runEnd);
+            runStart = -1;
+        }
+        if (runStart < 0) {
+            runStart = logical;
+            runBand = b;
+        }
+        runEnd = logical;
+    }
+    if (runStart >= 0)
+        paintBand(painter, runStart, runEnd);
+}
+
+void BandedHeaderView::paintBand(QPainter &painter, int firstLogical, int lastLogical) const
+{
+    const int left = sectionViewportPosition(firstLogical);
+    const int right = sectionViewportPosition(lastLogical) + sectionSize(lastLogical);
+    const QRect rect(left, 0, right - left, bandHeight());
+    if (!rect.intersects(viewport()->rect()))
+        return;
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    option.rect = rect;
+    option.section = firstLogical;
+    option.position = QStyleOptionHeader::Middle;
+    option.textAlignment = Qt::AlignCenter;
+    const QVariant caption = model()->headerData(firstLogical, Qt::Horizontal, BandRole);
+    option.text = caption.toString();
+    option.state |= QStyle::State_Enabled;
+    painter.save();
+    style()->drawControl(QStyle::CE_Header, &option, &painter, this);
+    painter.restore();
+}
+
+bool BandedHeaderView::inBandStrip(const QMouseEvent *event) const
+{
+    return event->position().y() < bandHeight();
+}
+
+void BandedHeaderView::mousePressEvent(QMouseEvent *event)
+{
+    m_pressInBand = inBandStrip(event);
+    if (m_pressInBand) {
+        event->accept();
+        return;
+    }
+    QHeaderView::mousePressEvent(event);
+}
+
+void BandedHeaderView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (std::exchange(m_pressInBand, false)) {
+        event->accept();
+        return;
+    }
+    QHeaderView::mouseReleaseEvent(event);
+}
+
+void BandedHeaderView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (inBandStrip(event)) {
+        event->accept();
+        return;
+    }
+    QHeaderView::mouseDoubleClickEvent(event);
+}
+
+} // namespace velta::framework

@@ -1,0 +1,177 @@
+#pragma once
+// The table model of every grid: the rows of a dataset, followed through its data source,
+// in named columns (GridColumn.h).
+//
+// Reading is cheap: data() reads Dataset::value(row, column) and never moves the current
+// record. Writing goes through the dataset: setData() moves to the row (posting a record
+// left in edit state), puts it in edit state and sets the field; a check-box column posts
+// at once. Errors of the dataset go to the exception guard's sink and setData() returns
+// false.
+//
+// The model follows the dataset: rows inserted, removed and changed, reset when it opens,
+// closes or is refreshed. While the dataset's controls are disabled the dataset tells
+// nothing, so the model stays as it was; enabling them resets it once.
+//
+// The current record: currentRowChanged() on every move of the dataset (views follow it),
+// focusedRecordChanged() when the focused record is another one (screens react to it, as to
+// a grid's focused-record-changed event); moveToRow() moves the dataset (views call it when
+// the user moves).
+//
+// Columns may carry footer sums (computed here from the raw values, recomputed after every
+// change when next asked for; footerChanged() tells the footer) and bands (captions over
+// neighbouring columns). A row colour callback colours the text of whole rows.
+//
+// A footer row asks for the sums with requestFooter(): few rows are summed at once; many
+// are summed in slices while the event loop is idle, so that the rows of a big grid are
+// painted first, and footerChanged() tells when the sums are there. footerValue() always
+// answers at once.
+
+#include "DataSource.h"
+#include "GridColumn.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+namespace velta::framework {
+
+class GridModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit GridModel(data::DataSource *source, QObject *parent = nullptr);
+    ~GridModel() override;
+
+    data::DataSource *dataSource() const { return m_source; }
+    data::Dataset *dataset() const;
+
+    // ---- columns. Without columns of its own the model shows every field of the dataset.
+    int addColumn(const GridColumn &column);
+    void clearColumns();
+    const GridColumn &column(int column) const { return m_columns.at(size_t(column)); }
+    // The first column of the field (ignoring case); -1 when none.
+    int columnOf(const QString &fieldName) const;
+    QString fieldName(int column) const;
+    // A column's field in the dataset; -1 when the dataset is closed or lacks it.
+    int fieldIndex(int column) const;
+    bool isColumnVisible(int column) const;
+    // Changes of a column after it was added (by field name; every column of the field).
+    void setColumnVisible(const QString &fieldName, bool visible);
+    void setColumnReadOnly(const QString &fieldName, bool readOnly);
+    void setColumnCaption(const QString &fieldName, const QString &caption);
+    void setColumnDisplayFormat(const QString &fieldName, const QString &format);
+
+    // ---- bands: a caption over the listed columns (the caption may be empty).
+    int addBand(const QString &caption, const QStringList &fieldNames);
+    int bandCount() const { return int(m_bands.size()); }
+    QString bandCaption(int band) const;
+    int bandOf(int column) const;
+
+    // ---- read-only: no cell can be edited or checked (the grid of a read-only screen).
+    bool isReadOnly() const { return m_readOnly; }
+    void setReadOnly(bool readOnly);
+    // Whether the user may change the cell's column now.
+    bool isColumnEditable(int column) const;
+
+    // ---- row colours: the text colour of a row (invalid: the normal colour).
+    using RowColorFunction = std::function<QColor(int row)>;
+    void setRowColor(RowColorFunction function);
+
+    // ---- footer
+    bool hasFooter() const;
+    // The column's sum (a double), or null for a column without a footer.
+    QVariant footerValue(int column) const;
+    QString footerText(int column) const;
+    bool isFooterReady() const { return m_footerValid; }
+    void requestFooter();
+
+    // ---- values
+    QVariant rawValue(int row, int column) const;
+    QVariant rawValue(int row, const QString &fieldName) const;
+    // The dataset's current record (-1 when none).
+    int currentRow() const;
+    // Moves the dataset to the row (posting or cancelling the record being edited).
+    // Exceptions of the dataset propagate.
+    void moveToRow(int row);
+
+    // ---- QAbstractTableModel
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+signals:
+    void footerChanged();
+    // Every move of the dataset's current record (also to the same row after a reset).
+    void currentRowChanged(int row);
+    // The focused record is another one: after a move to another row, and after the rows
+    // were reloaded.
+    void focusedRecordChanged(int row);
+    // Visibility, captions or bands of columns changed; views re-apply them.
+    void columnLayoutChanged();
+
+private:
+    struct Resolved
+    {
+        int field = -1;
+        data::FieldDef *def = nullptr;
+        bool number = false;
+    };
+
+    void connectSource();
+    void resetFromDataset();
+    void resolveColumns();
+    void onRowChanged(int row);
+    void onRowInserted(int row);
+    void onRowRemoved(int row);
+    void onCurrentChanged(int row);
+    void onControlsDisabled(bool disabled);
+    void rowsChanged();
+    // The dataset's row shown at a row of the model: the same, except while a row insert
+    // or removal is being announced (the dataset has already changed, views have not).
+    int datasetRow(int row) const;
+    QString displayFormat(int column) const;
+    QColor rowColor(int row) const;
+    bool writeCell(int row, int column, const QVariant &value, bool postNow);
+    void invalidateFooter();
+    // Goes on summing from where it stopped, for at most `rows` rows; true when done.
+    bool sumFooter(int rows) const;
+    void sumFooterSlice();
+    template <typename ColumnChange, typename FieldChange>
+    void changeColumns(const QString &fieldName, ColumnChange columnChange, FieldChange fieldChange);
+
+    QPointer<data::DataSource> m_source;
+    std::vector<GridColumn> m_columns;
+    bool m_ownColumns = false; // false: the columns mirror the dataset's fields
+    std::vector<Resolved> m_resolved;
+    std::vector<QString> m_bands;
+    std::vector<int> m_columnBand;
+    int m_rowCount = 0;
+    struct Shift
+    {
+        int from = -1;  // rows from here on are shifted while a change is announced
+        int by = 0;
+        int gone = -1;  // the removed row
+    } m_shift;
+    bool m_readOnly = false;
+    RowColorFunction m_rowColor;
+    mutable int m_colorRow = -1;
+    mutable QColor m_colorOfRow;
+    mutable std::vector<QVariant> m_footer;
+    mutable bool m_footerValid = false;
+    mutable std::vector<double> m_footerSums; // partial sums up to m_footerNextRow
+    mutable int m_footerNextRow = 0;
+    QTimer *m_footerTimer;
+    int m_lastFocused = -1;
+    bool m_focusKnown = false;
+    bool m_enablingControls = false;
+};
+
+} // namespace velta::framework

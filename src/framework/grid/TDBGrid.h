@@ -1,0 +1,86 @@
+#pragma once
+// The grid of the screens: a table view over a GridModel.
+//
+//   auto *cxGrid1 = new TDBGrid(DS_OrdensVenda, this);           // its own GridModel
+//   cxGrid1->gridModel()->addColumn(GridColumn(QStringLiteral("REF_FRIGORIFICO"), tr("Ordem Venda")).setReadOnly());
+//
+// - Fixed row heights, widths from the columns (never measured from the rows), hidden
+//   columns hidden, banded header (BandedHeaderView), and a footer row with the columns'
+//   sums under their columns when any column has one.
+// - The current row follows the dataset's current record and moves it when the user moves
+//   (a refused move, such as a post that fails, returns to the dataset's record);
+//   focusedRecordChanged() tells the screen.
+// - A click on a column title emits titleClicked() with the column's field; the grid never
+//   sorts by itself (the screen re-orders the query).
+// - Editing: typing or F2 starts a cell editor on an editable column; leaving the row posts
+//   the record; Esc reverts the cell, a second Esc cancels the record. Check-box columns post
+//   each click at once.
+// - Enter moves to the next shown column, from the last to the first; F3 on a lookup or
+//   search column emits lookupKeyPressed().
+// - Read-only: nothing can be edited or checked.
+// - An open cell editor stores its value before any button, menu or shortcut action of
+//   the window (the grid's leave-check commit, LeaveChecks.h), so a save sees it.
+
+#include "GridModel.h"
+
+#include <QTableView>
+
+namespace velta::framework {
+
+class BandedHeaderView;
+
+class TDBGrid : public QTableView
+{
+    Q_OBJECT
+public:
+    explicit TDBGrid(QWidget *parent = nullptr);
+    // With a model of its own over the data source.
+    explicit TDBGrid(data::DataSource *source, QWidget *parent = nullptr);
+    ~TDBGrid() override;
+
+    void setModel(QAbstractItemModel *model) override;
+    GridModel *gridModel() const;
+    BandedHeaderView *bandedHeader() const { return m_header; }
+
+    bool isReadOnly() const { return m_readOnly; }
+    void setReadOnly(bool readOnly);
+
+    // The height of the footer row (0 without footer sums).
+    int footerHeight() const;
+    // The footer row's widget (for tests and screenshots).
+    QWidget *footer() const;
+
+    // Stores the value of an open cell editor into the dataset (the editor stays open).
+    void commitEditor();
+
+signals:
+    void titleClicked(const QString &fieldName, int column);
+    void lookupKeyPressed(const QString &fieldName, int column);
+    void focusedRecordChanged(int row);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    class Footer;
+
+    void applyColumns();
+    void followDataset();
+    bool datasetEditing() const;
+    int firstShownColumn() const;
+    void updateEditTriggers();
+
+    BandedHeaderView *m_header = nullptr;
+    Footer *m_footer = nullptr;
+    QList<QMetaObject::Connection> m_modelConnections;
+    QStringList m_appliedFields; // the columns whose widths were set
+    bool m_readOnly = false;
+    bool m_syncing = false;
+    bool m_inGeometry = false;
+};
+
+} // namespace velta::framework

@@ -1,0 +1,258 @@
+// The grid view: the current row following the dataset both ways, check boxes clicked,
+// cell editing with Enter and Esc, title clicks, bands and footer, F3.
+#include "GridTestSupport.h"
+
+#include "BandedHeaderView.h"
+#include "EnterAsTab.h"
+#include "GridModel.h"
+#include "LookupList.h"
+#include "TDBGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+using namespace velta::data;
+using namespace velta::framework;
+
+namespace {
+
+class TDBGridTest : public velta::test::GridDbTest
+{
+protected:
+    void SetUp() override
+    {
+        GridDbTest::SetUp();
+        window.resize(640, 320);
+        auto *layout = new QVBoxLayout(&window);
+        grid = new TDBGrid(&source);
+        other = new QLineEdit;
+        layout->addWidget(grid);
+        layout->addWidget(other);
+        GridModel *model = grid->gridModel();
+        model->addColumn(GridColumn(QStringLiteral("REFERENCIA"), QStringLiteral("Ordem Venda")).setReadOnly());
+        model->addColumn(GridColumn(QStringLiteral("ID")).setVisible(false));
+        model->addColumn(GridColumn(QStringLiteral("TIPO"), QStringLiteral("Tipo")).setLookup(&tipos));
+        model->addColumn(GridColumn(QStringLiteral("QUANTIDADE"), QStringLiteral("Kg")).setFooterSum(QStringLiteral("#,##0.00")));
+        model->addColumn(GridColumn(QStringLiteral("IMPRIMIR"), QStringLiteral("Imprimir")).setCheckBox());
+        model->addColumn(GridColumn(QStringLiteral("SITUACAO"), QStringLiteral("Situação")).setSearch());
+    }
+
+    void showGrid(bool cached = true)
+    {
+        openOrders(ds, cached);
+        showActive(&window);
+        grid->setFocus();
+    }
+
+    QPoint cellCenter(int row, int column) const
+    {
+        return grid->visualRect(grid->model()->index(row, column)).center();
+    }
+
+    void clickCell(int row, int column)
+    {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCenter(row, column));
+    }
+
+    void clickTitle(int column, int y)
+    {
+        QTest::mouseClick(grid->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                          QPoint(grid->horizontalHeader()->sectionViewportPosition(column) + 5, y));
+    }
+
+    static constexpr int Referencia = 0, Id = 1, Tipo = 2, Quantidade = 3, Imprimir = 4, Situacao = 5;
+
+    Dataset ds{&conn};
+    DataSource source{&ds};
+    LookupList tipos{{{QStringLiteral("P"), QStringLiteral("Peso")}, {QStringLiteral("U"), QStringLiteral("Unidade")}}};
+    QWidget window;
+    TDBGrid *grid = nullptr;
+    QLineEdit *other = nullptr;
+};
+
+// Catches a grid whose current row and the dataset's current record drift apart, in either
+// direction, or that moves away from a record whose post was refused.
+TEST_F(TDBGridTest, CurrentRowAndRecordFollowEachOther)
+{
+    showGrid();
+    QSignalSpy focused(grid, &TDBGrid::focusedRecordChanged);
+    ds.moveTo(2);
+    EXPECT_EQ(grid->currentIndex().row(), 2);
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(ds.recNo(), 3);
+    clickCell(0, Quantidade);
+    EXPECT_EQ(ds.recNo(), 0);
+    EXPECT_EQ(focused.count(), 3);
+
+    ds.beforePost = [](Dataset &) { throw std::runtime_error("Atenção! Quantidade inválida."); };
+    ds.moveTo(1);
+    ds.edit();
+    ds.field(QStringLiteral("quantidade")).setValue(1.0);
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_TRUE(eventually([&] { return grid->currentIndex().row() == 1; }));
+    EXPECT_EQ(ds.recNo(), 1);
+    EXPECT_EQ(ds.state(), DatasetState::Edit);
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Atenção! Quantidade inválida.")});
+}
+
+struct ClickRow
+{
+    const char *name;
+    bool cached;
+    bool readOnly;
+    const char *storedAfter; // IMPRIMIR of order 2 in the table
+    bool checkedAfter;
+};
+
+class TDBGridClickTest : public TDBGridTest, public ::testing::WithParamInterface<ClickRow>
+{
+};
+
+// Catches a check-box click that does not post at once, is not written by a dataset that
+// writes directly, or changes anything on a read-only grid.
+TEST_P(TDBGridClickTest, ClickOnCheckBox)
+{
+    const ClickRow &p = GetParam();
+    grid->setReadOnly(p.readOnly);
+    showGrid(p.cached);
+    clickCell(1, Imprimir);
+    EXPECT_EQ(ds.state(), DatasetState::Browse);
+    EXPECT_EQ(grid->model()->index(1, Imprimir).data(Qt::CheckStateRole) == Qt::Checked, p.checkedAfter);
+    EXPECT_EQ(value("SELECT imprimir FROM ordem WHERE id = 2"), p.storedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, TDBGridClickTest,
+                         ::testing::Values(ClickRow{"cached", true, false, "0", true},
+                                           ClickRow{"direct", false, false, "1", true},
+                                           ClickRow{"read_only", false, true, "0", false}),
+                         testrows::rowName);
+
+// Catches typing that does not reach the field, a row change that does not post, Esc
+// that does not cancel the record or that closes the window instead.
+TEST_F(TDBGridTest, CellEditingPostsOnRowChangeAndEscCancels)
+{
+    int windowEscapes = 0;
+    countEscapes(window, windowEscapes);
+    showGrid();
+
+    grid->setCurrentIndex(grid->model()->index(0, Quantidade));
+    QTest::keyClick(grid, Qt::Key_1); // opens the cell editor with the key
+    QWidget *editor = QApplication::focusWidget();
+    ASSERT_NE(editor, grid);
+    QTest::keyClicks(editor, "2,5");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(ds.state(), DatasetState::Edit);
+    EXPECT_EQ(ds.field(QStringLiteral("quantidade")).value(), QVariant(12.5));
+    EXPECT_EQ(grid->currentIndex().column(), Imprimir); // Enter moved on
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(ds.state(), DatasetState::Browse);
+    EXPECT_EQ(ds.value(0, ds.field(QStringLiteral("quantidade")).index()), QVariant(12.5));
+    EXPECT_TRUE(ds.updatesPending());
+
+    grid->setCurrentIndex(grid->model()->index(1, Quantidade));
+    QTest::keyClick(grid, Qt::Key_7);
+    editor = QApplication::focusWidget();
+    QTest::keyClick(editor, Qt::Key_Escape); // reverts the cell
+    EXPECT_EQ(ds.field(QStringLiteral("quantidade")).value(), QVariant(200.0));
+    QTest::keyClick(grid, Qt::Key_7);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(ds.state(), DatasetState::Edit);
+    QTest::keyClick(grid, Qt::Key_Escape); // cancels the record
+    EXPECT_EQ(ds.state(), DatasetState::Browse);
+    EXPECT_EQ(ds.field(QStringLiteral("quantidade")).value(), QVariant(200.0));
+    EXPECT_EQ(windowEscapes, 0);
+    QTest::keyClick(grid, Qt::Key_Escape); // nothing to cancel: the window's Esc
+    EXPECT_EQ(windowEscapes, 1);
+}
+
+// Catches a value typed in a cell that a tool-bar button (which takes no focus) does not
+// see, as a save would not.
+TEST_F(TDBGridTest, OpenCellEditorIsStoredBeforeAButtonAction)
+{
+    auto *grava = new QToolButton(&window);
+    grava->setText(QStringLiteral("&Grava"));
+    window.layout()->addWidget(grava);
+    QVariant seen;
+    QObject::connect(grava, &QToolButton::clicked, [&] { seen = ds.field(QStringLiteral("quantidade")).value(); });
+    showGrid();
+    grid->setCurrentIndex(grid->model()->index(2, Quantidade));
+    QTest::keyClick(grid, Qt::Key_1);
+    QTest::keyClicks(QApplication::focusWidget(), "5");
+    userClick(grava);
+    EXPECT_EQ(seen, QVariant(15.0));
+}
+
+// Catches Enter that stops at the last column, visits hidden columns, or is lost when the
+// screen's Enter-as-Tab is installed too.
+TEST_F(TDBGridTest, EnterMovesToTheNextShownColumnAndWraps)
+{
+    for (const bool screenEnterAsTab : {false, true}) {
+        if (screenEnterAsTab)
+            velta::EnterAsTab::install(&window);
+        showGrid();
+        grid->setCurrentIndex(grid->model()->index(2, Referencia));
+        QList<int> visited;
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(grid, Qt::Key_Return);
+            visited << grid->currentIndex().column();
+        }
+        EXPECT_EQ(visited, (QList<int>{Tipo, Quantidade, Imprimir, Situacao, Referencia})) << screenEnterAsTab;
+        EXPECT_EQ(grid->currentIndex().row(), 2);
+        ds.close();
+    }
+}
+
+// Catches a title click that sorts the rows itself, gives no field, or fires from the band
+// strip above the titles.
+TEST_F(TDBGridTest, TitleClickTellsTheFieldAndDoesNotSort)
+{
+    grid->gridModel()->addBand(QStringLiteral("Produção"), {QStringLiteral("QUANTIDADE"), QStringLiteral("IMPRIMIR")});
+    showGrid();
+    auto *header = grid->bandedHeader();
+    ASSERT_TRUE(header->hasBands());
+    EXPECT_GT(header->height(), 2 * header->bandHeight() - 2);
+    QSignalSpy titles(grid, &TDBGrid::titleClicked);
+    clickTitle(Quantidade, header->height() - 4);
+    clickTitle(Quantidade, 3); // the band strip
+    ASSERT_EQ(titles.count(), 1);
+    EXPECT_EQ(titles.at(0).at(0).toString(), "QUANTIDADE");
+    EXPECT_EQ(titles.at(0).at(1).toInt(), Quantidade);
+    EXPECT_EQ(grid->model()->index(0, Referencia).data().toString(), "OV-001");
+}
+
+// Catches F3 answered in columns without a search, or not in lookup and search columns.
+TEST_F(TDBGridTest, F3AsksForTheSearchOfLookupAndSearchColumns)
+{
+    showGrid();
+    QSignalSpy searches(grid, &TDBGrid::lookupKeyPressed);
+    for (const int column : {Referencia, Tipo, Quantidade, Situacao}) {
+        grid->setCurrentIndex(grid->model()->index(0, column));
+        QTest::keyClick(grid, Qt::Key_F3);
+    }
+    ASSERT_EQ(searches.count(), 2);
+    EXPECT_EQ(searches.at(0).at(0).toString(), "TIPO");
+    EXPECT_EQ(searches.at(1).at(0).toString(), "SITUACAO");
+}
+
+// Catches a footer that is missing, not below the rows, or not updated after an edit.
+TEST_F(TDBGridTest, FooterShowsTheSumsBelowTheRows)
+{
+    showGrid();
+    QWidget *footer = grid->footer();
+    ASSERT_TRUE(footer->isVisible());
+    EXPECT_GE(footer->geometry().top(), grid->viewport()->geometry().bottom());
+    EXPECT_EQ(grid->gridModel()->footerText(Quantidade), "650,75");
+    ds.moveTo(0);
+    ds.edit();
+    ds.field(QStringLiteral("quantidade")).setValue(1000.5);
+    EXPECT_EQ(grid->gridModel()->footerText(Quantidade), "1.550,75");
+    EXPECT_TRUE(grid->isColumnHidden(Id));
+}
+
+} // namespace
