@@ -1,0 +1,32 @@
+#pragma once
+// A dataset read by a report: walking the cursor moves the dataset's current record.
+
+#include "DataCursor.h"
+#include "Dataset.h"
+
+namespace velta::framework {
+
+class DatasetCursor : public report::DataCursor
+{
+public:
+    explicit DatasetCursor(data::Dataset &dataset)
+        : m_dataset(dataset)
+    {
+    }
+
+    void first() override { m_dataset.first(); }
+    void next() override { m_dataset.next(); }
+    bool eof() const override { return !m_dataset.isActive() || m_dataset.isEmpty() || m_dataset.eof(); }
+    QVariant value(const QString &fieldName) const override
+    {
+        const data::Field field = m_dataset.findField(fieldName);
+        return field.isValid() ? field.value() : QVariant();
+    }
+    QStringList fieldNames() const override { return m_dataset.fieldNames(); }
+    qint64 rowCount() const override { return m_dataset.recordCount(); }
+
+private:
+    data::Dataset &m_dataset;
+};
+
+} // namespace velta::framework

@@ -1,0 +1,59 @@
+#include "C_Consult_Form5.h"
+
+#include "DialogService.h"
+#include "ExceptionGuard.h"
+#include "LeaveChecks.h"
+
+#include <QStyle>
+#include <QToolButton>
+
+using velta::connectGuarded;
+
+TF_Consult_Form5::TF_Consult_Form5(QWidget *parent)
+    : TF_Single_Form5(parent)
+{
+    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
+    // The exit button stays at the right end; the others come first.
+    B_Localiza = addToolButton(QStringLiteral("B_Localiza"), style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    b_detalhe = addToolButton(QStringLiteral("b_detalhe"), style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    b_imprime = addToolButton(QStringLiteral("b_imprime"), style()->standardIcon(QStyle::SP_FileDialogListView));
+    b_grafico = addToolButton(QStringLiteral("b_grafico"), style()->standardIcon(QStyle::SP_ComputerIcon));
+    b_grafico->setVisible(false);
+    connectGuarded(B_Localiza, &QToolButton::clicked, this, [this] { B_LocalizaClick(); });
+    connectGuarded(b_detalhe, &QToolButton::clicked, this, [this] { b_detalheClick(); });
+    connectGuarded(b_imprime, &QToolButton::clicked, this, [this] { b_imprimeClick(); });
+    connectGuarded(b_grafico, &QToolButton::clicked, this, [this] { b_graficoClick(); });
+    TF_Consult_Form5::retranslateUi();
+}
+
+TF_Consult_Form5::~TF_Consult_Form5() = default;
+
+bool TF_Consult_Form5::PrintDialog1Execute()
+{
+    return velta::Dialogs::print(PrintDialog1, this);
+}
+
+void TF_Consult_Form5::CliqueTitulo(velta::data::Dataset &query, const QString &fieldName)
+{
+    velta::screens::CliqueTitulo(query, fieldName, velta::screens::TitleClickVariant::AfterOrder);
+}
+
+bool TF_Consult_Form5::B_LocalizaClick()
+{
+    if (!velta::runPendingLeaveCheck(this))
+        return false;
+    if (QWidget *focused = focusWidget())
+        focused->clearFocus();
+    return true;
+}
+
+void TF_Consult_Form5::retranslateUi()
+{
+    TF_Single_Form5::retranslateUi();
+    B_Sair->setToolTip(tr("Fechar a janela"));
+    B_Sair->setStatusTip(B_Sair->toolTip());
+    setButtonText(B_Localiza, tr("&Localizar"), tr("Localiza um registro"));
+    setButtonText(b_detalhe, tr("&Detalhes"), tr("Exibir detalhes do item selecionado"));
+    setButtonText(b_imprime, tr("&Imprime"), tr("Imprimir os dados da consulta"));
+    setButtonText(b_grafico, tr("&Gráfico"), tr("Exibir o gráfico da consulta"));
+}

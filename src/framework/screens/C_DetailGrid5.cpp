@@ -1,0 +1,15 @@
+#include "C_DetailGrid5.h"
+
+#include "EnterAsTab.h"
+
+TF_DetailGrid5::TF_DetailGrid5(QWidget *parent)
+    : RecordScreenFrame(parent, {QStringLiteral("PopupMenu1"), QKeySequence(Qt::Key_Escape), QStringLiteral("PopupMenu2"),
+                                 QKeySequence(Qt::Key_Insert), QKeySequence(Qt::Key_Return)})
+    , PopupMenu1(recordMenu())
+    , PopupMenu2(childMenu())
+{
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    velta::EnterAsTab::install(this, {.memoKeepsEnter = true});
+}
+
+TF_DetailGrid5::~TF_DetailGrid5() = default;

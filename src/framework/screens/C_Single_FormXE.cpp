@@ -1,0 +1,34 @@
+#include "C_Single_FormXE.h"
+
+#include "ExceptionGuard.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QStyle>
+#include <QToolButton>
+
+TCF_Single_FormXE::TCF_Single_FormXE(QWidget *parent)
+    : TCF_Global_FormXE(parent)
+{
+    B_Sair = addExitButton(QStringLiteral("B_Sair"), style()->standardIcon(QStyle::SP_DialogCloseButton));
+    Main_PopupMenu = createMenu(QStringLiteral("Main_PopupMenu"));
+    Localizar = addMenuItem(Main_PopupMenu, QStringLiteral("Localizar"), QKeySequence(Qt::Key_F9));
+    LimparFiltro = addMenuItem(Main_PopupMenu, QStringLiteral("LimparFiltro"), QKeySequence(Qt::Key_F10));
+    Sair1 = addButtonItem(Main_PopupMenu, QStringLiteral("Sair1"), QKeySequence(Qt::CTRL | Qt::Key_F4), B_Sair);
+    velta::connectGuarded(B_Sair, &QToolButton::clicked, this, [this] { B_SairClick(); });
+    LocalizaFiltro();
+    TCF_Single_FormXE::retranslateUi();
+}
+
+void TCF_Single_FormXE::B_SairClick()
+{
+    close();
+}
+
+void TCF_Single_FormXE::retranslateUi()
+{
+    TCF_Global_FormXE::retranslateUi();
+    setWindowTitle(tr("<coloque um título aqui>"));
+    setButtonText(B_Sair, tr("&Sair"), tr("Fechar a janela"));
+    Sair1->setText(tr("&Sair"));
+}

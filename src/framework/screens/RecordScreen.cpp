@@ -1,0 +1,286 @@
+#include "RecordScreen.h"
+
+#include "Connection.h"
+#include "DialogService.h"
+#include "LeaveChecks.h"
+#include "SharedRoutines.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QDialog>
+
+#include <functional>
+
+namespace velta::screens {
+
+namespace {
+
+// The first control of the window, in tab order, that can take the focus.
+QWidget *firstFocusable(QWidget *window)
+{
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (w->window() == window && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled())
+            return w;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+RecordScreen::RecordScreen(QDialog &window)
+    : m_window(window)
+{
+}
+
+RecordScreen::~RecordScreen() = default;
+
+void RecordScreen::readAccessFlags(data::Dataset &table)
+{
+    const AccessFlags flags = screens::readAccessFlags(*table.connection());
+    NO_Insert = flags.NO_Insert;
+    NO_Update = flags.NO_Update;
+    NO_Delete = flags.NO_Delete;
+}
+
+void RecordScreen::requireInsertRight() const
+{
+    requireRight(Right::Insert, NO_Insert);
+}
+
+void RecordScreen::requireUpdateRight() const
+{
+    requireRight(Right::Update, NO_Update);
+}
+
+void RecordScreen::requireDeleteRight() const
+{
+    requireRight(Right::Delete, NO_Delete);
+}
+
+void RecordScreen::reinstallShowHandler()
+{
+    m_showHandlerRemoved = false;
+}
+
+int RecordScreen::showModal()
+{
+    return m_window.exec();
+}
+
+void RecordScreen::cancelPendingRow()
+{
+    if (MainTable && MainTable->isEditing())
+        MainTable->cancel();
+}
+
+void RecordScreen::NovoRegistro(data::Dataset &MTable)
+{
+    MainTable = &MTable;
+    readAccessFlags(MTable);
+    requireInsertRight();
+    if (!SavedObjects.isEmpty() || m_showHandlerRemoved) {
+        reinstallShowHandler();
+        SavedObjects.restore();
+        SaveObjectsNow = false;
+    }
+    m_readOnly = false;
+    Novo();
+    showModal();
+    cancelPendingRow();
+}
+
+void RecordScreen::AlteraRegistro(data::Dataset &MTable)
+{
+    MainTable = &MTable;
+    readAccessFlags(MTable);
+    if (m_showHandlerRemoved)
+        reinstallShowHandler();
+    if (!NO_Update) {
+        // A user who may edit gets back what an earlier read-only opening switched off.
+        SavedObjects.restore();
+        m_readOnly = false;
+    }
+    SaveObjectsNow = NO_Update;
+    Altera();
+    showModal();
+    cancelPendingRow();
+}
+
+void RecordScreen::ConsultaRegistro(data::Dataset &MTable)
+{
+    MainTable = &MTable;
+    const bool gravaEnabled = !m_controls.Grava1 || m_controls.Grava1->isEnabled();
+    const bool novoEnabled = !m_controls.Novo1 || m_controls.Novo1->isEnabled();
+    auto setEnabled = [this](bool grava, bool novo) {
+        if (m_controls.B_Grava)
+            m_controls.B_Grava->setEnabled(grava);
+        if (m_controls.B_Novo)
+            m_controls.B_Novo->setEnabled(novo);
+        if (m_controls.Grava1)
+            m_controls.Grava1->setEnabled(grava);
+        if (m_controls.Novo1)
+            m_controls.Novo1->setEnabled(novo);
+    };
+    setEnabled(false, false);
+    struct Restore
+    {
+        std::function<void()> fn;
+        ~Restore() { fn(); }
+    } restore{[&] { setEnabled(gravaEnabled, novoEnabled); }};
+    showModal();
+}
+
+void RecordScreen::ExcluiRegistro(data::Dataset &MTable, bool Pergunta, int Retorno)
+{
+    if (Pergunta)
+        Retorno = Dialogs::question(QCoreApplication::translate("TF_DetailGrid5", "Deseja excluir registro?"), {},
+                                    MessageButtons::YesNo, &m_window);
+    if (Retorno != DialogResult::Yes)
+        return;
+    MainTable = &MTable;
+    readAccessFlags(MTable);
+    requireDeleteRight();
+    try {
+        data::Transaction transaction(*MTable.connection());
+        MTable.deleteRecord();
+        MTable.applyUpdates();
+        transaction.commit();
+        MTable.commitUpdates();
+    } catch (...) {
+        Cancela();
+        throw;
+    }
+}
+
+void RecordScreen::Novo()
+{
+    MainTable->insert();
+}
+
+void RecordScreen::Altera()
+{
+    MainTable->edit();
+}
+
+void RecordScreen::Grava()
+{
+    data::Dataset &table = *MainTable;
+    if (table.state() == data::DatasetState::Insert)
+        requireInsertRight();
+    else
+        requireUpdateRight();
+    try {
+        data::Transaction transaction(*table.connection());
+        if (table.isEditing())
+            table.post();
+        table.applyUpdates();
+        transaction.commit();
+        table.commitUpdates();
+    } catch (...) {
+        // The transaction has been rolled back; the user's values stay in the row.
+        if (table.isActive() && !table.isEditing() && !table.isEmpty())
+            table.edit();
+        throw;
+    }
+}
+
+void RecordScreen::Cancela()
+{
+    MainTable->cancelUpdates();
+}
+
+bool RecordScreen::ExecutaOnExit()
+{
+    return runPendingLeaveCheck(&m_window);
+}
+
+void RecordScreen::CliqueTitulo(data::Dataset &query, const QString &fieldName)
+{
+    screens::CliqueTitulo(query, fieldName, TitleClickVariant::AfterOrder);
+}
+
+void RecordScreen::recordNovoClick()
+{
+    requireInsertRight();
+    if (!ExecutaOnExit())
+        return;
+    Grava();
+    Novo();
+    runShowHandler();
+}
+
+void RecordScreen::recordGravaClick()
+{
+    if (!ExecutaOnExit())
+        return;
+    Grava();
+    m_window.close();
+}
+
+void RecordScreen::recordShow()
+{
+    if (!FirstTabField)
+        FirstTabField = firstFocusable(&m_window);
+    if (FirstTabField && FirstTabField->isEnabled() && FirstTabField->isVisibleTo(&m_window)
+        && FirstTabField->focusPolicy() != Qt::NoFocus)
+        FirstTabField->setFocus(Qt::OtherFocusReason);
+}
+
+void RecordScreen::recordActivate()
+{
+    if (!SaveObjectsNow)
+        return;
+    m_showHandlerRemoved = true;
+    SavedObjects.apply(&m_window, m_controls.B_Sair, m_controls.Sair1);
+    SaveObjectsNow = false;
+    m_readOnly = true;
+}
+
+bool RecordScreen::recordClose()
+{
+    if (!MainTable || NO_Update)
+        return true;
+    if (MainTable->isEditing() && !ExecutaOnExit())
+        return false;
+    if (!MainTable->cachedUpdates() || !(MainTable->updatesPending() || data::RegistroAlterado(MainTable)))
+        return true;
+    const int answer = Dialogs::question(
+        QCoreApplication::translate("TF_DetailGrid5", "Dados alterados. Deseja gravar o registro?"), {},
+        MessageButtons::YesNoCancel, &m_window);
+    if (answer == DialogResult::Yes)
+        Grava();
+    else if (answer == DialogResult::No)
+        Cancela();
+    else
+        return false;
+    return true;
+}
+
+void RecordScreen::translateRecordControls(QAction *Adiciona1, QAction *Modifica1, QAction *Exclui1)
+{
+    auto button = [](QAbstractButton *b, const QString &caption, const QString &hint) {
+        b->setText(caption);
+        b->setToolTip(hint);
+        b->setStatusTip(hint);
+    };
+    button(m_controls.B_Novo, QCoreApplication::translate("TF_DetailGrid5", "&Novo"),
+           QCoreApplication::translate("TF_DetailGrid5", "Gravar e inserir um registro"));
+    button(m_controls.B_Grava, QCoreApplication::translate("TF_DetailGrid5", "&Grava"),
+           QCoreApplication::translate("TF_DetailGrid5", "Gravar e fechar a tela"));
+    button(m_controls.B_Sair, QCoreApplication::translate("TF_DetailGrid5", "&Sair"),
+           QCoreApplication::translate("TF_DetailGrid5", "Fechar a janela"));
+    m_controls.Novo1->setText(m_controls.B_Novo->text());
+    m_controls.Grava1->setText(m_controls.B_Grava->text());
+    m_controls.Sair1->setText(m_controls.B_Sair->text());
+    Adiciona1->setText(QCoreApplication::translate("TF_DetailGrid5", "&Adiciona"));
+    Modifica1->setText(QCoreApplication::translate("TF_DetailGrid5", "&Modifica"));
+    Exclui1->setText(QCoreApplication::translate("TF_DetailGrid5", "&Exclui"));
+}
+
+bool RecordScreen::recordShowHandlerInstalled() const
+{
+    return !m_showHandlerRemoved;
+}
+
+} // namespace velta::screens

@@ -1,0 +1,209 @@
+// The list screens: access flags, button and menu item enabling, filter and listing hooks,
+// the language of their texts.
+#include "SampleScreens.h"
+#include "ScreenTestSupport.h"
+
+#include "ListHooks.h"
+#include "TDBGrid.h"
+
+#include <QAction>
+#include <QToolButton>
+
+using namespace velta;
+using namespace velta::test;
+
+namespace {
+
+class ListScreenTest : public ScreenTest
+{
+protected:
+    void TearDown() override
+    {
+        screens::setListingPrinter({});
+        screens::setListFilterFactory({});
+        ScreenTest::TearDown();
+    }
+};
+
+struct ButtonStates
+{
+    bool novo, altera, exclui, imprime;
+    bool operator==(const ButtonStates &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &os, const ButtonStates &s)
+{
+    return os << "{novo " << s.novo << ", altera " << s.altera << ", exclui " << s.exclui << ", imprime "
+              << s.imprime << '}';
+}
+
+// The list's buttons follow its rows and the user's rights, and the menu items (with their
+// shortcuts) follow the buttons.
+TEST_F(ListScreenTest, ButtonsFollowRowsAndRights)
+{
+    struct Case
+    {
+        const char *name;
+        bool empty;
+        int noInsert, noUpdate, noDelete;
+        ButtonStates expected;
+    };
+    const Case cases[] = {
+        {"no rows: only new", true, 0, 0, 0, {true, false, false, false}},
+        {"no rows and no insert: nothing", true, 1, 0, 0, {false, false, false, false}},
+        {"rows: everything", false, 0, 0, 0, {true, true, true, true}},
+        {"NO_Delete keeps delete off with rows", false, 0, 0, 1, {true, true, false, true}},
+        {"NO_Update keeps change on (read-only record)", false, 0, 1, 0, {true, true, true, true}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db.execSuperuser("DELETE FROM velta.direito_programa");
+        setRights(c.noInsert, c.noUpdate, c.noDelete);
+        SampleList list;
+        if (c.empty)
+            list.MainTable.setSql(QStringList{QStringLiteral("SELECT id, nome, valor, obs FROM velta.tela_teste"),
+                                              QStringLiteral(" WHERE id < 0")});
+        list.show();
+        const ButtonStates buttons{list.B_Novo->isEnabled(), list.B_Altera->isEnabled(), list.B_Exclui->isEnabled(),
+                                   list.B_Print->isEnabled()};
+        const ButtonStates items{list.Novo1->isEnabled(), list.Altera1->isEnabled(), list.Exclui1->isEnabled(),
+                                 list.Imprime1->isEnabled()};
+        EXPECT_EQ(buttons, c.expected);
+        EXPECT_EQ(items, c.expected);
+        EXPECT_EQ(list.NO_Update, c.noUpdate == 1);
+        list.close();
+    }
+}
+
+// A hidden button keeps its state (a screen that hides print has no print item either).
+TEST_F(ListScreenTest, HiddenButtonKeepsItsState)
+{
+    SampleList list;
+    list.B_Print->setVisible(false);
+    list.MainTable.setSql(QStringList{QStringLiteral("SELECT id, nome FROM velta.tela_teste WHERE id < 0")});
+    list.show();
+    EXPECT_TRUE(list.B_Print->isEnabled());
+    EXPECT_FALSE(list.B_Altera->isEnabled());
+    list.close();
+}
+
+// The second family enables new always and delete whenever there is a row, whatever the
+// rights say.
+TEST_F(ListScreenTest, SecondFamilyButtons)
+{
+    setRights(1, 0, 1);
+    SampleListXE list;
+    list.setConnection(&data::DataModule_Library->Database1);
+    list.MainTable.open();
+    EXPECT_TRUE(list.btnNovo->isEnabled());
+    EXPECT_TRUE(list.btnExclui->isEnabled());
+    EXPECT_TRUE(list.Exclui1->isEnabled());
+    list.MainTable.close();
+    list.MainTable.setSql(QStringList{QStringLiteral("SELECT id FROM velta.tela_teste WHERE id < 0")});
+    list.MainTable.open();
+    EXPECT_TRUE(list.btnNovo->isEnabled());
+    EXPECT_FALSE(list.btnExclui->isEnabled());
+    EXPECT_FALSE(list.btnAltera->isEnabled());
+    EXPECT_FALSE(list.Imprime1->isEnabled());
+    // Locate and clear filter stay hidden: no screen has a find-and-filter component.
+    EXPECT_FALSE(list.Localizar->isVisible());
+    EXPECT_FALSE(list.LimparFiltro->isVisible());
+    list.qryEmpresa.open();
+    EXPECT_TRUE(list.qryEmpresa.findField(QStringLiteral("desc_empresa_faturamento")).isValid());
+}
+
+// The filter keeps its criteria between uses, and only an OK brings the dialog's criteria
+// back.
+TEST_F(ListScreenTest, FilterCriteriaSurviveBetweenUses)
+{
+    class FakeFilter : public screens::ListFilterDialog
+    {
+    public:
+        explicit FakeFilter(bool ok, QStringList *seen)
+            : m_ok(ok)
+            , m_seen(seen)
+        {
+            m_criteria.setConnection(&data::DataModule_Library->Database1);
+            screens::prepareCriteriaSet(m_criteria, m_writer);
+        }
+        data::Dataset &criteria() override { return m_criteria; }
+        void Filtro(data::Dataset &) override
+        {
+            for (m_criteria.first(); !m_criteria.eof(); m_criteria.next())
+                m_seen->append(m_criteria.field(QStringLiteral("campo")).asString());
+            m_criteria.append();
+            m_criteria.field(QStringLiteral("conector")).setValue(QStringLiteral("E"));
+            m_criteria.field(QStringLiteral("campo")).setValue(QStringLiteral("nome%1").arg(m_seen->size()));
+            m_criteria.field(QStringLiteral("operador")).setValue(QStringLiteral("IGUAL"));
+            m_criteria.post();
+        }
+        bool OK() const override { return m_ok; }
+
+    private:
+        bool m_ok;
+        QStringList *m_seen;
+        data::Dataset m_criteria;
+        data::UpdateSql m_writer;
+    };
+
+    QStringList seen;
+    bool ok = true;
+    screens::setListFilterFactory([&](QWidget *) { return std::make_unique<FakeFilter>(ok, &seen); });
+    SampleList list;
+    list.show();
+    list.B_Filtro->click();       // no criteria yet; adds "nome0"
+    ok = false;
+    list.B_Filtro->click();       // sees "nome0"; its new criterion is dropped
+    ok = true;
+    list.B_Filtro->click();       // still sees only "nome0"
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("nome0"), QStringLiteral("nome0")}));
+    EXPECT_EQ(list.Q_Criterio_Filtro2.recordCount(), 2);
+    EXPECT_EQ(list.F_FiltroGlobal2, nullptr);
+    list.close();
+}
+
+// The print button lists the screen's grid under the title "Listagem " + caption, in the
+// user's language ("Report" in English); the second family's preview opens maximised.
+TEST_F(ListScreenTest, ListingTitleInTheUsersLanguage)
+{
+    std::vector<screens::ListingRequest> requests;
+    screens::setListingPrinter([&](const screens::ListingRequest &r) { requests.push_back(r); });
+    SampleList list;
+    list.show();
+    list.B_Print->click();
+    data::DataModule_Library->siLangDispatcher_Main.setActiveLanguage(3);
+    list.B_Print->click();
+    data::DataModule_Library->siLangDispatcher_Main.setActiveLanguage(1);
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].title, QStringLiteral("Listagem Cadastro de Teste"));
+    EXPECT_EQ(requests[1].title, QStringLiteral("ReportCadastro de Teste"));
+    EXPECT_EQ(requests[0].grid, list.grdLista);
+    EXPECT_FALSE(requests[0].maximizedPreview);
+    list.close();
+
+    SampleListXE xe;
+    xe.btnImprime->click();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_TRUE(requests[2].maximizedPreview);
+}
+
+// The record screen's question in English.
+TEST_F(ListScreenTest, DeleteQuestionInEnglish)
+{
+    SampleList list;
+    list.MainTable.open();
+    SampleRecord record;
+    data::DataModule_Library->siLangDispatcher_Main.setActiveLanguage(3);
+    dialogs.answer(DialogResult::No);
+    record.ExcluiRegistro(list.MainTable, true, 0);
+    const QString english = dialogs.last().text;
+    QCoreApplication::processEvents();  // open screens are told of the language afterwards
+    const QString button = record.B_Grava->text();
+    data::DataModule_Library->siLangDispatcher_Main.setActiveLanguage(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(english, QStringLiteral("Do you delete record?"));
+    EXPECT_EQ(button, QStringLiteral("&Save"));
+    EXPECT_EQ(record.B_Grava->text(), QStringLiteral("&Grava"));
+}
+
+} // namespace
