@@ -87,9 +87,16 @@ QList<QPair<QString, QString>> HostSession::parameterRows(PGconn *conn, const Ho
     return rows;
 }
 
-void HostSession::closeWindowsAfter(int milliseconds)
+void HostSession::closeWindowsAfter(int milliseconds, const QString &screenshotPath)
 {
-    QTimer::singleShot(milliseconds, qApp, [] {
+    QTimer::singleShot(milliseconds, qApp, [screenshotPath] {
+        if (!screenshotPath.isEmpty()) {
+            QWidget *window = QApplication::activeModalWidget();
+            if (!window)
+                window = QApplication::activeWindow();
+            if (window)
+                window->grab().save(screenshotPath);
+        }
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->isVisible())
                 w->close();

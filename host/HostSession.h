@@ -31,8 +31,9 @@ public:
     // The password appears only when the connection used one.
     static QList<QPair<QString, QString>> parameterRows(PGconn *conn, const HostSettings &settings);
 
-    // For scripted runs: closes every top-level window after the delay.
-    void closeWindowsAfter(int milliseconds);
+    // For scripted runs: closes every top-level window after the delay, saving a picture of
+    // the active one first when a path is given.
+    void closeWindowsAfter(int milliseconds, const QString &screenshotPath = {});
 
 private:
     bool exec(const char *sql, const QList<QByteArray> &params, QString *error);

@@ -47,7 +47,9 @@ int main(int argc, char **argv)
         QStringLiteral("path"), QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libordens_venda.so")));
     QCommandLineOption quitOpt(QStringLiteral("quit-after"),
         QStringLiteral("Close the screen after this many milliseconds (for scripted runs)."), QStringLiteral("ms"));
-    cli.addOptions({conninfoOpt, languageOpt, companyOpt, programOpt, nonModalOpt, moduleOpt, quitOpt});
+    QCommandLineOption screenshotOpt(QStringLiteral("screenshot"),
+        QStringLiteral("With --quit-after: save a picture of the active window to this file first."), QStringLiteral("png"));
+    cli.addOptions({conninfoOpt, languageOpt, companyOpt, programOpt, nonModalOpt, moduleOpt, quitOpt, screenshotOpt});
     cli.process(app);
 
     velta::host::HostSettings settings;
@@ -71,7 +73,7 @@ int main(int argc, char **argv)
         return fail(QStringLiteral("the module does not export DBSync, Ex_F_ConsultaOrdensVenda and LibExit"));
 
     if (cli.isSet(quitOpt))
-        session.closeWindowsAfter(cli.value(quitOpt).toInt());
+        session.closeWindowsAfter(cli.value(quitOpt).toInt(), cli.value(screenshotOpt));
 
     dbSync(nullptr, session.handle(), nullptr);
     const bool modal = !cli.isSet(nonModalOpt);

@@ -1,6 +1,7 @@
 #include "ModuleApplication.h"
 
 #include "U_Datamodule_Library.h"
+#include "U_Erro.h"
 
 #include <QApplication>
 
@@ -37,14 +38,17 @@ void moduleLoad()
     if (ModuleApplication || !qobject_cast<QApplication *>(QCoreApplication::instance()))
         return;
     ModuleApplication = new TModuleApplication;
-    // The shared search dialogs and the error dialog join here as they are built.
+    initErrorDialog();
     data::initDataModuleLibrary();
+    // Dates are written "dd/mm/yyyy" everywhere by the formats of the framework; Qt has no
+    // process-wide short date format to set.
 }
 
 void moduleUnload()
 {
     if (!ModuleApplication)
         return;
+    freeErrorDialog();
     data::freeDataModuleLibrary();
     auto *app = ModuleApplication;
     ModuleApplication = nullptr;

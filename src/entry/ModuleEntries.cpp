@@ -5,7 +5,13 @@
 #include "SharedRoutines.h"
 #include "U_Datamodule_Library.h"
 
-#include <QMessageBox>
+#include "DialogService.h"
+#include "ExceptionGuard.h"
+#include "U_ConsultaOrdensVenda.h"
+#include "U_Erro.h"
+
+#include <QPointer>
+#include <QScopeGuard>
 
 using namespace velta;
 
@@ -18,6 +24,14 @@ int languageFrom(const QString &text)
     return ok ? language : 1;
 }
 
+// More than three hours between the server's clock and the workstation's, either way
+// (exactly three hours is accepted).
+bool clocksTooFarApart(const QDateTime &server, const QDateTime &local)
+{
+    constexpr qint64 threeHours = 3 * 60 * 60;
+    return server.addSecs(-threeHours) > local || server.addSecs(threeHours) < local;
+}
+
 } // namespace
 
 extern "C" {
@@ -25,32 +39,47 @@ extern "C" {
 void DBSync(void *, PGconn *hostConnection, void *)
 {
     entry::moduleLoad();
-    auto &db = data::DataModule_Library->Database1;
-    db.closeAllDatasets();
-    db.close();
-    db.attach(hostConnection);
-    // An error here reaches the host; the component keeps the handle, and its parameter
-    // list and the language stay as they were.
-    const QString parameters = data::LeParametrosSessao(db);
-    db.detach();
-    db.params().setText(parameters);
-    db.attach(hostConnection);
-    data::DataModule_Library->siLangDispatcher_Main.setActiveLanguage(languageFrom(db.params().param(QStringLiteral("LANGUAGE"))));
+    installErrorDialog();
+    // No exception may cross the C boundary into the host: a failure here goes to the error
+    // dialog. The component then keeps the host's handle, and its parameter list and the
+    // language stay as they were.
+    guard(entry::ModuleApplication, [hostConnection] {
+        auto &db = data::DataModule_Library->Database1;
+        db.closeAllDatasets();
+        db.close();
+        db.attach(hostConnection);
+        const QString parameters = data::LeParametrosSessao(db);
+        db.detach();
+        db.params().setText(parameters);
+        db.attach(hostConnection);
+        data::DataModule_Library->siLangDispatcher_Main.setActiveLanguage(
+            languageFrom(db.params().param(QStringLiteral("LANGUAGE"))));
+    });
 }
 
 void Ex_F_ConsultaOrdensVenda(void *, bool modal)
 {
     entry::moduleLoad();
-    // The sales order query screen is not part of this build yet.
-    auto *box = new QMessageBox(QMessageBox::Information, QObject::tr("Consulta de Ordens de Venda"),
-                                QObject::tr("A tela Consulta de Ordens de Venda ainda não está disponível."));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    if (modal) {
-        box->exec();
-    } else {
-        entry::ModuleApplication->adopt(box);
-        box->show();
-    }
+    QPointer<TF_ConsultaOrdensVenda> screen;
+    guard(entry::ModuleApplication, [&] {
+        screen = new TF_ConsultaOrdensVenda;
+        screen->setAttribute(Qt::WA_DeleteOnClose, !modal);
+        entry::ModuleApplication->adopt(screen);
+        if (!modal) {
+            screen->show();
+            return;
+        }
+        const auto freeScreen = qScopeGuard([&] { delete screen.data(); });
+        const QDateTime server = data::DataHoraServidor();
+        if (clocksTooFarApart(server, QDateTime::currentDateTime())) {
+            Dialogs::warning(QObject::tr("Data/hora do servidor é muito diferente do computador local."));
+            return;
+        }
+        screen->exec();
+    });
+    // A screen whose creation failed is not left behind.
+    if (modal && screen)
+        delete screen.data();
 }
 
 void LibExit()

@@ -1,0 +1,372 @@
+#include "U_ConsultaOrdensVenda.h"
+
+#include "ConsultaOrdensVendaSql.h"
+#include "DatasetCursor.h"
+#include "ExceptionGuard.h"
+#include "GridColumn.h"
+#include "GridModel.h"
+#include "RelatorioOrdensVenda.h"
+#include "Report.h"
+#include "SharedRoutines.h"
+#include "TDBGrid.h"
+#include "TDBLookupComboBox.h"
+#include "TRadioGroup.h"
+#include "U_Datamodule_Library.h"
+#include "U_Preview.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace velta;
+using framework::GridColumn;
+
+TF_ConsultaOrdensVenda *F_ConsultaOrdensVenda = nullptr;
+
+namespace {
+const QString ProdutosFormat = QStringLiteral(",0.000");
+const QString FooterFormat = QStringLiteral("#,##0.00");
+} // namespace
+
+TF_ConsultaOrdensVenda::TF_ConsultaOrdensVenda(QWidget *parent)
+    : TF_Consult_Form5(parent)
+    , Q_Empresa(&data::DataModule_Library->Database1)
+    , Q_OrdensVenda(&data::DataModule_Library->Database1)
+    , Q_Produtos(&data::DataModule_Library->Database1)
+    , Q_OrdensProducao(&data::DataModule_Library->Database1)
+    , Q_Relatorio(&data::DataModule_Library->Database1)
+    , Q_RelOrdemProducao(&data::DataModule_Library->Database1)
+    , DS_Empresa(&Q_Empresa)
+    , DS_OrdensVenda(&Q_OrdensVenda)
+    , DS_Produtos(&Q_Produtos)
+    , DS_OrdensProducao(&Q_OrdensProducao)
+{
+    setObjectName(QStringLiteral("F_ConsultaOrdensVenda"));
+    F_ConsultaOrdensVenda = this;
+
+    Q_Empresa.setSql(QString::fromUtf8(screens::query::sql::Q_Empresa));
+    Q_OrdensVenda.setSql(QString::fromUtf8(screens::query::sql::Q_OrdensVenda));
+    Q_OrdensVenda.setCachedUpdates(true);
+    Q_OrdensVenda.setUpdateObject(&UPD_OrdensVenda);
+    Q_Produtos.setSql(QString::fromUtf8(screens::query::sql::Q_Produtos));
+    Q_OrdensProducao.setSql(QString::fromUtf8(screens::query::sql::Q_OrdensProducao));
+    Q_Relatorio.setSql(QString::fromUtf8(screens::query::sql::Q_Relatorio));
+    Q_RelOrdemProducao.setSql(QString::fromUtf8(screens::query::sql::Q_RelOrdemProducao));
+
+    Q_OrdensVenda.afterOpen = [this](data::Dataset &) { Q_OrdensVendaAfterOpen(); };
+    Q_Produtos.afterOpen = [this](data::Dataset &) { Q_ProdutosAfterOpen(); };
+    Q_OrdensProducao.afterOpen = [this](data::Dataset &) { Q_OrdensProducaoAfterOpen(); };
+
+    buildLayout();
+    b_detalhe->setEnabled(false);
+    b_imprime->setEnabled(false);
+
+    previewReport = [this](report::Report &report) {
+        TF_Preview preview(this);
+        preview.Execute(report);
+    };
+    TF_ConsultaOrdensVenda::retranslateUi();
+}
+
+TF_ConsultaOrdensVenda::~TF_ConsultaOrdensVenda()
+{
+    if (F_ConsultaOrdensVenda == this)
+        F_ConsultaOrdensVenda = nullptr;
+}
+
+void TF_ConsultaOrdensVenda::buildLayout()
+{
+    auto *layout = new QVBoxLayout(ClientArea);
+
+    // Filter panel
+    auto *filter = new QHBoxLayout;
+    m_empresaLabel = new QLabel(ClientArea);
+    DBLookupComboBox1 = new framework::TDBLookupComboBox(&DS_Empresa, QStringLiteral("CODIGO_EMPRESA"),
+                                                         QStringLiteral("RAZAO_SOCIAL"), ClientArea);
+    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
+    DBLookupComboBox1->setMinimumWidth(320);
+    m_empresaLabel->setBuddy(DBLookupComboBox1);
+    gpSituacao = new framework::TRadioGroup(QString(), ClientArea);
+    gpSituacao->setObjectName(QStringLiteral("gpSituacao"));
+    gpSituacao->addItem(QString(), QStringLiteral("A"));
+    gpSituacao->addItem(QString(), QStringLiteral("F"));
+    gpSituacao->addItem(QString(), QStringLiteral("AB"));
+    gpSituacao->setColumns(3);
+    gpSituacao->setBorderless(true);
+    gpSituacao->setItemIndex(0);
+    rgContratos = new framework::TRadioGroup(QString(), ClientArea);
+    rgContratos->setObjectName(QStringLiteral("rgContratos"));
+    rgContratos->addItem(QString(), QStringLiteral("C"));
+    rgContratos->addItem(QString(), QStringLiteral("S"));
+    rgContratos->setColumns(3);
+    rgContratos->setBorderless(true);
+    rgContratos->setItemIndex(0);
+    m_situacaoLabel = new QLabel(ClientArea);
+    m_categoriaLabel = new QLabel(ClientArea);
+    filter->addWidget(m_empresaLabel);
+    filter->addWidget(DBLookupComboBox1);
+    filter->addSpacing(16);
+    filter->addWidget(m_situacaoLabel);
+    filter->addWidget(gpSituacao);
+    filter->addSpacing(16);
+    filter->addWidget(m_categoriaLabel);
+    filter->addWidget(rgContratos);
+    filter->addStretch(1);
+    layout->addLayout(filter);
+
+    // Orders, with the mark buttons beside the grid
+    m_ordensBox = new QGroupBox(ClientArea);
+    auto *ordens = new QHBoxLayout(m_ordensBox);
+    cxGrid1 = new framework::TDBGrid(&DS_OrdensVenda, m_ordensBox);
+    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+    auto *m1 = cxGrid1->gridModel();
+    m1->addColumn(GridColumn(QStringLiteral("REF_FRIGORIFICO")).setReadOnly().setWidth(110));
+    m1->addColumn(GridColumn(QStringLiteral("REF_CLIENTE")).setReadOnly().setWidth(130));
+    m1->addColumn(GridColumn(QStringLiteral("DESCRICAO")).setReadOnly().setWidth(300));
+    m1->addColumn(GridColumn(QStringLiteral("PAIS_DESCRICAO")).setReadOnly().setWidth(150));
+    m1->addColumn(GridColumn(QStringLiteral("RAZAO_SOCIAL")).setReadOnly().setWidth(280));
+    m1->addColumn(GridColumn(QStringLiteral("IMPRIMIR")).setCheckBox(QStringLiteral("1"), QStringLiteral("0")).setWidth(70));
+    m1->addColumn(GridColumn(QStringLiteral("ID_ORDEM_VENDA")).setVisible(false));
+    ordens->addWidget(cxGrid1, 1);
+    auto *marks = new QVBoxLayout;
+    auto speedButton = [this](const QString &name, QStyle::StandardPixmap icon) {
+        auto *b = new QToolButton(m_ordensBox);
+        b->setObjectName(name);
+        b->setIcon(style()->standardIcon(icon));
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    b_SelecionarTodos = speedButton(QStringLiteral("b_SelecionarTodos"), QStyle::SP_DialogYesButton);
+    b_DesmarcarTodos = speedButton(QStringLiteral("b_DesmarcarTodos"), QStyle::SP_DialogNoButton);
+    b_InverterSelecao = speedButton(QStringLiteral("b_InverterSelecao"), QStyle::SP_BrowserReload);
+    marks->addWidget(b_SelecionarTodos);
+    marks->addWidget(b_DesmarcarTodos);
+    marks->addWidget(b_InverterSelecao);
+    marks->addStretch(1);
+    ordens->addLayout(marks);
+    layout->addWidget(m_ordensBox, 3);
+
+    // Products, banded, with footer sums
+    m_produtosBox = new QGroupBox(ClientArea);
+    auto *produtos = new QVBoxLayout(m_produtosBox);
+    cxGrid2 = new framework::TDBGrid(&DS_Produtos, m_produtosBox);
+    cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
+    auto *m2 = cxGrid2->gridModel();
+    m2->addColumn(GridColumn(QStringLiteral("CODIGO_PRODUTO")).setReadOnly().setWidth(90));
+    m2->addColumn(GridColumn(QStringLiteral("DESCRICAO")).setReadOnly().setWidth(340));
+    for (const char *f : {"PROGRAMADO", "PRODUZIDO", "A_PRODUZIR", "EXPEDIDO", "A_EXPEDIR"})
+        m2->addColumn(GridColumn(QString::fromLatin1(f)).setReadOnly().setWidth(110).setFooterSum(FooterFormat));
+    m2->addBand(QString(), {QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("DESCRICAO"), QStringLiteral("PROGRAMADO")});
+    m2->addBand(tr("Produção"), {QStringLiteral("PRODUZIDO"), QStringLiteral("A_PRODUZIR")});
+    m2->addBand(tr("Expedição"), {QStringLiteral("EXPEDIDO"), QStringLiteral("A_EXPEDIR")});
+    produtos->addWidget(cxGrid2);
+    layout->addWidget(m_produtosBox, 2);
+
+    // Production orders; active ones in red
+    m_producaoBox = new QGroupBox(ClientArea);
+    auto *producao = new QVBoxLayout(m_producaoBox);
+    cxGrid3 = new framework::TDBGrid(&DS_OrdensProducao, m_producaoBox);
+    cxGrid3->setObjectName(QStringLiteral("cxGrid3"));
+    auto *m3 = cxGrid3->gridModel();
+    m3->addColumn(GridColumn(QStringLiteral("ID_TABELA_PCP")).setReadOnly().setWidth(70));
+    m3->addColumn(GridColumn(QStringLiteral("DESCRICAO")).setReadOnly().setWidth(340));
+    m3->addColumn(GridColumn(QStringLiteral("DATA_PRODUCAO")).setReadOnly().setWidth(100));
+    m3->addColumn(GridColumn(QStringLiteral("DATA_ETIQUETA")).setReadOnly().setWidth(100));
+    m3->addColumn(GridColumn(QStringLiteral("PRODUZIDO")).setReadOnly().setWidth(110).setFooterSum(FooterFormat));
+    m3->addColumn(GridColumn(QStringLiteral("DESCRICAO_SITUACAO")).setReadOnly().setWidth(100));
+    m3->setRowColor([m3](int row) {
+        return m3->rawValue(row, QStringLiteral("DESCRICAO_SITUACAO")).toString() == QLatin1String("Ativa")
+                   ? QColor(Qt::red) : QColor();
+    });
+    producao->addWidget(cxGrid3);
+    layout->addWidget(m_producaoBox, 2);
+
+    connectGuarded(cxGrid1, &framework::TDBGrid::focusedRecordChanged, this,
+                   [this] { cxGrid1DBTableView1FocusedRecordChanged(); });
+    connectGuarded(cxGrid2, &framework::TDBGrid::focusedRecordChanged, this,
+                   [this] { cxGrid2DBTableView1FocusedRecordChanged(); });
+    connectGuarded(b_SelecionarTodos, &QToolButton::clicked, this, [this] { b_SelecionarTodosClick(); });
+    connectGuarded(b_DesmarcarTodos, &QToolButton::clicked, this, [this] { b_DesmarcarTodosClick(); });
+    connectGuarded(b_InverterSelecao, &QToolButton::clicked, this, [this] { b_InverterSelecaoClick(); });
+}
+
+void TF_ConsultaOrdensVenda::retranslateUi()
+{
+    TF_Consult_Form5::retranslateUi();
+    setWindowTitle(tr("Consulta de Ordens de Venda"));
+    m_empresaLabel->setText(tr("Empresa"));
+    m_situacaoLabel->setText(tr("Situação"));
+    m_categoriaLabel->setText(tr("Categoria"));
+    // The radio items keep their values; only their captions are texts.
+    const QStringList situacoes{tr("Abertas"), tr("Fechadas"), tr("Ambas")};
+    for (int i = 0; i < gpSituacao->count(); ++i)
+        gpSituacao->button(i)->setText(situacoes.at(i));
+    const QStringList categorias{tr("Com Contrato"), tr("Sem Contrato")};
+    for (int i = 0; i < rgContratos->count(); ++i)
+        rgContratos->button(i)->setText(categorias.at(i));
+    m_ordensBox->setTitle(tr("Ordens de Venda"));
+    m_produtosBox->setTitle(tr("Produtos"));
+    m_producaoBox->setTitle(tr("Ordens Produção"));
+    b_SelecionarTodos->setToolTip(tr("Selecionar Todos"));
+    b_DesmarcarTodos->setToolTip(tr("Desmarcar Todos"));
+    b_InverterSelecao->setToolTip(tr("Inverter Seleção"));
+
+    auto *m1 = cxGrid1->gridModel();
+    m1->setColumnCaption(QStringLiteral("REF_FRIGORIFICO"), tr("Ordem Venda"));
+    m1->setColumnCaption(QStringLiteral("REF_CLIENTE"), tr("Ref. Cliente"));
+    m1->setColumnCaption(QStringLiteral("DESCRICAO"), tr("Descrição"));
+    m1->setColumnCaption(QStringLiteral("PAIS_DESCRICAO"), tr("País Destino"));
+    m1->setColumnCaption(QStringLiteral("RAZAO_SOCIAL"), tr("Cliente"));
+    m1->setColumnCaption(QStringLiteral("IMPRIMIR"), tr("Imprimir"));
+    auto *m2 = cxGrid2->gridModel();
+    m2->setColumnCaption(QStringLiteral("CODIGO_PRODUTO"), tr("Código"));
+    m2->setColumnCaption(QStringLiteral("DESCRICAO"), tr("Descrição"));
+    m2->setColumnCaption(QStringLiteral("PROGRAMADO"), tr("Kg Vendido"));
+    m2->setColumnCaption(QStringLiteral("PRODUZIDO"), tr("Kg Produzido"));
+    m2->setColumnCaption(QStringLiteral("A_PRODUZIR"), tr("A Produzir"));
+    m2->setColumnCaption(QStringLiteral("EXPEDIDO"), tr("Kg Expedido"));
+    m2->setColumnCaption(QStringLiteral("A_EXPEDIR"), tr("A Expedir"));
+    auto *m3 = cxGrid3->gridModel();
+    m3->setColumnCaption(QStringLiteral("ID_TABELA_PCP"), tr("O.P."));
+    m3->setColumnCaption(QStringLiteral("DESCRICAO"), tr("Descrição"));
+    m3->setColumnCaption(QStringLiteral("DATA_PRODUCAO"), tr("Data Produção"));
+    m3->setColumnCaption(QStringLiteral("DATA_ETIQUETA"), tr("Data Etiqueta"));
+    m3->setColumnCaption(QStringLiteral("PRODUZIDO"), tr("Kg Produzido"));
+    m3->setColumnCaption(QStringLiteral("DESCRICAO_SITUACAO"), tr("Situação"));
+}
+
+void TF_ConsultaOrdensVenda::FormShow()
+{
+    TF_Consult_Form5::FormShow();
+    setWindowState(windowState() | Qt::WindowMaximized);
+    Q_Empresa.close();
+    Q_Empresa.open();
+    DBLookupComboBox1->setKeyValue(data::EmpresaAtual());
+    B_LocalizaClick();
+}
+
+bool TF_ConsultaOrdensVenda::B_LocalizaClick()
+{
+    if (!TF_Consult_Form5::B_LocalizaClick())
+        return false;
+    Q_OrdensVenda.close();
+    // With no company to choose the lists come back empty.
+    const QVariant company = DBLookupComboBox1->keyValue();
+    m_listedCompany = company.isValid() && !company.isNull() ? company : QVariant(0.0);
+    m_listedSituacao = gpSituacao->value();
+    m_listedCategoria = rgContratos->value();
+    Q_OrdensVenda.setParam(QStringLiteral("CODIGO_EMPRESA"), m_listedCompany);
+    Q_OrdensVenda.setParam(QStringLiteral("Situacao"), m_listedSituacao);
+    Q_OrdensVenda.setParam(QStringLiteral("CATEGORIA"), m_listedCategoria);
+    Q_OrdensVenda.open();
+    return true;
+}
+
+void TF_ConsultaOrdensVenda::Q_OrdensVendaAfterOpen()
+{
+    const bool hasRows = !Q_OrdensVenda.isEmpty();
+    b_imprime->setEnabled(hasRows);
+    // The export order screens arrive later: "&Detalhes" stays off until then.
+    b_detalhe->setEnabled(false);
+}
+
+void TF_ConsultaOrdensVenda::cxGrid1DBTableView1FocusedRecordChanged()
+{
+    Q_Produtos.close();
+    Q_OrdensProducao.close();
+    if (!Q_OrdensVenda.isActive() || Q_OrdensVenda.isEmpty())
+        return;
+    Q_Produtos.setParam(QStringLiteral("id_ordem_venda"), Q_OrdensVenda.field(QStringLiteral("ID_ORDEM_VENDA")).value());
+    Q_Produtos.open();
+}
+
+void TF_ConsultaOrdensVenda::cxGrid2DBTableView1FocusedRecordChanged()
+{
+    Q_OrdensProducao.close();
+    if (!Q_Produtos.isActive() || Q_Produtos.isEmpty())
+        return;
+    Q_OrdensProducao.setParam(QStringLiteral("ID_ORDEM_VENDA"), Q_Produtos.field(QStringLiteral("ID_ORDEM_VENDA")).value());
+    Q_OrdensProducao.setParam(QStringLiteral("SEQUENCIAL_PRODUTO"), Q_Produtos.field(QStringLiteral("SEQUENCIAL_PRODUTO")).value());
+    Q_OrdensProducao.open();
+}
+
+void TF_ConsultaOrdensVenda::Q_ProdutosAfterOpen()
+{
+    auto *m2 = cxGrid2->gridModel();
+    for (const char *f : {"PROGRAMADO", "PRODUZIDO", "A_PRODUZIR", "EXPEDIDO", "A_EXPEDIR"})
+        m2->setColumnDisplayFormat(QString::fromLatin1(f), ProdutosFormat);
+}
+
+void TF_ConsultaOrdensVenda::Q_OrdensProducaoAfterOpen()
+{
+    cxGrid3->gridModel()->setColumnDisplayFormat(QStringLiteral("PRODUZIDO"), ProdutosFormat);
+}
+
+void TF_ConsultaOrdensVenda::markAll(const std::function<int(int current)> &mark)
+{
+    if (!Q_OrdensVenda.isActive() || Q_OrdensVenda.isEmpty())
+        return;
+    const QVariant current = Q_OrdensVenda.field(QStringLiteral("ID_ORDEM_VENDA")).value();
+    {
+        Q_OrdensVenda.disableControls();
+        const auto enable = qScopeGuard([this] { Q_OrdensVenda.enableControls(); });
+        const data::Field imprimir = Q_OrdensVenda.field(QStringLiteral("IMPRIMIR"));
+        for (Q_OrdensVenda.first(); !Q_OrdensVenda.eof(); Q_OrdensVenda.next()) {
+            if (!Q_OrdensVenda.isEditing())
+                Q_OrdensVenda.edit();
+            imprimir.setValue(mark(imprimir.asInt()));
+            Q_OrdensVenda.post();
+        }
+    }
+    Q_OrdensVenda.locate(QStringLiteral("ID_ORDEM_VENDA"), current);
+}
+
+void TF_ConsultaOrdensVenda::b_SelecionarTodosClick()
+{
+    markAll([](int) { return 1; });
+}
+
+void TF_ConsultaOrdensVenda::b_DesmarcarTodosClick()
+{
+    markAll([](int) { return 0; });
+}
+
+void TF_ConsultaOrdensVenda::b_InverterSelecaoClick()
+{
+    markAll([](int current) { return current == 1 ? 0 : 1; });
+}
+
+void TF_ConsultaOrdensVenda::b_imprimeClick()
+{
+    // Key list 60: the marked orders, in grid order.
+    data::LimpaClausulaIn(60);
+    const int idColumn = Q_OrdensVenda.field(QStringLiteral("ID_ORDEM_VENDA")).index();
+    const int markColumn = Q_OrdensVenda.field(QStringLiteral("IMPRIMIR")).index();
+    for (int row = 0; row < Q_OrdensVenda.rowCount(); ++row) {
+        if (Q_OrdensVenda.value(row, markColumn).toDouble() == 1)
+            data::InsereClausulaIn(60, Q_OrdensVenda.value(row, idColumn).toDouble());
+    }
+
+    Q_Relatorio.close();
+    Q_Relatorio.setParam(QStringLiteral("CODIGO_EMPRESA"), m_listedCompany);
+    Q_Relatorio.open();
+
+    report::Report ppReport2(screens::query::ppReport2Layout(data::LogotipoEmpresa()));
+    framework::DatasetCursor relatorio(Q_Relatorio);
+    framework::DatasetCursor ordensProducao(Q_RelOrdemProducao);
+    ppReport2.setCursor(QString::fromLatin1(screens::query::RelatorioCursor), &relatorio);
+    ppReport2.setCursor(QString::fromLatin1(screens::query::RelOrdemProducaoCursor), &ordensProducao);
+    ppReport2.onReopen(QString::fromLatin1(screens::query::SubOrdensProducao), [this](const report::DataCursor &master) {
+        Q_RelOrdemProducao.close();
+        Q_RelOrdemProducao.setParam(QStringLiteral("SEQUENCIAL_PRODUTO"), master.value(QStringLiteral("SEQUENCIAL_PRODUTO")));
+        Q_RelOrdemProducao.setParam(QStringLiteral("ID_ORDEM_VENDA"), master.value(QStringLiteral("ID_ORDEM_VENDA")));
+        Q_RelOrdemProducao.open();
+    });
+    previewReport(ppReport2);
+}

@@ -1,0 +1,94 @@
+#pragma once
+// The sales order query screen ("Consulta de Ordens de Venda"): a company's sales orders by
+// situation and category, the focused order's products with what was produced and shipped,
+// the focused product's production orders; marks for the production follow-up report.
+
+#include "C_Consult_Form5.h"
+#include "DataSource.h"
+#include "Dataset.h"
+
+#include <QVariant>
+
+#include <functional>
+
+class QGroupBox;
+class QLabel;
+class QToolButton;
+
+namespace velta::framework {
+class TDBGrid;
+class TDBLookupComboBox;
+class TRadioGroup;
+} // namespace velta::framework
+
+namespace velta::report {
+class Report;
+}
+
+class TF_ConsultaOrdensVenda : public TF_Consult_Form5
+{
+    Q_OBJECT
+public:
+    explicit TF_ConsultaOrdensVenda(QWidget *parent = nullptr);
+    ~TF_ConsultaOrdensVenda() override;
+
+    velta::data::Dataset Q_Empresa;
+    velta::data::Dataset Q_OrdensVenda;
+    velta::data::UpdateSql UPD_OrdensVenda; // no statements: the marks stay in the screen
+    velta::data::Dataset Q_Produtos;
+    velta::data::Dataset Q_OrdensProducao;
+    velta::data::Dataset Q_Relatorio;
+    velta::data::Dataset Q_RelOrdemProducao;
+    velta::data::DataSource DS_Empresa;
+    velta::data::DataSource DS_OrdensVenda;
+    velta::data::DataSource DS_Produtos;
+    velta::data::DataSource DS_OrdensProducao;
+
+    velta::framework::TDBLookupComboBox *DBLookupComboBox1 = nullptr;
+    velta::framework::TRadioGroup *gpSituacao = nullptr;
+    velta::framework::TRadioGroup *rgContratos = nullptr;
+    velta::framework::TDBGrid *cxGrid1 = nullptr;
+    velta::framework::TDBGrid *cxGrid2 = nullptr;
+    velta::framework::TDBGrid *cxGrid3 = nullptr;
+    QToolButton *b_SelecionarTodos = nullptr;
+    QToolButton *b_DesmarcarTodos = nullptr;
+    QToolButton *b_InverterSelecao = nullptr;
+
+    // Shows the report; by default in the preview window. Tests replace it.
+    std::function<void(velta::report::Report &)> previewReport;
+
+    bool B_LocalizaClick() override;
+    void b_imprimeClick() override;
+    void b_SelecionarTodosClick();
+    void b_DesmarcarTodosClick();
+    void b_InverterSelecaoClick();
+
+protected:
+    void FormShow() override;
+    void retranslateUi() override;
+
+private:
+    void buildLayout();
+    void Q_OrdensVendaAfterOpen();
+    void cxGrid1DBTableView1FocusedRecordChanged();
+    void cxGrid2DBTableView1FocusedRecordChanged();
+    void Q_ProdutosAfterOpen();
+    void Q_OrdensProducaoAfterOpen();
+    // Sets IMPRIMIR of every order from its current mark.
+    void markAll(const std::function<int(int current)> &mark);
+
+    // The filter values the order list was last opened with: printing uses them, not the
+    // controls, which the user may have changed since.
+    QVariant m_listedCompany;
+    QString m_listedCategoria;
+    QString m_listedSituacao;
+    QLabel *m_empresaLabel = nullptr;
+    QLabel *m_situacaoLabel = nullptr;
+    QLabel *m_categoriaLabel = nullptr;
+    QGroupBox *m_ordensBox = nullptr;
+    QGroupBox *m_produtosBox = nullptr;
+    QGroupBox *m_producaoBox = nullptr;
+};
+
+// The module-wide instance while the screen exists.
+extern TF_ConsultaOrdensVenda *F_ConsultaOrdensVenda;

@@ -1,0 +1,256 @@
+// The sales order query screen on a small fixture: the situations, the produced and shipped
+// figures of each kind of lot, the marks, the report and the red rows.
+#include "GridModel.h"
+#include "ModuleApplication.h"
+#include "ModuleEntries.h"
+#include "Report.h"
+#include "ReportOutput.h"
+#include "ScriptedDialogService.h"
+#include "TDBGrid.h"
+#include "TDBLookupComboBox.h"
+#include "TRadioGroup.h"
+#include "TestDatabase.h"
+#include "U_ConsultaOrdensVenda.h"
+#include "U_Datamodule_Library.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace velta;
+using namespace velta::test;
+
+namespace {
+
+std::string readFile(const std::string &path)
+{
+    QFile f(QString::fromStdString(path));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path;
+    return f.readAll().toStdString();
+}
+
+class ConsultaOrdensVendaTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        db.execSuperuser(readFile(VELTA_QUERY_FIXTURE));
+        entry::moduleLoad();
+        conn = db.connectApp();
+        DBSync(nullptr, conn.get(), nullptr);
+    }
+    void TearDown() override
+    {
+        screen.reset();
+        LibExit();
+    }
+
+    // The screen as the user first sees it: company 1, open orders with contract.
+    TF_ConsultaOrdensVenda &open()
+    {
+        screen = std::make_unique<TF_ConsultaOrdensVenda>();
+        screen->show();
+        QApplication::processEvents();
+        return *screen;
+    }
+
+    QStringList column(data::Dataset &ds, const QString &field)
+    {
+        QStringList out;
+        const int c = ds.field(field).index();
+        for (int r = 0; r < ds.rowCount(); ++r)
+            out << ds.value(r, c).toString();
+        return out;
+    }
+
+    // The report's PDF text, through pdftotext.
+    QString reportText(report::Report &report)
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
+        report::exportPdf(report, pdf);
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        p.waitForFinished();
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    TestDatabase db;
+    PgConnPtr conn;
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped{dialogs};
+    std::unique_ptr<TF_ConsultaOrdensVenda> screen;
+};
+
+} // namespace
+
+// Each situation lists exactly its orders; an order of another category is never listed.
+TEST_F(ConsultaOrdensVendaTest, SituationsAndCategories)
+{
+    auto &s = open();
+    struct Case { int situacao; int categoria; QStringList orders; };
+    const std::vector<Case> cases = {
+        {0, 0, {"OV-100"}},
+        {1, 0, {"OV-200"}},
+        {2, 0, {"OV-100", "OV-200"}},
+        {2, 1, {"OV-300"}},
+    };
+    for (const auto &c : cases) {
+        s.gpSituacao->setItemIndex(c.situacao);
+        s.rgContratos->setItemIndex(c.categoria);
+        ASSERT_TRUE(s.B_LocalizaClick());
+        EXPECT_EQ(column(s.Q_OrdensVenda, "REF_FRIGORIFICO"), c.orders) << c.situacao << c.categoria;
+        EXPECT_TRUE(s.b_imprime->isEnabled());
+    }
+    // Another company without orders: print goes off.
+    s.DBLookupComboBox1->setKeyValue(7.0);
+    s.B_LocalizaClick();
+    EXPECT_EQ(s.Q_OrdensVenda.recordCount(), 0);
+    EXPECT_FALSE(s.b_imprime->isEnabled());
+}
+
+// Produced: unit lots counted, requisitioned and non-production lots left out, weight lots
+// of the order's plan items, directly tied lots only without such weight; shipped: lots of
+// shipping orders loaded in the order's containers.
+TEST_F(ConsultaOrdensVendaTest, ProducedAndShippedFigures)
+{
+    auto &s = open();
+    ASSERT_EQ(s.Q_OrdensVenda.recordCount(), 1);
+    ASSERT_TRUE(s.Q_Produtos.isActive());
+    EXPECT_EQ(column(s.Q_Produtos, "CODIGO_PRODUTO"), (QStringList{"101", "102", "103"}));
+    EXPECT_EQ(column(s.Q_Produtos, "PROGRAMADO"), (QStringList{"15", "50", "20"}));
+    EXPECT_EQ(column(s.Q_Produtos, "PRODUZIDO"), (QStringList{"9.25", "15", "0"}));
+    EXPECT_EQ(column(s.Q_Produtos, "A_PRODUZIR"), (QStringList{"5.75", "35", "20"}));
+    EXPECT_EQ(column(s.Q_Produtos, "EXPEDIDO"), (QStringList{"3", "7", "0"}));
+    EXPECT_EQ(column(s.Q_Produtos, "A_EXPEDIR"), (QStringList{"12", "43", "20"}));
+    // The footer adds up all five quantities.
+    auto *m2 = s.cxGrid2->gridModel();
+    EXPECT_EQ(m2->footerText(m2->columnOf(QStringLiteral("PROGRAMADO"))), QStringLiteral("85,00"));
+}
+
+// The production orders of the first product: its plan item (active, drawn red) and the
+// lot tied directly to the order.
+TEST_F(ConsultaOrdensVendaTest, ProductionOrdersAndRedActiveRows)
+{
+    auto &s = open();
+    ASSERT_TRUE(s.Q_OrdensProducao.isActive());
+    EXPECT_EQ(column(s.Q_OrdensProducao, "DESCRICAO_SITUACAO"), (QStringList{"Ativa", "Em Pausa"}));
+    EXPECT_EQ(column(s.Q_OrdensProducao, "QUANTIDADE_PRODUZIDA_U"), (QStringList{"2", "4"}));
+    EXPECT_EQ(column(s.Q_OrdensProducao, "PRODUZIDO"), (QStringList{"0", "7.25"}));
+    auto *m3 = s.cxGrid3->gridModel();
+    EXPECT_EQ(m3->data(m3->index(0, 0), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_NE(m3->data(m3->index(1, 0), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+
+    // Moving to the second product shows its production instead.
+    s.Q_Produtos.moveTo(1);
+    QApplication::processEvents();
+    EXPECT_EQ(column(s.Q_OrdensProducao, "PRODUZIDO"), (QStringList{"15"}));
+    EXPECT_EQ(column(s.Q_OrdensProducao, "DESCRICAO_SITUACAO"), (QStringList{"Concluida"}));
+}
+
+// Invert marks exactly the others; marks stay in the screen (nothing is written).
+TEST_F(ConsultaOrdensVendaTest, InvertMarksExactlyTheOthers)
+{
+    auto &s = open();
+    s.gpSituacao->setItemIndex(2);
+    s.B_LocalizaClick();
+    s.Q_OrdensVenda.moveTo(1);
+    s.b_SelecionarTodosClick();
+    EXPECT_EQ(column(s.Q_OrdensVenda, "IMPRIMIR"), (QStringList{"1", "1"}));
+    s.b_DesmarcarTodosClick();
+    s.Q_OrdensVenda.moveTo(0);
+    s.Q_OrdensVenda.edit();
+    s.Q_OrdensVenda.field(QStringLiteral("IMPRIMIR")).setValue(1);
+    s.Q_OrdensVenda.post();
+    s.b_InverterSelecaoClick();
+    EXPECT_EQ(column(s.Q_OrdensVenda, "IMPRIMIR"), (QStringList{"0", "1"}));
+    EXPECT_EQ(s.Q_OrdensVenda.recNo(), 0);
+}
+
+// No mark: key list 60 is emptied and the report has no order.
+TEST_F(ConsultaOrdensVendaTest, PrintWithoutMarksGivesAnEmptyReport)
+{
+    auto &s = open();
+    execOk(conn.get(), "INSERT INTO velta.clausula_in (chave, numero) VALUES (60, 200)");
+    QString text = QStringLiteral("<not shown>");
+    s.previewReport = [&](report::Report &r) { text = reportText(r); };
+    s.b_imprimeClick();
+    EXPECT_EQ(scalar(conn.get(), "SELECT count(*) FROM velta.clausula_in WHERE chave = 60"), "0");
+    EXPECT_EQ(s.Q_Relatorio.recordCount(), 0);
+    EXPECT_FALSE(text.contains(QStringLiteral("OV-"))) << text.toStdString();
+}
+
+// Two marked orders share a product: under each order only its own production orders.
+// Printing uses the company the list was opened with, not the one chosen since.
+TEST_F(ConsultaOrdensVendaTest, ReportListsEachOrdersOwnProductionOrders)
+{
+    auto &s = open();
+    s.gpSituacao->setItemIndex(2);
+    s.B_LocalizaClick();
+    s.b_SelecionarTodosClick();
+    s.DBLookupComboBox1->setKeyValue(7.0); // changed, not located again
+    QString text;
+    s.previewReport = [&](report::Report &r) { text = reportText(r); };
+    s.b_imprimeClick();
+    EXPECT_EQ(scalar(conn.get(), "SELECT string_agg(numero::text, ',' ORDER BY numero) FROM velta.clausula_in WHERE chave = 60"),
+              "100,200");
+    const int second = text.indexOf(QStringLiteral("OV-200"));
+    ASSERT_GT(second, 0) << text.toStdString();
+    const QString first = text.left(second);
+    const QString rest = text.mid(second);
+    EXPECT_TRUE(first.contains(QStringLiteral("OP dez")));
+    EXPECT_FALSE(first.contains(QStringLiteral("OP trinta")));
+    EXPECT_TRUE(rest.contains(QStringLiteral("OP trinta")));
+    EXPECT_FALSE(rest.contains(QStringLiteral("OP dez")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Relatório de Ordens de Venda")));
+}
+
+namespace {
+
+// Shifts the server's clock for this session: the session's time zone is the workstation's
+// offset plus the shift.
+void shiftServerClock(PGconn *conn, int minutes)
+{
+    const int offset = QDateTime::currentDateTime().offsetFromUtc() / 60 + minutes;
+    const QString tz = QStringLiteral("%1%2:%3").arg(offset < 0 ? "-" : "+")
+                           .arg(std::abs(offset) / 60, 2, 10, QLatin1Char('0'))
+                           .arg(std::abs(offset) % 60, 2, 10, QLatin1Char('0'));
+    execOk(conn, "SET TIME ZONE INTERVAL '" + tz.toStdString() + "' HOUR TO MINUTE");
+}
+
+} // namespace
+
+// A modal opening compares the clocks: 2 h 59 min apart shows the screen, 3 h 01 min only
+// the warning; a non-modal opening does not compare.
+TEST_F(ConsultaOrdensVendaTest, ClockRuleOfTheModalOpening)
+{
+    const QString warning = QStringLiteral("Data/hora do servidor é muito diferente do computador local.");
+    struct Case { int minutes; bool shown; };
+    for (const Case c : {Case{179, true}, Case{-179, true}, Case{181, false}, Case{-181, false}}) {
+        shiftServerClock(conn.get(), c.minutes);
+        dialogs.clear();
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            if (auto *w = qobject_cast<TF_ConsultaOrdensVenda *>(QApplication::activeModalWidget())) {
+                shown = true;
+                w->close();
+            }
+        });
+        Ex_F_ConsultaOrdensVenda(nullptr, true);
+        QApplication::processEvents();
+        EXPECT_EQ(shown, c.shown) << c.minutes;
+        EXPECT_EQ(dialogs.texts().contains(warning), !c.shown) << c.minutes;
+        EXPECT_EQ(F_ConsultaOrdensVenda, nullptr);
+    }
+    shiftServerClock(conn.get(), 24 * 60);
+    dialogs.clear();
+    Ex_F_ConsultaOrdensVenda(nullptr, false);
+    ASSERT_NE(F_ConsultaOrdensVenda, nullptr);
+    EXPECT_TRUE(F_ConsultaOrdensVenda->isVisible());
+    EXPECT_TRUE(dialogs.texts().isEmpty());
+}
