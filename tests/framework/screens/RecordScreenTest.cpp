@@ -170,6 +170,27 @@ TEST_F(RecordScreenTest, ClosePromptAfterAnEditNotYetLeft)
     }
 }
 
+// A consultation switches saving and new off while it shows and gives them back afterwards.
+TEST_F(RecordScreenTest, ConsultationSwitchesSavingOff)
+{
+    record->Novo1->setEnabled(false);  // a state of the screen's own, kept across the consultation
+    list->MainTable.moveTo(2);
+    whenModal(record.get(), [&] {
+        EXPECT_FALSE(record->B_Grava->isEnabled());
+        EXPECT_FALSE(record->Grava1->isEnabled());
+        EXPECT_FALSE(record->B_Novo->isEnabled());
+        QTest::keyClick(record.get(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(record->isVisible());
+        record->close();
+    });
+    record->ConsultaRegistro(list->MainTable);
+    EXPECT_TRUE(record->B_Grava->isEnabled());
+    EXPECT_TRUE(record->Grava1->isEnabled());
+    EXPECT_FALSE(record->B_Novo->isEnabled());
+    EXPECT_FALSE(record->Novo1->isEnabled());
+    EXPECT_EQ(record->MainTable, &list->MainTable);
+}
+
 // Deleting with or without the question: only a Yes (6) deletes, a given answer asks nothing.
 TEST_F(RecordScreenTest, DeleteAsksOrTakesTheGivenAnswer)
 {
