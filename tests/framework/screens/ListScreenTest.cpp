@@ -3,6 +3,8 @@
 #include "SampleScreens.h"
 #include "ScreenTestSupport.h"
 
+#include "C_Consult_Form5.h"
+#include "C_Single_FormXE.h"
 #include "ListHooks.h"
 #include "TDBGrid.h"
 
@@ -185,6 +187,85 @@ TEST_F(ListScreenTest, ListingTitleInTheUsersLanguage)
     xe.btnImprime->click();
     ASSERT_EQ(requests.size(), 3u);
     EXPECT_TRUE(requests[2].maximizedPreview);
+}
+
+// The tool bars carry the captions and hints the users know, and the pop-up items their keys.
+TEST_F(ListScreenTest, ToolBarCaptionsHintsAndKeys)
+{
+    SampleList list;
+    SampleRecord record;
+    SampleListXE listXE;
+    SampleRecordXE recordXE;
+    TF_Consult_Form5 consult;
+    TCF_Single_FormXE singleXE;
+    struct Button
+    {
+        QToolButton *button;
+        const char *caption;
+        const char *hint;
+    };
+    const Button buttons[] = {
+        {list.B_Novo, "&Novo", "Cria um novo registro"},
+        {list.B_Altera, "&Altera", "Altera o registro corrente"},
+        {list.B_Exclui, "&Exclui", "Exclui o registro corrente"},
+        {list.B_Localiza, "&Localiza", "Localiza um registro"},
+        {list.B_Filtro, "&Filtro", "Filtra os dados"},
+        {list.B_Print, "&Imprime", "Imprime relatório de conferência"},
+        {list.B_Sair, "&Sair", "Fechar a janela"},
+        {listXE.btnNovo, "&Novo", "Cria um novo registro"},
+        {listXE.btnImprime, "&Imprime", "Imprime relatório de conferência"},
+        {record.B_Novo, "&Novo", "Gravar e inserir um registro"},
+        {record.B_Grava, "&Grava", "Gravar e fechar a tela"},
+        {recordXE.B_Grava, "&Grava", "Gravar e fechar a tela"},
+        {consult.B_Localiza, "&Localizar", "Localiza um registro"},
+        {consult.b_detalhe, "&Detalhes", "Exibir detalhes do item selecionado"},
+        {consult.b_imprime, "&Imprime", "Imprimir os dados da consulta"},
+        {consult.b_grafico, "&Gráfico", "Exibir o gráfico da consulta"},
+        {consult.B_Sair, "&Sair", "Fechar a janela"},
+        {singleXE.B_Sair, "&Sair", "Fechar a janela"},
+    };
+    for (const Button &b : buttons) {
+        SCOPED_TRACE(b.button->objectName().toStdString());
+        EXPECT_EQ(b.button->text(), QString::fromUtf8(b.caption));
+        EXPECT_EQ(b.button->toolTip(), QString::fromUtf8(b.hint));
+    }
+    EXPECT_TRUE(list.B_Pesquisa_Principal->isHidden());
+    EXPECT_TRUE(consult.b_grafico->isHidden());
+    EXPECT_TRUE(listXE.cxButton1->isHidden());
+    EXPECT_EQ(singleXE.windowTitle(), QStringLiteral("<coloque um título aqui>"));
+
+    struct Item
+    {
+        QAction *item;
+        QKeySequence keys;
+    };
+    const Item items[] = {
+        {list.Novo1, QKeySequence(Qt::Key_Insert)},
+        {list.Altera1, QKeySequence(Qt::ALT | Qt::Key_Return)},
+        {list.Exclui1, QKeySequence(Qt::CTRL | Qt::Key_Delete)},
+        {list.Filtro1, QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {list.Imprime1, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {list.Sair1, QKeySequence(Qt::ALT | Qt::Key_F4)},
+        {record.Novo1, QKeySequence(Qt::Key_Insert)},
+        {record.Grava1, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {record.Sair1, QKeySequence(Qt::Key_Escape)},
+        {record.Adiciona1, QKeySequence(Qt::Key_Insert)},
+        {record.Modifica1, QKeySequence(Qt::Key_Return)},
+        {record.Exclui1, QKeySequence(Qt::CTRL | Qt::Key_Delete)},
+        {listXE.Localizar, QKeySequence(Qt::Key_F9)},
+        {listXE.LimparFiltro, QKeySequence(Qt::Key_F10)},
+        {listXE.Sair1, QKeySequence(Qt::CTRL | Qt::Key_F4)},
+        {recordXE.Sair1, QKeySequence(Qt::CTRL | Qt::Key_F4)},
+        {recordXE.Adiciona1, QKeySequence(Qt::CTRL | Qt::Key_Insert)},
+        {recordXE.Modifica1, QKeySequence(Qt::CTRL | Qt::Key_Return)},
+        {singleXE.Sair1, QKeySequence(Qt::CTRL | Qt::Key_F4)},
+        {consult.Sair1, QKeySequence(Qt::Key_Escape)},
+    };
+    for (const Item &i : items) {
+        SCOPED_TRACE(i.item->objectName().toStdString());
+        EXPECT_EQ(i.item->shortcut(), i.keys);
+    }
+    EXPECT_EQ(singleXE.LimparFiltro->text(), QStringLiteral("Limpar Filtro"));
 }
 
 // The record screen's question in English.
