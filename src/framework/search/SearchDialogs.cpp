@@ -1,0 +1,51 @@
+#include "SearchDialogs.h"
+
+#include "C_FiltroGlobal2.h"
+#include "C_PesquisaGlobal5.h"
+#include "C_PesquisaGlobalXE.h"
+#include "TF_PesquisaGlobal.h"
+#include "TF_PesquisaGlobal2.h"
+#include "TF_PesquisaGlobal5Report.h"
+
+#include <QApplication>
+
+namespace {
+
+template <typename Dialog>
+void create(Dialog *&instance)
+{
+    if (!instance)
+        instance = new Dialog;
+}
+
+template <typename Dialog>
+void release(Dialog *&instance)
+{
+    Dialog *dialog = instance;
+    instance = nullptr;
+    delete dialog;
+}
+
+} // namespace
+
+void initSearchDialogs()
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    create(F_PesquisaGlobal);
+    create(F_PesquisaGlobal2);
+    create(F_PesquisaGlobal5);
+    create(F_PesquisaGlobal5Report);
+    create(F_PesquisaGlobalXE);
+    installFilterDialog();
+}
+
+void freeSearchDialogs()
+{
+    release(F_PesquisaGlobal);
+    release(F_PesquisaGlobal2);
+    release(F_PesquisaGlobal5);
+    release(F_PesquisaGlobal5Report);
+    release(F_PesquisaGlobalXE);
+    removeFilterDialog();
+}

@@ -1,0 +1,20 @@
+#include "TF_PesquisaGlobal2.h"
+
+using velta::search::SearchOperator;
+
+TF_PesquisaGlobal2 *F_PesquisaGlobal2 = nullptr;
+
+TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget *parent)
+    : TF_PesquisaGlobal5(olderVariant({SearchOperator::Contendo, SearchOperator::Iniciado, SearchOperator::Finalizado,
+                                       SearchOperator::Igual, SearchOperator::Menor, SearchOperator::MenorIgual,
+                                       SearchOperator::Maior, SearchOperator::MaiorIgual, SearchOperator::Diferente}),
+                         parent)
+{
+    setObjectName(QStringLiteral("F_PesquisaGlobal2"));
+}
+
+QVariant TF_PesquisaGlobal2::Open(const QString &SQL, int ResultField, int DefaultField, int DefaultOperator,
+                                  pgStyle Style, const velta::data::Params &Parameters)
+{
+    return TF_PesquisaGlobal5::Open(SQL, ResultField, DefaultField, DefaultOperator, Style, QString(), Parameters);
+}
