@@ -1,5 +1,6 @@
 #include "ModuleApplication.h"
 
+#include "SearchDialogs.h"
 #include "U_Datamodule_Library.h"
 #include "U_Erro.h"
 
@@ -38,6 +39,7 @@ void moduleLoad()
     if (ModuleApplication || !qobject_cast<QApplication *>(QCoreApplication::instance()))
         return;
     ModuleApplication = new TModuleApplication;
+    initSearchDialogs();
     initErrorDialog();
     data::initDataModuleLibrary();
     // Dates are written "dd/mm/yyyy" everywhere by the formats of the framework; Qt has no
@@ -48,6 +50,7 @@ void moduleUnload()
 {
     if (!ModuleApplication)
         return;
+    freeSearchDialogs();
     freeErrorDialog();
     data::freeDataModuleLibrary();
     auto *app = ModuleApplication;
