@@ -319,4 +319,237 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TF_Preview</name>
+    <message>
+        <source>Visualização</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primeira página</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Próxima página</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Última página</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paginação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ir para a página ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largura da Página</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Página Inteira</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tamanho Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ir para página ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gerando o relatório ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimindo página %1 de %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velta::report::ReportViewer</name>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_Print_Form5</name>
+    <message>
+        <source>Relatorio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Visualiza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exibir o relatório em vídeo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xportar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Envia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enviar E-mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O Arquivo informado já existe. &#xd;
+Deseja sobrescrever o arquivo existente?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportando o relatório ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relatório exportado com sucesso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportando a planilha ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportação concluída! &#xd;
+Deseja visualizar a planilha?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.:: Processo Concluído ::.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar o Microsoft Excel ou o OpenOffice.&#xd;
+Verifique se algum destes softwares estão instalado!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_RelatorioExportar</name>
+    <message>
+        <source>Exportar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caminho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planilha (*.xlsx);;Todos os arquivos (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não foi informado o caminho para salvar o arquivo. Por favor, verifique!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_Relatorio_Default5</name>
+    <message>
+        <source>Título do Relatório</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> VELTA - Sistemas Corporativos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Página:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velta::print::ExportProgress</name>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,7 @@
 #include "ModuleApplication.h"
 
 #include "SearchDialogs.h"
+#include "TF_Listagem5.h"
 #include "U_Datamodule_Library.h"
 #include "U_Erro.h"
 
@@ -41,6 +42,7 @@ void moduleLoad()
     ModuleApplication = new TModuleApplication;
     initSearchDialogs();
     initErrorDialog();
+    installListingPrinter();
     data::initDataModuleLibrary();
     // Dates are written "dd/mm/yyyy" everywhere by the formats of the framework; Qt has no
     // process-wide short date format to set.
@@ -52,6 +54,7 @@ void moduleUnload()
         return;
     freeSearchDialogs();
     freeErrorDialog();
+    removeListingPrinter();
     data::freeDataModuleLibrary();
     auto *app = ModuleApplication;
     ModuleApplication = nullptr;

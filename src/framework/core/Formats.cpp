@@ -3,7 +3,10 @@
 #include <QHash>
 #include <QList>
 
+#include <charconv>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 namespace velta::Formats {
 
@@ -125,13 +128,54 @@ struct Digits
     }
 };
 
+// Rounds half away from zero the value as written with 15 significant digits, so that
+// binary noise does not turn a half down (1.005, held as 1.00499999..., shows "1,01").
 Digits roundedDigits(double absValue, int decimals)
 {
-    const QString fixed = QString::number(absValue, 'f', decimals);
-    const qsizetype point = fixed.indexOf(u'.');
-    if (point < 0)
-        return {fixed, {}};
-    return {fixed.left(point), fixed.mid(point + 1)};
+    char buffer[32];  // d.dddddddddddddde+xx
+    const char *end = std::to_chars(buffer, buffer + sizeof buffer, absValue, std::chars_format::scientific, 14).ptr;
+    const std::string_view text(buffer, size_t(end - buffer));
+    const size_t e = text.find('e');
+    std::string mantissa;
+    mantissa.reserve(15);
+    for (const char c : text.substr(0, e))
+        if (c != '.')
+            mantissa.push_back(c);
+    int exponent = 0;
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), end, exponent);
+    const int intCount = exponent + 1;
+    const int size = int(mantissa.size());
+
+    std::string integer;
+    std::string fraction;
+    if (intCount <= 0) {
+        integer = "0";
+        fraction = std::string(size_t(-intCount), '0') + mantissa;
+    } else if (intCount >= size) {
+        integer = mantissa + std::string(size_t(intCount - size), '0');
+    } else {
+        integer = mantissa.substr(0, size_t(intCount));
+        fraction = mantissa.substr(size_t(intCount));
+    }
+    if (int(fraction.size()) > decimals) {
+        const bool up = fraction[size_t(decimals)] >= '5';
+        fraction.resize(size_t(decimals));
+        if (up) {
+            std::string all = integer + fraction;
+            int k = int(all.size()) - 1;
+            for (; k >= 0 && all[size_t(k)] == '9'; --k)
+                all[size_t(k)] = '0';
+            if (k < 0)
+                all.insert(all.begin(), '1');
+            else
+                ++all[size_t(k)];
+            integer = all.substr(0, all.size() - size_t(decimals));
+            fraction = all.substr(all.size() - size_t(decimals));
+        }
+    }
+    fraction.resize(size_t(decimals), '0');
+    return {QString::fromLatin1(integer.data(), qsizetype(integer.size())),
+            QString::fromLatin1(fraction.data(), qsizetype(fraction.size()))};
 }
 
 QString render(const Section &s, Digits d, const QLocale &locale)

@@ -1,18 +1,18 @@
 #include "DisplayFormat.h"
 
+#include "Formats.h"
+
 #include <QList>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <string>
-#include <string_view>
 
 namespace velta::report {
 
 namespace {
 
-// One section of a numeric format.
+// One section of a numeric display format, as far as its spreadsheet twin needs it.
 struct NumberPattern
 {
     QString prefix;
@@ -91,98 +91,6 @@ NumberPattern parsePattern(QStringView section)
     return p;
 }
 
-// The absolute value as decimal digits, rounded half away from zero to `decimals` places
-// after cutting binary noise at 15 significant digits.
-struct Digits
-{
-    std::string integer;
-    std::string fraction;
-    bool isZero() const
-    {
-        auto zeros = [](const std::string &s) { return std::all_of(s.begin(), s.end(), [](char c) { return c == '0'; }); };
-        return zeros(integer) && zeros(fraction);
-    }
-};
-
-Digits toDigits(double absValue, int decimals)
-{
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, absValue, std::chars_format::scientific, 14).ptr;
-    const std::string_view e(buffer, size_t(end - buffer)); // d.dddddddddddddde[+-]xx
-    const size_t ePos = e.find('e');
-    std::string mantissa;
-    mantissa.reserve(15);
-    for (char c : e.substr(0, ePos)) {
-        if (c != '.')
-            mantissa.push_back(c);
-    }
-    int exponent = 0;
-    std::from_chars(e.data() + ePos + (e[ePos + 1] == '+' ? 2 : 1), e.data() + e.size(), exponent);
-    const int intCount = exponent + 1;
-
-    Digits d;
-    const int size = int(mantissa.size());
-    if (intCount <= 0) {
-        d.integer = "0";
-        d.fraction = std::string(size_t(-intCount), '0') + mantissa;
-    } else if (intCount >= size) {
-        d.integer = mantissa + std::string(size_t(intCount - size), '0');
-    } else {
-        d.integer = mantissa.substr(0, size_t(intCount));
-        d.fraction = mantissa.substr(size_t(intCount));
-    }
-    if (int(d.fraction.size()) > decimals) {
-        const bool roundUp = d.fraction[size_t(decimals)] >= '5';
-        d.fraction.resize(size_t(decimals));
-        if (roundUp) {
-            std::string all = d.integer + d.fraction;
-            int i = int(all.size()) - 1;
-            for (; i >= 0; --i) {
-                if (all[size_t(i)] == '9') {
-                    all[size_t(i)] = '0';
-                } else {
-                    ++all[size_t(i)];
-                    break;
-                }
-            }
-            if (i < 0)
-                all.insert(all.begin(), '1');
-            d.integer = all.substr(0, all.size() - d.fraction.size());
-            d.fraction = all.substr(all.size() - d.fraction.size());
-        }
-    }
-    return d;
-}
-
-QString compose(const Digits &d, const NumberPattern &p, const QLocale &locale)
-{
-    std::string_view integer(d.integer);
-    while (!integer.empty() && integer.front() == '0')
-        integer.remove_prefix(1);
-    std::string_view fraction(d.fraction);
-    while (int(fraction.size()) > p.minDec && fraction.back() == '0')
-        fraction.remove_suffix(1);
-    const int intDigits = std::max(int(integer.size()), p.minInt);
-    const QString group = p.grouping ? locale.groupSeparator() : QString();
-
-    QString out;
-    out.reserve(intDigits * 2 + p.minDec + int(fraction.size()) + 2);
-    for (int i = 0; i < intDigits; ++i) {
-        const int fromEnd = intDigits - i; // digits left including this one
-        const int source = int(integer.size()) - fromEnd;
-        out.append(QLatin1Char(source >= 0 ? integer[size_t(source)] : '0'));
-        if (p.grouping && fromEnd > 1 && (fromEnd - 1) % 3 == 0)
-            out.append(group);
-    }
-    if (!fraction.empty() || p.minDec > 0) {
-        out.append(locale.decimalPoint());
-        out.append(QLatin1String(fraction.data(), qsizetype(fraction.size())));
-        for (int i = int(fraction.size()); i < p.minDec; ++i)
-            out.append(QLatin1Char('0'));
-    }
-    return out;
-}
-
 QChar firstSeparator(const QString &qtFormat, QChar fallback)
 {
     for (const QChar c : qtFormat) {
@@ -190,12 +98,6 @@ QChar firstSeparator(const QString &qtFormat, QChar fallback)
             return c;
     }
     return fallback;
-}
-
-QString twoDigits(int n)
-{
-    const QChar digits[2] = {QChar(u'0' + (n / 10) % 10), QChar(u'0' + n % 10)};
-    return QString(digits, 2);
 }
 
 QString quotedLiteral(const QString &text)
@@ -207,116 +109,12 @@ QString quotedLiteral(const QString &text)
     return u'"' + escaped + u'"';
 }
 
+QChar dateSeparator(const QLocale &locale)
+{
+    return firstSeparator(locale.dateFormat(QLocale::ShortFormat), u'/');
+}
+
 } // namespace
-
-QString formatFloat(double value, const QString &format, const QLocale &locale)
-{
-    if (!std::isfinite(value))
-        return locale.toString(value);
-    if (format.trimmed().isEmpty()) {
-        QString plain = QString::number(value, 'g', 15);
-        plain.replace(u'.', locale.decimalPoint());
-        return plain;
-    }
-    const QList<QStringView> sections = splitSections(format);
-    int index = (value < 0 && sections.size() >= 2 && !sections[1].isEmpty()) ? 1 : 0;
-    NumberPattern pattern = parsePattern(sections[index]);
-    Digits digits = toDigits(std::fabs(value), pattern.maxDec);
-    const bool zero = digits.isZero();
-    if (zero && sections.size() >= 3 && !sections[2].isEmpty()) {
-        index = 2;
-        pattern = parsePattern(sections[2]);
-        digits = toDigits(0, pattern.maxDec);
-    } else if (zero && index == 1) { // a negative that rounds to zero shows as zero
-        index = 0;
-        pattern = parsePattern(sections[0]);
-        digits = toDigits(0, pattern.maxDec);
-    }
-    if (!pattern.hasNumber)
-        return pattern.prefix;
-    const bool minus = value < 0 && index == 0 && !zero;
-    return (minus ? QStringLiteral("-") : QString()) + pattern.prefix + compose(digits, pattern, locale)
-        + pattern.suffix;
-}
-
-QString formatDateTime(const QDateTime &value, const QString &format, const QLocale &locale)
-{
-    if (!value.isValid())
-        return {};
-    return formatDateAndTime(value.date(), value.time(), format, locale);
-}
-
-QString formatDateAndTime(QDate date, QTime time, const QString &format, const QLocale &locale)
-{
-    if (!date.isValid())
-        return {};
-    const QString fmt = format.isEmpty() ? QStringLiteral("dd/mm/yyyy") : format;
-    QString out;
-    bool afterHour = false;
-    for (qsizetype i = 0; i < fmt.size();) {
-        const QChar c = fmt[i];
-        if (c == u'"' || c == u'\'') {
-            const qsizetype end = fmt.indexOf(c, i + 1);
-            out += fmt.mid(i + 1, (end < 0 ? fmt.size() : end) - i - 1);
-            i = end < 0 ? fmt.size() : end + 1;
-            continue;
-        }
-        const QChar lower = c.toLower();
-        qsizetype j = i;
-        while (j < fmt.size() && fmt[j].toLower() == lower)
-            ++j;
-        const int run = int(j - i);
-        switch (lower.unicode()) {
-        case u'y':
-            out += run <= 2 ? twoDigits(date.year() % 100) : QString::number(date.year());
-            afterHour = false;
-            break;
-        case u'm':
-            if (afterHour && run <= 2)
-                out += run == 1 ? QString::number(time.minute()) : twoDigits(time.minute());
-            else if (run <= 2)
-                out += run == 1 ? QString::number(date.month()) : twoDigits(date.month());
-            else
-                out += locale.monthName(date.month(), run == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
-            afterHour = false;
-            break;
-        case u'd':
-            if (run <= 2)
-                out += run == 1 ? QString::number(date.day()) : twoDigits(date.day());
-            else
-                out += locale.dayName(date.dayOfWeek(), run == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
-            afterHour = false;
-            break;
-        case u'h':
-            out += run == 1 ? QString::number(time.hour()) : twoDigits(time.hour());
-            afterHour = true;
-            break;
-        case u'n':
-            out += run == 1 ? QString::number(time.minute()) : twoDigits(time.minute());
-            afterHour = false;
-            break;
-        case u's':
-            out += run == 1 ? QString::number(time.second()) : twoDigits(time.second());
-            afterHour = false;
-            break;
-        case u'z':
-            out += run >= 3 ? QStringLiteral("%1").arg(time.msec(), 3, 10, QLatin1Char('0'))
-                            : QString::number(time.msec());
-            afterHour = false;
-            break;
-        case u'/':
-            out += QString(run, dateSeparator(locale));
-            break;
-        case u':':
-            out += QString(run, firstSeparator(locale.timeFormat(QLocale::ShortFormat), u':'));
-            break;
-        default:
-            out += fmt.mid(i, run);
-        }
-        i = j;
-    }
-    return out;
-}
 
 ValueKind valueKind(const QVariant &value)
 {
@@ -357,21 +155,21 @@ QString displayText(const QVariant &value, const QString &format, const QLocale 
     case ValueKind::Bytes:
         return {};
     case ValueKind::Date:
-        return formatDateAndTime(value.toDate(), QTime(0, 0), format, locale);
+        return Formats::formatDate(format.isEmpty() ? QLatin1String(Formats::Date) : format, value.toDate(), locale);
     case ValueKind::DateTime: {
         const QDateTime dt = value.toDateTime();
         if (!format.isEmpty())
-            return formatDateTime(dt, format, locale);
-        return formatDateTime(dt, dt.time() == QTime(0, 0) ? QStringLiteral("dd/mm/yyyy")
-                                                          : QStringLiteral("dd/mm/yyyy hh:nn:ss"), locale);
+            return Formats::formatDateTime(format, dt, locale);
+        return Formats::formatDateTime(QLatin1String(dt.time() == QTime(0, 0) ? Formats::Date : Formats::DateTime), dt,
+                                       locale);
     }
     case ValueKind::Time:
-        return formatDateAndTime(QDate(2000, 1, 1), value.toTime(), format.isEmpty() ? QStringLiteral("hh:nn:ss") : format,
-                                 locale);
+        return Formats::formatDateTime(format.isEmpty() ? QStringLiteral("hh:nn:ss") : format,
+                                       QDateTime(QDate(2000, 1, 1), value.toTime()), locale);
     case ValueKind::Float:
-        return formatFloat(value.toDouble(), format, locale);
+        return Formats::formatFloat(format, value.toDouble(), locale);
     case ValueKind::Integer:
-        return format.isEmpty() ? value.toString() : formatFloat(value.toDouble(), format, locale);
+        return format.isEmpty() ? value.toString() : Formats::formatFloat(format, value.toDouble(), locale);
     case ValueKind::Bool:
         return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case ValueKind::Text:
@@ -536,11 +334,6 @@ std::optional<DateAndTime> readDateAndTime(const QString &text, const QLocale &l
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
     return DateAndTime{date, time};
-}
-
-QChar dateSeparator(const QLocale &locale)
-{
-    return firstSeparator(locale.dateFormat(QLocale::ShortFormat), u'/');
 }
 
 } // namespace velta::report

@@ -1,7 +1,6 @@
 #include "ReportOutput.h"
 
 #include <QPdfWriter>
-#include <QPrintDialog>
 #include <QPrinter>
 
 namespace velta::report {
@@ -15,12 +14,6 @@ struct Overloaded : Ts...
 };
 template<class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
-
-PrintDialogHook &printDialogHook()
-{
-    static PrintDialogHook hook;
-    return hook;
-}
 
 QRectF scaled(const QRectF &r, double k)
 {
@@ -197,19 +190,6 @@ ExportResult printPages(const std::vector<Page> &pages, const RunInfo &info, QPr
     }
     writer.end();
     return ExportResult{ExportResult::Status::Written, {}, writer.written()};
-}
-
-void setPrintDialogHook(PrintDialogHook hook)
-{
-    printDialogHook() = std::move(hook);
-}
-
-bool runPrintDialog(QPrinter &printer, QWidget *parent)
-{
-    if (printDialogHook())
-        return printDialogHook()(printer, parent);
-    QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace velta::report

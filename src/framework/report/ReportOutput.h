@@ -8,7 +8,6 @@
 #include <functional>
 
 class QPrinter;
-class QWidget;
 
 // The renderers: one routine draws a page on any painter; PDF and printer output stream
 // the report page by page (a counting pass first when "page N of M" or progress needs the
@@ -32,11 +31,5 @@ ExportResult printReport(Report &report, QPrinter &printer, const OutputOptions 
 // Pages already laid out (the preview's).
 ExportResult printPages(const std::vector<Page> &pages, const RunInfo &info, QPrinter &printer,
                         const Progress &progress = {});
-
-// The print dialog shown before printing; the framework's dialog service installs its own
-// (tests answer it), the default is QPrintDialog. Returns false when the user cancels.
-using PrintDialogHook = std::function<bool(QPrinter &printer, QWidget *parent)>;
-void setPrintDialogHook(PrintDialogHook hook);
-bool runPrintDialog(QPrinter &printer, QWidget *parent);
 
 } // namespace velta::report

@@ -1,12 +1,13 @@
 #include "U_Preview.h"
 
+#include "DialogService.h"
+#include "NumEdit.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
 #include <QStyle>
@@ -71,9 +72,9 @@ TF_Preview::TF_Preview(QWidget *parent)
     L_Paginacao->setObjectName(QStringLiteral("L_Paginacao"));
     L_Paginacao->setContentsMargins(4, 0, 4, 0);
     ToolBar1->addWidget(L_Paginacao);
-    NumEdit1 = new QLineEdit(ToolBar1);
+    NumEdit1 = new velta::TNumEdit(ToolBar1);
     NumEdit1->setObjectName(QStringLiteral("NumEdit1"));
-    NumEdit1->setValidator(new QIntValidator(0, 999999, NumEdit1));
+    NumEdit1->setDecimals(0);
     NumEdit1->setAlignment(Qt::AlignCenter);
     NumEdit1->setToolTip(tr("Ir para a página ..."));
     NumEdit1->setFixedWidth(NumEdit1->fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
@@ -132,7 +133,7 @@ TF_Preview::TF_Preview(QWidget *parent)
     connect(B_Ultima, &QToolButton::clicked, ppViewer1, &ReportViewer::lastPage);
     connect(AdrockComboBox1, &QComboBox::activated, this, &TF_Preview::AdrockComboBox1Change);
     connect(NumEdit1, &QLineEdit::editingFinished, this, &TF_Preview::NumEdit1Exit);
-    connect(ppViewer1, &ReportViewer::pageChanged, this, [this](int page) { NumEdit1->setText(QString::number(page)); });
+    connect(ppViewer1, &ReportViewer::pageChanged, this, [this](int page) { NumEdit1->setValue(page); });
     connect(ppViewer1, &ReportViewer::statusChanged, L_Status, &QLabel::setText);
 
     NumEdit1->installEventFilter(this);
@@ -187,8 +188,7 @@ void TF_Preview::B_ImprimeClick()
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(m_report ? m_report->layout().title : QString());
-    const bool accepted = m_printDialog ? m_printDialog(printer, this) : velta::report::runPrintDialog(printer, this);
-    if (!accepted)
+    if (!velta::Dialogs::print(printer, this))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     velta::report::printPages(ppViewer1->pages(), ppViewer1->runInfo(), printer, [this](qint64 done, qint64 total) {
@@ -219,7 +219,7 @@ void TF_Preview::AdrockComboBox1Change(int index)
 void TF_Preview::NumEdit1Exit()
 {
     if (Executed)
-        ppViewer1->gotoPage(NumEdit1->text().toInt());
+        ppViewer1->gotoPage(int(NumEdit1->value()));
 }
 
 bool TF_Preview::navigationKey(int key, Qt::KeyboardModifiers modifiers)

@@ -6,19 +6,24 @@
 
 #include <QDialog>
 
+
 #include <exception>
 
 class QAction;
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QToolBar;
 class QToolButton;
 
+namespace velta {
+class TNumEdit;
+}
+
 // The report preview window ("Visualização"): a tool bar with exit, print, page buttons,
 // the page number field and the zoom list, the viewer and a status line. The report is
 // generated when the page number field first gets the focus, right after the window shows.
+// "&Imprime" asks the dialog service's print dialog (DialogService.h) for the printer.
 class TF_Preview : public QDialog
 {
     Q_OBJECT
@@ -31,8 +36,6 @@ public:
     // is generated closes the window and is thrown again from here.
     int Execute(velta::report::Report &report);
     void setReport(velta::report::Report *report) { m_report = report; }
-    // Replaces, for this window, the print dialog of velta::report::runPrintDialog.
-    void setPrintDialog(velta::report::PrintDialogHook hook) { m_printDialog = std::move(hook); }
 
     QToolBar *ToolBar1 = nullptr;
     QToolButton *B_Sair = nullptr;
@@ -42,7 +45,7 @@ public:
     QToolButton *B_Proxima = nullptr;
     QToolButton *B_Ultima = nullptr;
     QLabel *L_Paginacao = nullptr;
-    QLineEdit *NumEdit1 = nullptr; // a numeric edit without decimals
+    velta::TNumEdit *NumEdit1 = nullptr; // no decimals
     QLabel *L_Zoom = nullptr;
     QComboBox *AdrockComboBox1 = nullptr;
     velta::report::ReportViewer *ppViewer1 = nullptr;
@@ -66,6 +69,5 @@ private:
     bool navigationKey(int key, Qt::KeyboardModifiers modifiers);
 
     velta::report::Report *m_report = nullptr;
-    velta::report::PrintDialogHook m_printDialog;
     std::exception_ptr m_error;
 };

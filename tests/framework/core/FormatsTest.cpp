@@ -43,6 +43,7 @@ const NumberCase numberCases[] = {
     {"money_zero", ",0.00", 0.0, "0,00"},
     {"money_small", ",0.00", 0.5, "0,50"},
     {"money_half_rounds_up", ",0.00", 0.125, "0,13"},
+    {"money_half_despite_binary_noise", ",0.00", 1.005, "1,01"},
     {"money_negative_rounding_to_zero_has_no_sign", ",0.00", -0.001, "0,00"},
     {"money_millions", ",0.00", 1234567.891, "1.234.567,89"},
     {"money_carry_into_new_group", ",0.00", 999.999, "1.000,00"},

@@ -5,6 +5,9 @@
 #include "U_Preview.h"
 #include "U_PreviewXE.h"
 
+#include "NumEdit.h"
+#include "ScriptedDialogService.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -80,6 +83,7 @@ TEST(Preview, WindowLayoutAndCaptions)
     EXPECT_EQ(preview.L_Paginacao->text(), QStringLiteral("Paginação"));
     EXPECT_EQ(preview.L_Zoom->text(), QStringLiteral("Zoom"));
     EXPECT_EQ(preview.NumEdit1->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(preview.NumEdit1->decimals(), 0);
     QStringList zoom;
     for (int i = 0; i < preview.AdrockComboBox1->count(); ++i)
         zoom.append(preview.AdrockComboBox1->itemText(i));
@@ -158,30 +162,36 @@ TEST(Preview, GeneratesOnFirstFocusAndNavigates)
     });
 }
 
-// "&Imprime" goes through the print dialog hook and prints the previewed pages; a
+// "&Imprime" asks the dialog service's print dialog and prints the previewed pages; a
 // cancelled dialog prints nothing.
-TEST(Preview, PrintsThroughTheDialogHook)
+TEST(Preview, PrintsThroughTheDialogService)
 {
     reporttest::SalesOrderReport sample;
     sample.fill();
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("printed.pdf"));
+    // The printer the user "chose" writes a PDF file.
+    struct PdfPrinterDialogs : velta::ScriptedDialogService
+    {
+        QString target;
+        bool printDialog(QPrinter &printer, QWidget *parent) override
+        {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(target);
+            return ScriptedDialogService::printDialog(printer, parent);
+        }
+    } dialogs;
+    dialogs.target = target;
+    velta::ScopedDialogService scoped(dialogs);
+    dialogs.confirmPrint(false);
+    dialogs.confirmPrint(true);
     TF_Preview preview;
-    bool accept = false;
-    int asked = 0;
-    preview.setPrintDialog([&](QPrinter &printer, QWidget *) {
-        ++asked;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(target);
-        return accept;
-    });
     whileShown(preview, *sample.report, [&] {
         preview.B_Imprime->click();
         EXPECT_FALSE(QFile::exists(target));
-        accept = true;
         preview.Imprime1->trigger();
     });
-    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(dialogs.printDialogs(), 2);
     const QStringList pages = reporttest::pdfPages(target);
     ASSERT_EQ(pages.size(), 2);
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Página 2 de 2")));

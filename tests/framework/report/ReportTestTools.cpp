@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QJsonDocument>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -55,6 +56,17 @@ int pdfImageCount(const QString &pdfPath)
     const QStringList lines = QString::fromUtf8(run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdfPath}))
                                   .split(u'\n', Qt::SkipEmptyParts);
     return std::max(0, int(lines.size()) - 2); // two heading lines
+}
+
+QJsonObject readXlsx(const QString &path)
+{
+    const QByteArray out = run(QStringLiteral("/usr/bin/python3"), {QStringLiteral(VELTA_REPORT_TEST_DIR "/read_xlsx.py"), path});
+    return QJsonDocument::fromJson(out).object();
+}
+
+QJsonObject xlsxCell(const QJsonObject &book, const char *coordinate)
+{
+    return book.value(QStringLiteral("cells")).toObject().value(QLatin1String(coordinate)).toObject();
 }
 
 void expectGolden(const QString &name, const QString &actual)

@@ -4,6 +4,7 @@
 #include "Report.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,11 @@ int pdfPageCount(const QString &pdfPath);
 QSizeF pdfPageSizePt(const QString &pdfPath);
 // Images `pdfimages -list` finds.
 int pdfImageCount(const QString &pdfPath);
+
+// What openpyxl reads from a workbook (read_xlsx.py): sheet title, rows, column widths and
+// the cells by coordinate; xlsxCell() is one cell's value, type, date flag and format.
+QJsonObject readXlsx(const QString &path);
+QJsonObject xlsxCell(const QJsonObject &book, const char *coordinate);
 
 // Compares text with a committed reference in the golden folder; VELTA_UPDATE_GOLDEN=1
 // rewrites the reference instead.

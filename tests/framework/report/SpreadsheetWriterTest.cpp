@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 
@@ -15,17 +14,8 @@ using namespace velta::report;
 
 namespace {
 
-QJsonObject readXlsx(const QString &path)
-{
-    const QByteArray out = reporttest::run(QStringLiteral("/usr/bin/python3"),
-                                           {QStringLiteral(VELTA_REPORT_TEST_DIR "/read_xlsx.py"), path});
-    return QJsonDocument::fromJson(out).object();
-}
-
-QJsonObject cell(const QJsonObject &book, const char *coordinate)
-{
-    return book.value(QStringLiteral("cells")).toObject().value(QLatin1String(coordinate)).toObject();
-}
+using reporttest::readXlsx;
+using reporttest::xlsxCell;
 
 TableCursor sampleRows()
 {
@@ -89,7 +79,7 @@ TEST_F(Spreadsheet, TableKeepsTypesOfValues)
                             Expect{"F2", QStringLiteral("2024-03-15T10:30:00"), "d", true, "dd/mm/yyyy hh:mm"},
                             Expect{"F3", QStringLiteral("2023-12-31T00:00:00"), "d", true, "dd/mm/yyyy"},
                             Expect{"G3", QStringLiteral("x"), "s", false, "General"}}) {
-        const QJsonObject c = cell(book, e.cell);
+        const QJsonObject c = xlsxCell(book, e.cell);
         EXPECT_EQ(c.value(QStringLiteral("value")).toVariant(), e.value) << e.cell;
         EXPECT_EQ(c.value(QStringLiteral("type")).toString(), QLatin1String(e.type)) << e.cell;
         EXPECT_EQ(c.value(QStringLiteral("date")).toBool(), e.date) << e.cell;
@@ -126,7 +116,7 @@ TEST_F(Spreadsheet, TypedTextReadsNumbersAndDates)
                             Expect{"B2", QStringLiteral("curto"), "s", false}, Expect{"B4", -7.5, "n", false},
                             Expect{"B5", QStringLiteral("31/02/2024"), "s", false},
                             Expect{"B6", QStringLiteral("2024-01-02T00:00:00"), "d", true}}) {
-        const QJsonObject c = cell(book, e.cell);
+        const QJsonObject c = xlsxCell(book, e.cell);
         EXPECT_EQ(c.value(QStringLiteral("value")).toVariant(), e.value) << e.cell;
         EXPECT_EQ(c.value(QStringLiteral("type")).toString(), QLatin1String(e.type)) << e.cell;
         EXPECT_EQ(c.value(QStringLiteral("date")).toBool(), e.date) << e.cell;
@@ -180,6 +170,6 @@ TEST_F(Spreadsheet, CancelAndRefusedOverwriteLeaveFilesAlone)
     ASSERT_TRUE(writeTableXlsx(rows, {}, existing, replace).ok());
     const QJsonObject book = readXlsx(existing);
     EXPECT_EQ(book.value(QStringLiteral("rows")).toInt(), 1001);
-    EXPECT_EQ(cell(book, "A1").value(QStringLiteral("value")).toString(), QStringLiteral("N"));
-    EXPECT_EQ(cell(book, "A1001").value(QStringLiteral("value")).toInt(), 999);
+    EXPECT_EQ(xlsxCell(book, "A1").value(QStringLiteral("value")).toString(), QStringLiteral("N"));
+    EXPECT_EQ(xlsxCell(book, "A1001").value(QStringLiteral("value")).toInt(), 999);
 }

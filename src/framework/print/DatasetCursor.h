@@ -1,5 +1,6 @@
 #pragma once
-// A dataset read by a report: walking the cursor moves the dataset's current record.
+// A dataset read by a report or a spreadsheet writer: walking the cursor moves the dataset's
+// current record (callers that walk a dataset shown in grids disable its controls first).
 
 #include "DataCursor.h"
 #include "Dataset.h"

@@ -1,0 +1,43 @@
+#include "ModelCursor.h"
+
+#include "GridRoles.h"
+
+#include <QAbstractItemModel>
+
+namespace velta::print {
+
+ModelCursor::ModelCursor(const QAbstractItemModel *model)
+    : m_model(model)
+{
+    if (!model)
+        return;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const QString field = model->headerData(c, Qt::Horizontal, framework::FieldNameRole).toString();
+        if (field.isEmpty() || m_columns.contains(field.toUpper()))
+            continue;
+        m_fields.append(field);
+        m_columns.insert(field.toUpper(), c);
+    }
+}
+
+bool ModelCursor::eof() const
+{
+    return !m_model || m_row >= m_model->rowCount();
+}
+
+qint64 ModelCursor::rowCount() const
+{
+    return m_model ? m_model->rowCount() : 0;
+}
+
+QVariant ModelCursor::value(const QString &fieldName) const
+{
+    const auto column = m_columns.constFind(fieldName.toUpper());
+    if (column == m_columns.constEnd() || eof())
+        return {};
+    const QModelIndex index = m_model->index(m_row, *column);
+    const QVariant shown = m_model->data(index, Qt::DisplayRole);
+    return shown.isValid() ? shown : m_model->data(index, framework::RawValueRole);
+}
+
+} // namespace velta::print
