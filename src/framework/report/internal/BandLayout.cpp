@@ -129,23 +129,23 @@ BandLayouter::BandLayouter(const ReportLayout &layout, ValueFormatter formatter,
     m_measure.setDotsPerMeterY(dotsPerMeter);
 }
 
-QFont BandLayouter::font(const FontSpec &spec)
+QFont BandLayouter::font(const FontSpec &fontSpec)
 {
     for (const auto &[s, f] : m_fonts) {
-        if (s == spec)
+        if (s == fontSpec)
             return f;
     }
-    QFont f(spec.family.isEmpty() ? m_layout.fontFamily : spec.family);
-    f.setPointSizeF(spec.pointSize > 0 ? spec.pointSize : m_layout.fontSize);
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
-    f.setUnderline(spec.underline);
+    QFont f(fontSpec.family.isEmpty() ? m_layout.fontFamily : fontSpec.family);
+    f.setPointSizeF(fontSpec.pointSize > 0 ? fontSpec.pointSize : m_layout.fontSize);
+    f.setBold(fontSpec.bold);
+    f.setItalic(fontSpec.italic);
+    f.setUnderline(fontSpec.underline);
     // Unhinted outlines measure the same at every resolution, so pages laid out here look
     // the same on screen, paper and PDF.
     f.setHintingPreference(QFont::PreferNoHinting);
     // Latin text needs no shaping: no ligatures, so PDF readers get the letters back ("fi").
     f.setStyleStrategy(QFont::PreferNoShaping);
-    m_fonts.emplace_back(spec, f);
+    m_fonts.emplace_back(fontSpec, f);
     return f;
 }
 

@@ -72,7 +72,7 @@ private:
         double lineHeight = 0;
     };
 
-    QFont font(const FontSpec &spec);
+    QFont font(const FontSpec &fontSpec);
     GrowingText wrap(const QString &text, const QFont &font, double widthMm);
     QString text(const TextElement &t, const BandContext &context, PageField *pageField);
     QVariant fieldValue(const QString &cursor, const QString &field, const BandContext &context) const;
