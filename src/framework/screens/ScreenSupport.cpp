@@ -7,6 +7,7 @@
 #include "GridRoles.h"
 #include "U_Datamodule_Library.h"
 #include "U_Global_Library.h"
+#include "WaitCursor.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -121,20 +122,11 @@ QString quotedIdentifier(const QString &name)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
-
 } // namespace
 
 void CliqueTitulo(Dataset &query, const QString &fieldName, TitleClickVariant variant)
 {
-    const WaitCursor wait;
+    const velta::WaitCursor wait;
     // Only a field of the query itself, written as the query returned it.
     const QString name = query.field(fieldName).name();
     query.setSql(orderedStatement(query.sql(), quotedIdentifier(name), variant));

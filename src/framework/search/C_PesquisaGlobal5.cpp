@@ -308,7 +308,7 @@ void TF_PesquisaGlobal5::B_LocalizaClick()
 {
     if (ComboBox1->currentIndex() < 0 || ComboBox2->currentIndex() < 0)
         return;
-    const velta::search::WaitCursor wait;
+    const velta::WaitCursor wait;
     const velta::search::SearchColumn &column = m_columns.find(ComboBox1->currentText());
     const velta::search::SearchCondition condition = velta::search::searchCondition(
         column, selectedOperator(), letterCase(), Word_Search->text(), searchParameter());
@@ -325,7 +325,7 @@ void TF_PesquisaGlobal5::B_LocalizaClick()
 
 void TF_PesquisaGlobal5::DBGrid1TitleClick(const QString &fieldName)
 {
-    const velta::search::WaitCursor wait;
+    const velta::WaitCursor wait;
     Query.setSql(velta::search::withOrder(Query.sql(), m_columns.find(fieldName)));
     Query.open();
 }

@@ -95,7 +95,7 @@ QVariant TF_PesquisaGlobal::GetResults(int index) const
 
 void TF_PesquisaGlobal::B_LocalizaClick()
 {
-    const velta::search::WaitCursor wait;
+    const velta::WaitCursor wait;
     const QString value = Word_Search->text().trimmed().toUpper();
     QString pattern = u'%' + value + u'%';
     if (RadioIniciado->isChecked())
@@ -115,7 +115,7 @@ void TF_PesquisaGlobal::FormShow()
 
 void TF_PesquisaGlobal::DBGrid1TitleClick(const QString &fieldName)
 {
-    const velta::search::WaitCursor wait;
+    const velta::WaitCursor wait;
     const QStringList previous = Query.sql();
     const QString ordered = velta::search::reversibleOrderStatement(
         previous.join(u'\n'), velta::search::quotedColumn(m_columns.find(fieldName)));

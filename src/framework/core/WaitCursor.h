@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-namespace velta::search {
+namespace velta {
 
 class WaitCursor
 {
@@ -14,4 +14,4 @@ public:
     WaitCursor &operator=(const WaitCursor &) = delete;
 };
 
-} // namespace velta::search
+} // namespace velta
