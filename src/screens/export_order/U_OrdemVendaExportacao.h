@@ -1,0 +1,69 @@
+#pragma once
+// The export order list ("Ordem Venda de Exportação"): a company's export orders by
+// situation and category. Its MainTable is the one holder of the export order record: the
+// detail screen and its dialogs read and write the order header through MainTable and
+// DS_MainTable. Creating the list creates the one detail screen; destroying it frees it.
+
+#include "C_EntryGrid5.h"
+#include "DataSource.h"
+#include "Dataset.h"
+
+#include <QString>
+
+class QToolButton;
+class TF_OrdemVendaExportacaoDetalhe;
+
+namespace velta::framework {
+class TDBGrid;
+class TDBLookupComboBox;
+class TRadioGroup;
+} // namespace velta::framework
+
+class TF_OrdemVendaExportacao : public TF_EntryGrid5
+{
+    Q_OBJECT
+public:
+    explicit TF_OrdemVendaExportacao(QWidget *parent = nullptr);
+    ~TF_OrdemVendaExportacao() override;
+
+    // MainTable (inherited): the record statement with the parameters codigo_empresa,
+    // CHAVE (0 = every order), CATEGORIA ("C"/"S") and Situacao ("A"/"F"/"AB"); cached
+    // updates through UPD_MainTable.
+    velta::data::Dataset Q_Empresa;
+    velta::data::DataSource *DS_Empresa = nullptr;
+    // The 52 shipment weeks (NUMERO_SEMANA 1..52, SEMANA "Week 01".."Week 52").
+    velta::data::Dataset cdsSemanas;
+    velta::data::DataSource *DS_Semanas = nullptr;
+    // Statements the header's save runs.
+    velta::data::Dataset Q_AtualizaDistribuicao;
+    velta::data::Dataset Q_VerificaDistribuicao;
+    velta::data::Dataset Q_InseriProdutosProforma;
+    // The proforma number the order had before the current edit.
+    QString vNumeroProformaOld;
+
+    QToolButton *B_LocalizaInvoice = nullptr;
+    velta::framework::TDBLookupComboBox *cbEmpresa = nullptr;
+    velta::framework::TRadioGroup *rgSituacao = nullptr;
+    velta::framework::TRadioGroup *rgCategoria = nullptr;
+    velta::framework::TDBGrid *grdOV = nullptr;
+
+    // Empties cdsSemanas and fills it with the 52 weeks.
+    void fillWeeks();
+    // The company chosen in the combo: its label "(NN) name" and its trade name.
+    QString companyLabel() const;
+    QString companyTradeName() const;
+
+    void B_LocalizaClick() override;
+    void B_NovoClick() override;
+    void B_AlteraClick() override;
+    void B_ExcluiClick() override;
+    void B_LocalizaInvoiceClick();
+
+protected:
+    void FormShow() override;
+    void MainTableAfterOpen() override;
+    void retranslateUi() override;
+};
+
+// The module-wide instances while the list exists.
+extern TF_OrdemVendaExportacao *F_OrdemVendaExportacao;
