@@ -27,6 +27,8 @@ public:
     // written and closing asks nothing.
     void Consulta();
     bool isConsultation() const { return m_consultation; }
+    // The list screen whose MainTable holds the record (its DS_MainTable binds the fields).
+    TF_OrdemVendaExportacao *list() const { return m_list; }
 
 protected:
     TF_OrdemVendaExportacao *m_list = nullptr;
