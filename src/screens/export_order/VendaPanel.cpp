@@ -17,3 +17,5 @@ void VendaPanel::applyPrepaymentEnabling() {}
 void VendaPanel::applyProformaLock() {}
 void VendaPanel::applyMarketEnabling() {}
 void VendaPanel::showFirstSubTab() {}
+void VendaPanel::setIntegrationVisible(bool) {}
+void VendaPanel::openExportTypes() {}

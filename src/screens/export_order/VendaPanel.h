@@ -27,6 +27,10 @@ public:
     void applyMarketEnabling();
     // Activates the "Negociação" sub-tab.
     void showFirstSubTab();
+    // The "Tipo Exportação" look-up of the logistics integration: shown only when the
+    // company uses it; openExportTypes() (re)opens its list.
+    void setIntegrationVisible(bool visible);
+    void openExportTypes();
 
 private:
     TF_OrdemVendaExportacaoDetalhe &m_detail;
