@@ -2,6 +2,1090 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
+    <name>QObject</name>
+    <message>
+        <location filename="../src/entry/ModuleEntries.cpp" line="+75"/>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>The server date/time is very different from the local computer&apos;s.</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Global_FormXE</name>
+    <message>
+        <location filename="../src/framework/screens/C_Global_FormXE.cpp" line="+18"/>
+        <source>Localizar</source>
+        <translation>Locate</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Limpar Filtro</source>
+        <translation>Clear Filter</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Single_FormXE</name>
+    <message>
+        <location filename="../src/framework/screens/C_Single_FormXE.cpp" line="+31"/>
+        <source>&lt;coloque um título aqui&gt;</source>
+        <translation>&lt;put a title here&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>&amp;Sair</source>
+        <translation>&amp;Exit</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Consult_Form5</name>
+    <message>
+        <location filename="../src/framework/screens/C_Consult_Form5.cpp" line="+53"/>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Locate</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Localiza um registro</source>
+        <translation>Locate a record</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Details</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Exibir detalhes do item selecionado</source>
+        <translation>Show details of the selected item</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Imprimir os dados da consulta</source>
+        <translation>Print the query data</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Gráfico</source>
+        <translation>&amp;Chart</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Exibir o gráfico da consulta</source>
+        <translation>Show the query chart</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ConsultaOrdensVenda</name>
+    <message>
+        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+166"/>
+        <source>Produção</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expedição</source>
+        <translation>Shipping</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Consulta de Ordens de Venda</source>
+        <translation>Sales Order Inquiry</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+37"/>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Abertas</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fechadas</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ambas</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Com Contrato</source>
+        <translation>With Contract</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sem Contrato</source>
+        <translation>Without Contract</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ordens de Venda</source>
+        <translation>Sales Orders</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Produtos</source>
+        <translation>Products</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ordens Produção</source>
+        <translation>Production Orders</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desmarcar Todos</source>
+        <translation>Deselect All</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inverter Seleção</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ordem Venda</source>
+        <translation>Sales Order</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ref. Cliente</source>
+        <translation>Customer Ref.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+6"/>
+        <location line="+8"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>País Destino</source>
+        <translation>Destination Country</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kg Vendido</source>
+        <translation>Kg Sold</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+9"/>
+        <source>Kg Produzido</source>
+        <translation>Kg Produced</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>A Produzir</source>
+        <translation>To Produce</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kg Expedido</source>
+        <translation>Kg Shipped</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A Expedir</source>
+        <translation>To Ship</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>O.P.</source>
+        <translation>Prod. Ord.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data Produção</source>
+        <translation>Production Date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Etiqueta</source>
+        <translation>Label Date</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DetailGrid5</name>
+    <message>
+        <location filename="../src/framework/screens/RecordScreen.cpp" line="+267"/>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gravar e inserir um registro</source>
+        <translation>Save and insert a record</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Grava</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gravar e fechar a tela</source>
+        <translation>Save and close the screen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Sair</source>
+        <translation>&amp;Exit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <location line="-141"/>
+        <source>Deseja excluir registro?</source>
+        <translation>Do you delete record?</translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Do you save record?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_EntryGrid5</name>
+    <message>
+        <location filename="../src/framework/screens/ScreenSupport.cpp" line="+272"/>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cria um novo registro</source>
+        <translation>Create a new record</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Altera</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Altera o registro corrente</source>
+        <translation>Edit the current record</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exclui o registro corrente</source>
+        <translation>Delete the current record</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Localiza</source>
+        <translation>&amp;Locate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Localiza um registro</source>
+        <translation>Locate a record</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Pesquisa</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Filtra os dados</source>
+        <translation>Filter the data</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Imprime relatório de conferência</source>
+        <translation>Print a checking report</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Sair</source>
+        <translation>&amp;Exit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/screens/C_EntryGrid5.cpp" line="+173"/>
+        <source>Listagem </source>
+        <translation>Report</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Erro</name>
+    <message>
+        <location filename="../src/framework/errors/U_Erro.cpp" line="+137"/>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copiar informações técnicas</source>
+        <translation>Copy technical information</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TF_FiltroGlobal2</name>
+    <message>
+        <location filename="../src/framework/search/C_FiltroGlobal2.cpp" line="+322"/>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Critério de Seleção</source>
+        <translation>Selection Criteria</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operador</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Data Inválida!
+<byte value="xd"/>Formato válido : DD/MM/AAAA</source>
+        <translation>Invalid Date!
+<byte value="xd"/>Valid format : DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+7"/>
+        <source>Erro no Critério de Seleção!</source>
+        <translation>Error in the Selection Criteria!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Global_Form5</name>
+    <message>
+        <location filename="../src/framework/screens/C_Global_Form5.cpp" line="+25"/>
+        <source>&lt;Inserir um Título&gt;</source>
+        <translation>&lt;Insert a Title&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal</name>
+    <message>
+        <location filename="../src/framework/search/TF_PesquisaGlobal.cpp" line="+70"/>
+        <source>Conteúdo</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Considera o conteúdo do campo para executar a pesquisa</source>
+        <translation>Uses the field&apos;s contents for the search</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Iniciado por</source>
+        <translation>Starts with</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Finalizado por</source>
+        <translation>Ends with</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Erro no filtro!</source>
+        <translation>Error in the filter!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal5</name>
+    <message>
+        <location filename="../src/framework/search/C_PesquisaGlobal5.cpp" line="+189"/>
+        <source>Pesquisa </source>
+        <translation>Search </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+6"/>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Locate</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Localiza um registro</source>
+        <translation>Locate a record</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Table</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Upper case</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mi&amp;núsculas</source>
+        <translation>Lo&amp;wer case</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Exact</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Localizar</source>
+        <translation>Locate</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/search/SearchSql.cpp" line="+139"/>
+        <source>Iniciado</source>
+        <translation>Starts with</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Finalizado</source>
+        <translation>Ends with</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Contendo</source>
+        <translation>Contains</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal5Report</name>
+    <message>
+        <location filename="../src/framework/search/TF_PesquisaGlobal5Report.cpp" line="+38"/>
+        <source>Ativos</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inativos</source>
+        <translation>Inactive</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Preview</name>
+    <message>
+        <location filename="../src/framework/report/U_Preview.cpp" line="+57"/>
+        <source>Visualização</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Imprimir o relatório</source>
+        <translation>Print the report</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Primeira página</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Página anterior</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Próxima página</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Última página</source>
+        <translation>Last page</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Paginação</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Ir para a página ...</source>
+        <translation>Go to page ...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+32"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <source>Largura da Página</source>
+        <translation>Page Width</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Página Inteira</source>
+        <translation>Whole Page</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tamanho Normal</source>
+        <translation>Normal Size</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Imprime</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ir para página ...</source>
+        <translation>Go to page ...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sair</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Gerando o relatório ...</source>
+        <translation>Generating the report ...</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Imprimindo página %1 de %2</source>
+        <translation>Printing page %1 of %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Print_Form5</name>
+    <message>
+        <location filename="../src/framework/print/C_Print_Form5.cpp" line="+111"/>
+        <source>Relatorio</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Visualiza</source>
+        <translation>Pre&amp;view</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Exibir o relatório em vídeo</source>
+        <translation>Show the report on screen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Imprimir o relatório</source>
+        <translation>Print the report</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E&amp;xportar</source>
+        <translation>E&amp;xport</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Envia</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enviar E-mail</source>
+        <translation>Send E-mail</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>O Arquivo informado já existe. <byte value="xd"/>
+Deseja sobrescrever o arquivo existente?</source>
+        <translation>The file already exists. <byte value="xd"/>
+Do you want to overwrite the existing file?</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Exportando o relatório ...</source>
+        <translation>Exporting the report ...</translation>
+    </message>
+    <message>
+        <location line="-87"/>
+        <source>Relatório exportado com sucesso</source>
+        <translation>Report exported successfully</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <location line="+37"/>
+        <source>Exportando a planilha ...</source>
+        <translation>Exporting the spreadsheet ...</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <source>Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice.</source>
+        <translation>Error creating the file! Please check whether Office or OpenOffice is installed.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Exportação concluída! <byte value="xd"/>
+Deseja visualizar a planilha?</source>
+        <translation>Export finished! <byte value="xd"/>
+Do you want to view the spreadsheet?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>.:: Processo Concluído ::.</source>
+        <translation>.:: Process Finished ::.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Não foi possível iniciar o Microsoft Excel ou o OpenOffice.<byte value="xd"/>
+Verifique se algum destes softwares estão instalado!</source>
+        <translation>Microsoft Excel or OpenOffice could not be started.<byte value="xd"/>
+Please check whether one of them is installed!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <location filename="../src/framework/errors/U_Erro.cpp" line="+206"/>
+        <source>Inconsistências Contábeis</source>
+        <translation>Accounting Inconsistencies</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location line="-71"/>
+        <location line="+73"/>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <location line="+73"/>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <location line="+73"/>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <location line="+73"/>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <location line="+73"/>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <location line="+73"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Accounting Inconsistencies List</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Período:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pag.:</source>
+        <translation>Page:</translation>
+    </message>
+</context>
+<context>
+    <name>TF_RelatorioExportar</name>
+    <message>
+        <location filename="../src/framework/print/U_RelatorioExportar.cpp" line="+61"/>
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Formato</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Caminho</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Planilha (*.xlsx);;Todos os arquivos (*)</source>
+        <translation>Spreadsheet (*.xlsx);;All files (*)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Não foi informado o caminho para salvar o arquivo. Por favor, verifique!</source>
+        <translation>No path was given to save the file. Please check!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Relatorio_Default5</name>
+    <message>
+        <location filename="../src/framework/print/TF_Relatorio_Default5.cpp" line="+46"/>
+        <source>Título do Relatório</source>
+        <translation>Report Title</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> VELTA - Sistemas Corporativos</source>
+        <translation> VELTA - Sistemas Corporativos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Página:</source>
+        <translation>Page:</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Single_Form5</name>
+    <message>
+        <location filename="../src/framework/screens/C_Global_Form5.cpp" line="+27"/>
+        <location line="+1"/>
+        <source>&amp;Sair</source>
+        <translation>&amp;Exit</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Fechar a tela</source>
+        <translation>Close the screen</translation>
+    </message>
+</context>
+<context>
+    <name>TFilter5</name>
+    <message>
+        <location line="+31"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>report</name>
+    <message>
+        <location filename="../src/screens/query/RelatorioOrdensVenda.cpp" line="+20"/>
+        <location line="+3"/>
+        <source>Relatório de Ordens de Venda</source>
+        <translation>Sales Orders Report</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Ordem Venda:</source>
+        <translation>Sales Order:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ref. Cliente:</source>
+        <translation>Customer Ref.:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Descrição:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>País Destino:</source>
+        <translation>Destination Country:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cliente:</source>
+        <translation>Customer:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+33"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <source>Kg Vendido</source>
+        <translation>Kg Sold</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kg Produzido</source>
+        <translation>Kg Produced</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A Produzir</source>
+        <translation>To Produce</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Ordens Produção</source>
+        <translation>Production Orders</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Produzido</source>
+        <translation>Produced</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>O.P.</source>
+        <translation>Prod. Ord.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data Produção</source>
+        <translation>Production Date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Etiqueta</source>
+        <translation>Label Date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cx</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pç</source>
+        <translation>Pcs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
     <name>velta::Dialogs</name>
     <message>
         <location filename="../src/framework/core/DialogService.cpp" line="+155"/>
@@ -23,536 +1107,45 @@
     </message>
 </context>
 <context>
-    <name>TF_Global_Form5</name>
-    <message>
-        <source>&lt;Inserir um Título&gt;</source>
-        <translation>&lt;Insert a Title&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Single_Form5</name>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Exit</translation>
-    </message>
-    <message>
-        <source>Fechar a tela</source>
-        <translation>Close the screen</translation>
-    </message>
-</context>
-<context>
-    <name>TFilter5</name>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Consult_Form5</name>
-    <message>
-        <source>Fechar a janela</source>
-        <translation>Close the window</translation>
-    </message>
-    <message>
-        <source>&amp;Localizar</source>
-        <translation>&amp;Locate</translation>
-    </message>
-    <message>
-        <source>Localiza um registro</source>
-        <translation>Locate a record</translation>
-    </message>
-    <message>
-        <source>&amp;Detalhes</source>
-        <translation>&amp;Details</translation>
-    </message>
-    <message>
-        <source>Exibir detalhes do item selecionado</source>
-        <translation>Show details of the selected item</translation>
-    </message>
-    <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Print</translation>
-    </message>
-    <message>
-        <source>Imprimir os dados da consulta</source>
-        <translation>Print the query data</translation>
-    </message>
-    <message>
-        <source>&amp;Gráfico</source>
-        <translation>&amp;Chart</translation>
-    </message>
-    <message>
-        <source>Exibir o gráfico da consulta</source>
-        <translation>Show the query chart</translation>
-    </message>
-</context>
-<context>
-    <name>TF_EntryGrid5</name>
-    <message>
-        <source>&amp;Novo</source>
-        <translation>&amp;New</translation>
-    </message>
-    <message>
-        <source>Cria um novo registro</source>
-        <translation>Create a new record</translation>
-    </message>
-    <message>
-        <source>&amp;Altera</source>
-        <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <source>Altera o registro corrente</source>
-        <translation>Edit the current record</translation>
-    </message>
-    <message>
-        <source>&amp;Exclui</source>
-        <translation>&amp;Delete</translation>
-    </message>
-    <message>
-        <source>Exclui o registro corrente</source>
-        <translation>Delete the current record</translation>
-    </message>
-    <message>
-        <source>&amp;Localiza</source>
-        <translation>&amp;Locate</translation>
-    </message>
-    <message>
-        <source>Localiza um registro</source>
-        <translation>Locate a record</translation>
-    </message>
-    <message>
-        <source>&amp;Pesquisa</source>
-        <translation>&amp;Search</translation>
-    </message>
-    <message>
-        <source>&amp;Filtro</source>
-        <translation>&amp;Filter</translation>
-    </message>
-    <message>
-        <source>Filtra os dados</source>
-        <translation>Filter the data</translation>
-    </message>
-    <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Print</translation>
-    </message>
-    <message>
-        <source>Imprime relatório de conferência</source>
-        <translation>Print a checking report</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Exit</translation>
-    </message>
-    <message>
-        <source>Fechar a janela</source>
-        <translation>Close the window</translation>
-    </message>
-    <message>
-        <source>Listagem </source>
-        <translation>Report</translation>
-    </message>
-</context>
-<context>
-    <name>TF_DetailGrid5</name>
-    <message>
-        <source>&amp;Novo</source>
-        <translation>&amp;New</translation>
-    </message>
-    <message>
-        <source>Gravar e inserir um registro</source>
-        <translation>Save and insert a record</translation>
-    </message>
-    <message>
-        <source>&amp;Grava</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>Gravar e fechar a tela</source>
-        <translation>Save and close the screen</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Exit</translation>
-    </message>
-    <message>
-        <source>Fechar a janela</source>
-        <translation>Close the window</translation>
-    </message>
-    <message>
-        <source>&amp;Adiciona</source>
-        <translation>&amp;Add</translation>
-    </message>
-    <message>
-        <source>&amp;Modifica</source>
-        <translation>&amp;Modify</translation>
-    </message>
-    <message>
-        <source>&amp;Exclui</source>
-        <translation>&amp;Delete</translation>
-    </message>
-    <message>
-        <source>Deseja excluir registro?</source>
-        <translation>Do you delete record?</translation>
-    </message>
-    <message>
-        <source>Dados alterados. Deseja gravar o registro?</source>
-        <translation>Do you save record?</translation>
-    </message>
-</context>
-<context>
-    <name>TCF_Global_FormXE</name>
-    <message>
-        <source>Localizar</source>
-        <translation>Locate</translation>
-    </message>
-    <message>
-        <source>Limpar Filtro</source>
-        <translation>Clear Filter</translation>
-    </message>
-</context>
-<context>
-    <name>TCF_Single_FormXE</name>
-    <message>
-        <source>&lt;coloque um título aqui&gt;</source>
-        <translation>&lt;put a title here&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Exit</translation>
-    </message>
-    <message>
-        <source>Fechar a janela</source>
-        <translation>Close the window</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Erro</name>
-    <message>
-        <source>Mensagem</source>
-        <translation>Message</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>Copiar informações técnicas</source>
-        <translation>Copy technical information</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Close</translation>
-    </message>
-</context>
-<context>
-    <name>TF_ProcessarContabilizacaoInconsistencia</name>
-    <message>
-        <source>Inconsistências Contábeis</source>
-        <translation>Accounting Inconsistencies</translation>
-    </message>
-    <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Print</translation>
-    </message>
-    <message>
-        <source>Empresa</source>
-        <translation>Company</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Chave</source>
-        <translation>Key</translation>
-    </message>
-    <message>
-        <source>Espécie</source>
-        <translation>Kind</translation>
-    </message>
-    <message>
-        <source>Documento</source>
-        <translation>Document</translation>
-    </message>
-    <message>
-        <source>Descrição</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Relação Inconsistências Contabilização</source>
-        <translation>Accounting Inconsistencies List</translation>
-    </message>
-    <message>
-        <source>Empresa:</source>
-        <translation>Company:</translation>
-    </message>
-    <message>
-        <source>Período:</source>
-        <translation>Period:</translation>
-    </message>
-    <message>
-        <source>Emissão:</source>
-        <translation>Issued:</translation>
-    </message>
-    <message>
-        <source>Pag.:</source>
-        <translation>Page:</translation>
-    </message>
-</context>
-<context>
-    <name>velta::screens::Rights</name>
-    <message>
-        <source>Atenção! Você não tem permissão para incluir registros nesta tela.</source>
-        <translation>Attention! You are not allowed to insert records on this screen.</translation>
-    </message>
-    <message>
-        <source>Atenção! Você não tem permissão para alterar registros nesta tela.</source>
-        <translation>Attention! You are not allowed to change records on this screen.</translation>
-    </message>
-    <message>
-        <source>Atenção! Você não tem permissão para excluir registros nesta tela.</source>
-        <translation>Attention! You are not allowed to delete records on this screen.</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Preview</name>
-    <message>
-        <source>Visualização</source>
-        <translation>Preview</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>Fechar a janela</source>
-        <translation>Close the window</translation>
-    </message>
-    <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Print</translation>
-    </message>
-    <message>
-        <source>Imprimir o relatório</source>
-        <translation>Print the report</translation>
-    </message>
-    <message>
-        <source>Primeira página</source>
-        <translation>First page</translation>
-    </message>
-    <message>
-        <source>Página anterior</source>
-        <translation>Previous page</translation>
-    </message>
-    <message>
-        <source>Próxima página</source>
-        <translation>Next page</translation>
-    </message>
-    <message>
-        <source>Última página</source>
-        <translation>Last page</translation>
-    </message>
-    <message>
-        <source>Paginação</source>
-        <translation>Page</translation>
-    </message>
-    <message>
-        <source>Ir para a página ...</source>
-        <translation>Go to page ...</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>Largura da Página</source>
-        <translation>Page Width</translation>
-    </message>
-    <message>
-        <source>Página Inteira</source>
-        <translation>Whole Page</translation>
-    </message>
-    <message>
-        <source>Tamanho Normal</source>
-        <translation>Normal Size</translation>
-    </message>
-    <message>
-        <source>Imprime</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>Ir para página ...</source>
-        <translation>Go to page ...</translation>
-    </message>
-    <message>
-        <source>Sair</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>Gerando o relatório ...</source>
-        <translation>Generating the report ...</translation>
-    </message>
-    <message>
-        <source>Imprimindo página %1 de %2</source>
-        <translation>Printing page %1 of %2</translation>
-    </message>
-    <message>
-        <source>Página %1 de %2</source>
-        <translation>Page %1 of %2</translation>
-    </message>
-</context>
-<context>
-    <name>velta::report::ReportViewer</name>
-    <message>
-        <source>Página %1 de %2</source>
-        <translation>Page %1 of %2</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Print_Form5</name>
-    <message>
-        <source>Relatorio</source>
-        <translation>Report</translation>
-    </message>
-    <message>
-        <source>&amp;Visualiza</source>
-        <translation>Pre&amp;view</translation>
-    </message>
-    <message>
-        <source>Exibir o relatório em vídeo</source>
-        <translation>Show the report on screen</translation>
-    </message>
-    <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Print</translation>
-    </message>
-    <message>
-        <source>Imprimir o relatório</source>
-        <translation>Print the report</translation>
-    </message>
-    <message>
-        <source>E&amp;xportar</source>
-        <translation>E&amp;xport</translation>
-    </message>
-    <message>
-        <source>Exportar</source>
-        <translation>Export</translation>
-    </message>
-    <message>
-        <source>&amp;Envia</source>
-        <translation>&amp;Send</translation>
-    </message>
-    <message>
-        <source>Enviar E-mail</source>
-        <translation>Send E-mail</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>Fechar a janela</source>
-        <translation>Close the window</translation>
-    </message>
-    <message>
-        <source>O Arquivo informado já existe. &#xd;
-Deseja sobrescrever o arquivo existente?</source>
-        <translation>The file already exists. &#xd;
-Do you want to overwrite the existing file?</translation>
-    </message>
-    <message>
-        <source>Exportando o relatório ...</source>
-        <translation>Exporting the report ...</translation>
-    </message>
-    <message>
-        <source>Relatório exportado com sucesso</source>
-        <translation>Report exported successfully</translation>
-    </message>
-    <message>
-        <source>Exportando a planilha ...</source>
-        <translation>Exporting the spreadsheet ...</translation>
-    </message>
-    <message>
-        <source>Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice.</source>
-        <translation>Error creating the file! Please check whether Office or OpenOffice is installed.</translation>
-    </message>
-    <message>
-        <source>Exportação concluída! &#xd;
-Deseja visualizar a planilha?</source>
-        <translation>Export finished! &#xd;
-Do you want to view the spreadsheet?</translation>
-    </message>
-    <message>
-        <source>.:: Processo Concluído ::.</source>
-        <translation>.:: Process Finished ::.</translation>
-    </message>
-    <message>
-        <source>Não foi possível iniciar o Microsoft Excel ou o OpenOffice.&#xd;
-Verifique se algum destes softwares estão instalado!</source>
-        <translation>Microsoft Excel or OpenOffice could not be started.&#xd;
-Please check whether one of them is installed!</translation>
-    </message>
-</context>
-<context>
-    <name>TF_RelatorioExportar</name>
-    <message>
-        <source>Exportar</source>
-        <translation>Export</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>Salvar</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Formato</source>
-        <translation>Format</translation>
-    </message>
-    <message>
-        <source>Caminho</source>
-        <translation>Path</translation>
-    </message>
-    <message>
-        <source>Planilha (*.xlsx);;Todos os arquivos (*)</source>
-        <translation>Spreadsheet (*.xlsx);;All files (*)</translation>
-    </message>
-    <message>
-        <source>Não foi informado o caminho para salvar o arquivo. Por favor, verifique!</source>
-        <translation>No path was given to save the file. Please check!</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Relatorio_Default5</name>
-    <message>
-        <source>Título do Relatório</source>
-        <translation>Report Title</translation>
-    </message>
-    <message>
-        <source> VELTA - Sistemas Corporativos</source>
-        <translation> VELTA - Sistemas Corporativos</translation>
-    </message>
-    <message>
-        <source>Emissão:</source>
-        <translation>Issued:</translation>
-    </message>
-    <message>
-        <source>Página:</source>
-        <translation>Page:</translation>
+    <name>velta::framework::TDBDateEdit</name>
+    <message>
+        <location filename="../src/framework/editors/TDBDateEdit.cpp" line="+30"/>
+        <source>Calendário</source>
+        <translation>Calendar</translation>
     </message>
 </context>
 <context>
     <name>velta::print::ExportProgress</name>
     <message>
+        <location filename="../src/framework/print/ExportProgress.cpp" line="+9"/>
         <source>Cancelar</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>velta::report::ReportViewer</name>
+    <message>
+        <location filename="../src/framework/report/ReportViewer.cpp" line="+98"/>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::Rights</name>
+    <message>
+        <location filename="../src/framework/screens/ScreenSupport.cpp" line="-223"/>
+        <source>Atenção! Você não tem permissão para incluir registros nesta tela.</source>
+        <translation>Attention! You are not allowed to insert records on this screen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Atenção! Você não tem permissão para alterar registros nesta tela.</source>
+        <translation>Attention! You are not allowed to change records on this screen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Atenção! Você não tem permissão para excluir registros nesta tela.</source>
+        <translation>Attention! You are not allowed to delete records on this screen.</translation>
     </message>
 </context>
 </TS>

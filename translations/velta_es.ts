@@ -2,6 +2,1090 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_BR">
 <context>
+    <name>QObject</name>
+    <message>
+        <location filename="../src/entry/ModuleEntries.cpp" line="+75"/>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>La fecha/hora del servidor es muy diferente de la del ordenador local.</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Global_FormXE</name>
+    <message>
+        <location filename="../src/framework/screens/C_Global_FormXE.cpp" line="+18"/>
+        <source>Localizar</source>
+        <translation>Localizar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Limpar Filtro</source>
+        <translation>Limpiar Filtro</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Single_FormXE</name>
+    <message>
+        <location filename="../src/framework/screens/C_Single_FormXE.cpp" line="+31"/>
+        <source>&lt;coloque um título aqui&gt;</source>
+        <translation>&lt;coloque un título aquí&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Consult_Form5</name>
+    <message>
+        <location filename="../src/framework/screens/C_Consult_Form5.cpp" line="+53"/>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Localizar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Localiza um registro</source>
+        <translation>Localiza un registro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Detalles</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Exibir detalhes do item selecionado</source>
+        <translation>Mostrar detalles del ítem seleccionado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Imprimir os dados da consulta</source>
+        <translation>Imprimir los datos de la consulta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Gráfico</source>
+        <translation>&amp;Gráfico</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Exibir o gráfico da consulta</source>
+        <translation>Mostrar el gráfico de la consulta</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ConsultaOrdensVenda</name>
+    <message>
+        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+166"/>
+        <source>Produção</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expedição</source>
+        <translation>Expedición</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Consulta de Ordens de Venda</source>
+        <translation>Consulta de Órdenes de Venta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+37"/>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <source>Categoria</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Abertas</source>
+        <translation>Abiertas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fechadas</source>
+        <translation>Cerradas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ambas</source>
+        <translation>Ambas</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Com Contrato</source>
+        <translation>Con Contrato</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sem Contrato</source>
+        <translation>Sin Contrato</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ordens de Venda</source>
+        <translation>Órdenes de Venta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Produtos</source>
+        <translation>Productos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ordens Produção</source>
+        <translation>Órdenes de Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inverter Seleção</source>
+        <translation>Invertir Selección</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ordem Venda</source>
+        <translation>Orden Venta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ref. Cliente</source>
+        <translation>Ref. Cliente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+6"/>
+        <location line="+8"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>País Destino</source>
+        <translation>País Destino</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kg Vendido</source>
+        <translation>Kg Vendido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+9"/>
+        <source>Kg Produzido</source>
+        <translation>Kg Producido</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>A Produzir</source>
+        <translation>A Producir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kg Expedido</source>
+        <translation>Kg Expedido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A Expedir</source>
+        <translation>A Expedir</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>O.P.</source>
+        <translation>O.P.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data Produção</source>
+        <translation>Fecha Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Etiqueta</source>
+        <translation>Fecha Etiqueta</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DetailGrid5</name>
+    <message>
+        <location filename="../src/framework/screens/RecordScreen.cpp" line="+267"/>
+        <source>&amp;Novo</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gravar e inserir um registro</source>
+        <translation>Grabar e insertar un registro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Grava</source>
+        <translation>&amp;Graba</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gravar e fechar a tela</source>
+        <translation>Grabar y cerrar la pantalla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Añade</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <location line="-141"/>
+        <source>Deseja excluir registro?</source>
+        <translation>Desea borrar el registro?</translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Desea gravar el registro?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_EntryGrid5</name>
+    <message>
+        <location filename="../src/framework/screens/ScreenSupport.cpp" line="+272"/>
+        <source>&amp;Novo</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cria um novo registro</source>
+        <translation>Crea un nuevo registro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Altera</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Altera o registro corrente</source>
+        <translation>Modifica el registro actual</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exclui o registro corrente</source>
+        <translation>Borra el registro actual</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Localiza</source>
+        <translation>&amp;Localiza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Localiza um registro</source>
+        <translation>Localiza un registro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Pesquisa</source>
+        <translation>&amp;Búsqueda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filtro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Filtra os dados</source>
+        <translation>Filtra los datos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Imprime relatório de conferência</source>
+        <translation>Imprime informe de conferencia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/screens/C_EntryGrid5.cpp" line="+173"/>
+        <source>Listagem </source>
+        <translation>Listado</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Erro</name>
+    <message>
+        <location filename="../src/framework/errors/U_Erro.cpp" line="+137"/>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copiar informações técnicas</source>
+        <translation>Copiar informaciones técnicas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_FiltroGlobal2</name>
+    <message>
+        <location filename="../src/framework/search/C_FiltroGlobal2.cpp" line="+322"/>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Critério de Seleção</source>
+        <translation>Criterio de Selección</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operador</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Data Inválida!
+<byte value="xd"/>Formato válido : DD/MM/AAAA</source>
+        <translation>¡Fecha Inválida!
+<byte value="xd"/>Formato válido : DD/MM/AAAA</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+7"/>
+        <source>Erro no Critério de Seleção!</source>
+        <translation>¡Error en el Criterio de Selección!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Global_Form5</name>
+    <message>
+        <location filename="../src/framework/screens/C_Global_Form5.cpp" line="+25"/>
+        <source>&lt;Inserir um Título&gt;</source>
+        <translation>&lt;Insertar un Título&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal</name>
+    <message>
+        <location filename="../src/framework/search/TF_PesquisaGlobal.cpp" line="+70"/>
+        <source>Conteúdo</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Considera o conteúdo do campo para executar a pesquisa</source>
+        <translation>Considera el contenido del campo para realizar la búsqueda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Iniciado por</source>
+        <translation>Comienza por</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Finalizado por</source>
+        <translation>Termina en</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Erro no filtro!</source>
+        <translation>¡Error en el filtro!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal5</name>
+    <message>
+        <location filename="../src/framework/search/C_PesquisaGlobal5.cpp" line="+189"/>
+        <source>Pesquisa </source>
+        <translation>Búsqueda </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancela</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+6"/>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Localizar</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Localiza um registro</source>
+        <translation>Localiza un registro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Tabla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Mayúsculas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mi&amp;núsculas</source>
+        <translation>Mi&amp;núsculas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Idéntico</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancela</source>
+        <translation>Cancela</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Localizar</source>
+        <translation>Localizar</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/search/SearchSql.cpp" line="+139"/>
+        <source>Iniciado</source>
+        <translation>Comienza por</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Finalizado</source>
+        <translation>Termina en</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Contendo</source>
+        <translation>Contiene</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal5Report</name>
+    <message>
+        <location filename="../src/framework/search/TF_PesquisaGlobal5Report.cpp" line="+38"/>
+        <source>Ativos</source>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inativos</source>
+        <translation>Inactivos</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Preview</name>
+    <message>
+        <location filename="../src/framework/report/U_Preview.cpp" line="+57"/>
+        <source>Visualização</source>
+        <translation>Visualización</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Imprimir o relatório</source>
+        <translation>Imprimir el informe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Primeira página</source>
+        <translation>Primera página</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Página anterior</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Próxima página</source>
+        <translation>Próxima página</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Última página</source>
+        <translation>Última página</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Paginação</source>
+        <translation>Paginación</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Ir para a página ...</source>
+        <translation>Ir a la página ...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+32"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <source>Largura da Página</source>
+        <translation>Ancho de la Página</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Página Inteira</source>
+        <translation>Página Entera</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tamanho Normal</source>
+        <translation>Tamaño Normal</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Imprime</source>
+        <translation>Imprime</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ir para página ...</source>
+        <translation>Ir a página ...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sair</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Gerando o relatório ...</source>
+        <translation>Generando el informe ...</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Imprimindo página %1 de %2</source>
+        <translation>Imprimiendo página %1 de %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Print_Form5</name>
+    <message>
+        <location filename="../src/framework/print/C_Print_Form5.cpp" line="+111"/>
+        <source>Relatorio</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Visualiza</source>
+        <translation>&amp;Visualiza</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Exibir o relatório em vídeo</source>
+        <translation>Mostrar el informe en pantalla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Imprimir o relatório</source>
+        <translation>Imprimir el informe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E&amp;xportar</source>
+        <translation>E&amp;xportar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Exportar</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Envia</source>
+        <translation>&amp;Envía</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enviar E-mail</source>
+        <translation>Enviar E-mail</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>O Arquivo informado já existe. <byte value="xd"/>
+Deseja sobrescrever o arquivo existente?</source>
+        <translation>El archivo informado ya existe. <byte value="xd"/>
+¿Desea sobrescribir el archivo existente?</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Exportando o relatório ...</source>
+        <translation>Exportando el informe ...</translation>
+    </message>
+    <message>
+        <location line="-87"/>
+        <source>Relatório exportado com sucesso</source>
+        <translation>Informe exportado con éxito</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <location line="+37"/>
+        <source>Exportando a planilha ...</source>
+        <translation>Exportando la planilla ...</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <source>Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice.</source>
+        <translation>¡Error al generar el archivo! Por favor verifique si está instalado el programa: Office u OpenOffice.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Exportação concluída! <byte value="xd"/>
+Deseja visualizar a planilha?</source>
+        <translation>¡Exportación concluida! <byte value="xd"/>
+¿Desea visualizar la planilla?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>.:: Processo Concluído ::.</source>
+        <translation>.:: Proceso Concluido ::.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Não foi possível iniciar o Microsoft Excel ou o OpenOffice.<byte value="xd"/>
+Verifique se algum destes softwares estão instalado!</source>
+        <translation>No fue posible iniciar Microsoft Excel u OpenOffice.<byte value="xd"/>
+¡Verifique si alguno de estos programas está instalado!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <location filename="../src/framework/errors/U_Erro.cpp" line="+206"/>
+        <source>Inconsistências Contábeis</source>
+        <translation>Inconsistencias Contables</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <location line="-71"/>
+        <location line="+73"/>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <location line="+73"/>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <location line="+73"/>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <location line="+73"/>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <location line="+73"/>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <location line="+73"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Relación Inconsistencias Contabilización</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Período:</source>
+        <translation>Período:</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pag.:</source>
+        <translation>Pág.:</translation>
+    </message>
+</context>
+<context>
+    <name>TF_RelatorioExportar</name>
+    <message>
+        <location filename="../src/framework/print/U_RelatorioExportar.cpp" line="+61"/>
+        <source>Exportar</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Formato</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Caminho</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Planilha (*.xlsx);;Todos os arquivos (*)</source>
+        <translation>Planilla (*.xlsx);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Não foi informado o caminho para salvar o arquivo. Por favor, verifique!</source>
+        <translation>No se informó la ruta para guardar el archivo. ¡Por favor, verifique!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Relatorio_Default5</name>
+    <message>
+        <location filename="../src/framework/print/TF_Relatorio_Default5.cpp" line="+46"/>
+        <source>Título do Relatório</source>
+        <translation>Título del Informe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> VELTA - Sistemas Corporativos</source>
+        <translation> VELTA - Sistemas Corporativos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Página:</source>
+        <translation>Página:</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Single_Form5</name>
+    <message>
+        <location filename="../src/framework/screens/C_Global_Form5.cpp" line="+27"/>
+        <location line="+1"/>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>TFilter5</name>
+    <message>
+        <location line="+31"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancela</translation>
+    </message>
+</context>
+<context>
+    <name>report</name>
+    <message>
+        <location filename="../src/screens/query/RelatorioOrdensVenda.cpp" line="+20"/>
+        <location line="+3"/>
+        <source>Relatório de Ordens de Venda</source>
+        <translation>Informe de Órdenes de Venta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Ordem Venda:</source>
+        <translation>Orden Venta:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ref. Cliente:</source>
+        <translation>Ref. Cliente:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Descrição:</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>País Destino:</source>
+        <translation>País Destino:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cliente:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+33"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <source>Kg Vendido</source>
+        <translation>Kg Vendido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kg Produzido</source>
+        <translation>Kg Producido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A Produzir</source>
+        <translation>A Producir</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Ordens Produção</source>
+        <translation>Órdenes de Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Produzido</source>
+        <translation>Producido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>O.P.</source>
+        <translation>O.P.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data Produção</source>
+        <translation>Fecha Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Etiqueta</source>
+        <translation>Fecha Etiqueta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cx</source>
+        <translation>Cj</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pç</source>
+        <translation>Pz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+</context>
+<context>
     <name>velta::Dialogs</name>
     <message>
         <location filename="../src/framework/core/DialogService.cpp" line="+155"/>
@@ -23,536 +1107,45 @@
     </message>
 </context>
 <context>
-    <name>TF_Global_Form5</name>
-    <message>
-        <source>&lt;Inserir um Título&gt;</source>
-        <translation>&lt;Insertar un Título&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Single_Form5</name>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>Fechar a tela</source>
-        <translation>Cerrar la pantalla</translation>
-    </message>
-</context>
-<context>
-    <name>TFilter5</name>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancela</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Consult_Form5</name>
-    <message>
-        <source>Fechar a janela</source>
-        <translation>Cerrar la ventana</translation>
-    </message>
-    <message>
-        <source>&amp;Localizar</source>
-        <translation>&amp;Localizar</translation>
-    </message>
-    <message>
-        <source>Localiza um registro</source>
-        <translation>Localiza un registro</translation>
-    </message>
-    <message>
-        <source>&amp;Detalhes</source>
-        <translation>&amp;Detalles</translation>
-    </message>
-    <message>
-        <source>Exibir detalhes do item selecionado</source>
-        <translation>Mostrar detalles del ítem seleccionado</translation>
-    </message>
-    <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Imprime</translation>
-    </message>
-    <message>
-        <source>Imprimir os dados da consulta</source>
-        <translation>Imprimir los datos de la consulta</translation>
-    </message>
-    <message>
-        <source>&amp;Gráfico</source>
-        <translation>&amp;Gráfico</translation>
-    </message>
-    <message>
-        <source>Exibir o gráfico da consulta</source>
-        <translation>Mostrar el gráfico de la consulta</translation>
-    </message>
-</context>
-<context>
-    <name>TF_EntryGrid5</name>
-    <message>
-        <source>&amp;Novo</source>
-        <translation>&amp;Nuevo</translation>
-    </message>
-    <message>
-        <source>Cria um novo registro</source>
-        <translation>Crea un nuevo registro</translation>
-    </message>
-    <message>
-        <source>&amp;Altera</source>
-        <translation>&amp;Modifica</translation>
-    </message>
-    <message>
-        <source>Altera o registro corrente</source>
-        <translation>Modifica el registro actual</translation>
-    </message>
-    <message>
-        <source>&amp;Exclui</source>
-        <translation>&amp;Borra</translation>
-    </message>
-    <message>
-        <source>Exclui o registro corrente</source>
-        <translation>Borra el registro actual</translation>
-    </message>
-    <message>
-        <source>&amp;Localiza</source>
-        <translation>&amp;Localiza</translation>
-    </message>
-    <message>
-        <source>Localiza um registro</source>
-        <translation>Localiza un registro</translation>
-    </message>
-    <message>
-        <source>&amp;Pesquisa</source>
-        <translation>&amp;Búsqueda</translation>
-    </message>
-    <message>
-        <source>&amp;Filtro</source>
-        <translation>&amp;Filtro</translation>
-    </message>
-    <message>
-        <source>Filtra os dados</source>
-        <translation>Filtra los datos</translation>
-    </message>
-    <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Imprime</translation>
-    </message>
-    <message>
-        <source>Imprime relatório de conferência</source>
-        <translation>Imprime informe de conferencia</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>Fechar a janela</source>
-        <translation>Cerrar la ventana</translation>
-    </message>
-    <message>
-        <source>Listagem </source>
-        <translation>Listado</translation>
-    </message>
-</context>
-<context>
-    <name>TF_DetailGrid5</name>
-    <message>
-        <source>&amp;Novo</source>
-        <translation>&amp;Nuevo</translation>
-    </message>
-    <message>
-        <source>Gravar e inserir um registro</source>
-        <translation>Grabar e insertar un registro</translation>
-    </message>
-    <message>
-        <source>&amp;Grava</source>
-        <translation>&amp;Graba</translation>
-    </message>
-    <message>
-        <source>Gravar e fechar a tela</source>
-        <translation>Grabar y cerrar la pantalla</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>Fechar a janela</source>
-        <translation>Cerrar la ventana</translation>
-    </message>
-    <message>
-        <source>&amp;Adiciona</source>
-        <translation>&amp;Añade</translation>
-    </message>
-    <message>
-        <source>&amp;Modifica</source>
-        <translation>&amp;Modifica</translation>
-    </message>
-    <message>
-        <source>&amp;Exclui</source>
-        <translation>&amp;Borra</translation>
-    </message>
-    <message>
-        <source>Deseja excluir registro?</source>
-        <translation>Desea borrar el registro?</translation>
-    </message>
-    <message>
-        <source>Dados alterados. Deseja gravar o registro?</source>
-        <translation>Desea gravar el registro?</translation>
-    </message>
-</context>
-<context>
-    <name>TCF_Global_FormXE</name>
-    <message>
-        <source>Localizar</source>
-        <translation>Localizar</translation>
-    </message>
-    <message>
-        <source>Limpar Filtro</source>
-        <translation>Limpiar Filtro</translation>
-    </message>
-</context>
-<context>
-    <name>TCF_Single_FormXE</name>
-    <message>
-        <source>&lt;coloque um título aqui&gt;</source>
-        <translation>&lt;coloque un título aquí&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>Fechar a janela</source>
-        <translation>Cerrar la ventana</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Erro</name>
-    <message>
-        <source>Mensagem</source>
-        <translation>Mensaje</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>Copiar informações técnicas</source>
-        <translation>Copiar informaciones técnicas</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Cerrar</translation>
-    </message>
-</context>
-<context>
-    <name>TF_ProcessarContabilizacaoInconsistencia</name>
-    <message>
-        <source>Inconsistências Contábeis</source>
-        <translation>Inconsistencias Contables</translation>
-    </message>
-    <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Imprime</translation>
-    </message>
-    <message>
-        <source>Empresa</source>
-        <translation>Empresa</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Chave</source>
-        <translation>Clave</translation>
-    </message>
-    <message>
-        <source>Espécie</source>
-        <translation>Especie</translation>
-    </message>
-    <message>
-        <source>Documento</source>
-        <translation>Documento</translation>
-    </message>
-    <message>
-        <source>Descrição</source>
-        <translation>Descripción</translation>
-    </message>
-    <message>
-        <source>Relação Inconsistências Contabilização</source>
-        <translation>Relación Inconsistencias Contabilización</translation>
-    </message>
-    <message>
-        <source>Empresa:</source>
-        <translation>Empresa:</translation>
-    </message>
-    <message>
-        <source>Período:</source>
-        <translation>Período:</translation>
-    </message>
-    <message>
-        <source>Emissão:</source>
-        <translation>Emisión:</translation>
-    </message>
-    <message>
-        <source>Pag.:</source>
-        <translation>Pág.:</translation>
-    </message>
-</context>
-<context>
-    <name>velta::screens::Rights</name>
-    <message>
-        <source>Atenção! Você não tem permissão para incluir registros nesta tela.</source>
-        <translation>¡Atención! Usted no tiene permiso para incluir registros en esta pantalla.</translation>
-    </message>
-    <message>
-        <source>Atenção! Você não tem permissão para alterar registros nesta tela.</source>
-        <translation>¡Atención! Usted no tiene permiso para modificar registros en esta pantalla.</translation>
-    </message>
-    <message>
-        <source>Atenção! Você não tem permissão para excluir registros nesta tela.</source>
-        <translation>¡Atención! Usted no tiene permiso para borrar registros en esta pantalla.</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Preview</name>
-    <message>
-        <source>Visualização</source>
-        <translation>Visualización</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>Fechar a janela</source>
-        <translation>Cerrar la ventana</translation>
-    </message>
-    <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Imprime</translation>
-    </message>
-    <message>
-        <source>Imprimir o relatório</source>
-        <translation>Imprimir el informe</translation>
-    </message>
-    <message>
-        <source>Primeira página</source>
-        <translation>Primera página</translation>
-    </message>
-    <message>
-        <source>Página anterior</source>
-        <translation>Página anterior</translation>
-    </message>
-    <message>
-        <source>Próxima página</source>
-        <translation>Próxima página</translation>
-    </message>
-    <message>
-        <source>Última página</source>
-        <translation>Última página</translation>
-    </message>
-    <message>
-        <source>Paginação</source>
-        <translation>Paginación</translation>
-    </message>
-    <message>
-        <source>Ir para a página ...</source>
-        <translation>Ir a la página ...</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>Largura da Página</source>
-        <translation>Ancho de la Página</translation>
-    </message>
-    <message>
-        <source>Página Inteira</source>
-        <translation>Página Entera</translation>
-    </message>
-    <message>
-        <source>Tamanho Normal</source>
-        <translation>Tamaño Normal</translation>
-    </message>
-    <message>
-        <source>Imprime</source>
-        <translation>Imprime</translation>
-    </message>
-    <message>
-        <source>Ir para página ...</source>
-        <translation>Ir a página ...</translation>
-    </message>
-    <message>
-        <source>Sair</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Gerando o relatório ...</source>
-        <translation>Generando el informe ...</translation>
-    </message>
-    <message>
-        <source>Imprimindo página %1 de %2</source>
-        <translation>Imprimiendo página %1 de %2</translation>
-    </message>
-    <message>
-        <source>Página %1 de %2</source>
-        <translation>Página %1 de %2</translation>
-    </message>
-</context>
-<context>
-    <name>velta::report::ReportViewer</name>
-    <message>
-        <source>Página %1 de %2</source>
-        <translation>Página %1 de %2</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Print_Form5</name>
-    <message>
-        <source>Relatorio</source>
-        <translation>Informe</translation>
-    </message>
-    <message>
-        <source>&amp;Visualiza</source>
-        <translation>&amp;Visualiza</translation>
-    </message>
-    <message>
-        <source>Exibir o relatório em vídeo</source>
-        <translation>Mostrar el informe en pantalla</translation>
-    </message>
-    <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Imprime</translation>
-    </message>
-    <message>
-        <source>Imprimir o relatório</source>
-        <translation>Imprimir el informe</translation>
-    </message>
-    <message>
-        <source>E&amp;xportar</source>
-        <translation>E&amp;xportar</translation>
-    </message>
-    <message>
-        <source>Exportar</source>
-        <translation>Exportar</translation>
-    </message>
-    <message>
-        <source>&amp;Envia</source>
-        <translation>&amp;Envía</translation>
-    </message>
-    <message>
-        <source>Enviar E-mail</source>
-        <translation>Enviar E-mail</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>Fechar a janela</source>
-        <translation>Cerrar la ventana</translation>
-    </message>
-    <message>
-        <source>O Arquivo informado já existe. &#xd;
-Deseja sobrescrever o arquivo existente?</source>
-        <translation>El archivo informado ya existe. &#xd;
-¿Desea sobrescribir el archivo existente?</translation>
-    </message>
-    <message>
-        <source>Exportando o relatório ...</source>
-        <translation>Exportando el informe ...</translation>
-    </message>
-    <message>
-        <source>Relatório exportado com sucesso</source>
-        <translation>Informe exportado con éxito</translation>
-    </message>
-    <message>
-        <source>Exportando a planilha ...</source>
-        <translation>Exportando la planilla ...</translation>
-    </message>
-    <message>
-        <source>Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice.</source>
-        <translation>¡Error al generar el archivo! Por favor verifique si está instalado el programa: Office u OpenOffice.</translation>
-    </message>
-    <message>
-        <source>Exportação concluída! &#xd;
-Deseja visualizar a planilha?</source>
-        <translation>¡Exportación concluida! &#xd;
-¿Desea visualizar la planilla?</translation>
-    </message>
-    <message>
-        <source>.:: Processo Concluído ::.</source>
-        <translation>.:: Proceso Concluido ::.</translation>
-    </message>
-    <message>
-        <source>Não foi possível iniciar o Microsoft Excel ou o OpenOffice.&#xd;
-Verifique se algum destes softwares estão instalado!</source>
-        <translation>No fue posible iniciar Microsoft Excel u OpenOffice.&#xd;
-¡Verifique si alguno de estos programas está instalado!</translation>
-    </message>
-</context>
-<context>
-    <name>TF_RelatorioExportar</name>
-    <message>
-        <source>Exportar</source>
-        <translation>Exportar</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Guardar</translation>
-    </message>
-    <message>
-        <source>Salvar</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Formato</source>
-        <translation>Formato</translation>
-    </message>
-    <message>
-        <source>Caminho</source>
-        <translation>Ruta</translation>
-    </message>
-    <message>
-        <source>Planilha (*.xlsx);;Todos os arquivos (*)</source>
-        <translation>Planilla (*.xlsx);;Todos los archivos (*)</translation>
-    </message>
-    <message>
-        <source>Não foi informado o caminho para salvar o arquivo. Por favor, verifique!</source>
-        <translation>No se informó la ruta para guardar el archivo. ¡Por favor, verifique!</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Relatorio_Default5</name>
-    <message>
-        <source>Título do Relatório</source>
-        <translation>Título del Informe</translation>
-    </message>
-    <message>
-        <source> VELTA - Sistemas Corporativos</source>
-        <translation> VELTA - Sistemas Corporativos</translation>
-    </message>
-    <message>
-        <source>Emissão:</source>
-        <translation>Emisión:</translation>
-    </message>
-    <message>
-        <source>Página:</source>
-        <translation>Página:</translation>
+    <name>velta::framework::TDBDateEdit</name>
+    <message>
+        <location filename="../src/framework/editors/TDBDateEdit.cpp" line="+30"/>
+        <source>Calendário</source>
+        <translation>Calendario</translation>
     </message>
 </context>
 <context>
     <name>velta::print::ExportProgress</name>
     <message>
+        <location filename="../src/framework/print/ExportProgress.cpp" line="+9"/>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>velta::report::ReportViewer</name>
+    <message>
+        <location filename="../src/framework/report/ReportViewer.cpp" line="+98"/>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::Rights</name>
+    <message>
+        <location filename="../src/framework/screens/ScreenSupport.cpp" line="-223"/>
+        <source>Atenção! Você não tem permissão para incluir registros nesta tela.</source>
+        <translation>¡Atención! Usted no tiene permiso para incluir registros en esta pantalla.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Atenção! Você não tem permissão para alterar registros nesta tela.</source>
+        <translation>¡Atención! Usted no tiene permiso para modificar registros en esta pantalla.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Atenção! Você não tem permissão para excluir registros nesta tela.</source>
+        <translation>¡Atención! Usted no tiene permiso para borrar registros en esta pantalla.</translation>
     </message>
 </context>
 </TS>
