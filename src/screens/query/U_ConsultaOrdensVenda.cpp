@@ -13,12 +13,14 @@
 #include "TRadioGroup.h"
 #include "U_Datamodule_Library.h"
 #include "U_Preview.h"
+#include "WrapLayout.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QSplitter>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -83,15 +85,26 @@ void TF_ConsultaOrdensVenda::buildLayout()
 {
     auto *layout = new QVBoxLayout(ClientArea);
 
-    // Filter panel
-    auto *filter = new QHBoxLayout;
-    m_empresaLabel = new QLabel(ClientArea);
+    // Filter panel: company, situation and category side by side; in a narrow window the
+    // parts that do not fit move to a second line instead of being squeezed.
+    auto *filterPanel = new QWidget(ClientArea);
+    filterPanel->setObjectName(QStringLiteral("filterPanel"));
+    auto *filter = new WrapLayout(filterPanel);
+    auto filterPart = [filterPanel, filter](QLabel *label, QWidget *control) {
+        auto *part = new QWidget(filterPanel);
+        auto *row = new QHBoxLayout(part);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(label);
+        row->addWidget(control);
+        filter->addWidget(part);
+    };
+    m_empresaLabel = new QLabel(filterPanel);
     DBLookupComboBox1 = new framework::TDBLookupComboBox(&DS_Empresa, QStringLiteral("CODIGO_EMPRESA"),
-                                                         QStringLiteral("RAZAO_SOCIAL"), ClientArea);
+                                                         QStringLiteral("RAZAO_SOCIAL"), filterPanel);
     DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
     DBLookupComboBox1->setMinimumWidth(320);
     m_empresaLabel->setBuddy(DBLookupComboBox1);
-    gpSituacao = new framework::TRadioGroup(QString(), ClientArea);
+    gpSituacao = new framework::TRadioGroup(QString(), filterPanel);
     gpSituacao->setObjectName(QStringLiteral("gpSituacao"));
     gpSituacao->addItem(QString(), QStringLiteral("A"));
     gpSituacao->addItem(QString(), QStringLiteral("F"));
@@ -99,29 +112,34 @@ void TF_ConsultaOrdensVenda::buildLayout()
     gpSituacao->setColumns(3);
     gpSituacao->setBorderless(true);
     gpSituacao->setItemIndex(0);
-    rgContratos = new framework::TRadioGroup(QString(), ClientArea);
+    rgContratos = new framework::TRadioGroup(QString(), filterPanel);
     rgContratos->setObjectName(QStringLiteral("rgContratos"));
     rgContratos->addItem(QString(), QStringLiteral("C"));
     rgContratos->addItem(QString(), QStringLiteral("S"));
     rgContratos->setColumns(3);
     rgContratos->setBorderless(true);
     rgContratos->setItemIndex(0);
-    m_situacaoLabel = new QLabel(ClientArea);
-    m_categoriaLabel = new QLabel(ClientArea);
-    filter->addWidget(m_empresaLabel);
-    filter->addWidget(DBLookupComboBox1);
-    filter->addSpacing(16);
-    filter->addWidget(m_situacaoLabel);
-    filter->addWidget(gpSituacao);
-    filter->addSpacing(16);
-    filter->addWidget(m_categoriaLabel);
-    filter->addWidget(rgContratos);
-    filter->addStretch(1);
-    layout->addLayout(filter);
+    // The borderless groups need no room for a frame or title.
+    gpSituacao->layout()->setContentsMargins(0, 0, 0, 0);
+    rgContratos->layout()->setContentsMargins(0, 0, 0, 0);
+    m_situacaoLabel = new QLabel(filterPanel);
+    m_categoriaLabel = new QLabel(filterPanel);
+    filterPart(m_empresaLabel, DBLookupComboBox1);
+    filterPart(m_situacaoLabel, gpSituacao);
+    filterPart(m_categoriaLabel, rgContratos);
+    layout->addWidget(filterPanel);
+    // The three lists share the height 3:2:2; the user may move the borders between them,
+    // which a small window needs.
+    auto *lists = new QSplitter(Qt::Vertical, ClientArea);
+    lists->setObjectName(QStringLiteral("lists"));
+    lists->setChildrenCollapsible(false);
+    layout->addWidget(lists, 1);
+    const auto tight = [](QLayout *box) { box->setContentsMargins(4, 4, 4, 4); };
 
     // Orders, with the mark buttons beside the grid
     m_ordensBox = new QGroupBox(ClientArea);
     auto *ordens = new QHBoxLayout(m_ordensBox);
+    tight(ordens);
     cxGrid1 = new framework::TDBGrid(&DS_OrdensVenda, m_ordensBox);
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     auto *m1 = cxGrid1->gridModel();
@@ -150,11 +168,13 @@ void TF_ConsultaOrdensVenda::buildLayout()
     marks->addWidget(b_InverterSelecao);
     marks->addStretch(1);
     ordens->addLayout(marks);
-    layout->addWidget(m_ordensBox, 3);
+    lists->addWidget(m_ordensBox);
+    lists->setStretchFactor(0, 3);
 
     // Products, banded, with footer sums
     m_produtosBox = new QGroupBox(ClientArea);
     auto *produtos = new QVBoxLayout(m_produtosBox);
+    tight(produtos);
     cxGrid2 = new framework::TDBGrid(&DS_Produtos, m_produtosBox);
     cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
     auto *m2 = cxGrid2->gridModel();
@@ -166,11 +186,13 @@ void TF_ConsultaOrdensVenda::buildLayout()
     m2->addBand(tr("Produção"), {QStringLiteral("PRODUZIDO"), QStringLiteral("A_PRODUZIR")});
     m2->addBand(tr("Expedição"), {QStringLiteral("EXPEDIDO"), QStringLiteral("A_EXPEDIR")});
     produtos->addWidget(cxGrid2);
-    layout->addWidget(m_produtosBox, 2);
+    lists->addWidget(m_produtosBox);
+    lists->setStretchFactor(1, 2);
 
     // Production orders; active ones in red
     m_producaoBox = new QGroupBox(ClientArea);
     auto *producao = new QVBoxLayout(m_producaoBox);
+    tight(producao);
     cxGrid3 = new framework::TDBGrid(&DS_OrdensProducao, m_producaoBox);
     cxGrid3->setObjectName(QStringLiteral("cxGrid3"));
     auto *m3 = cxGrid3->gridModel();
@@ -185,7 +207,8 @@ void TF_ConsultaOrdensVenda::buildLayout()
                    ? QColor(Qt::red) : QColor();
     });
     producao->addWidget(cxGrid3);
-    layout->addWidget(m_producaoBox, 2);
+    lists->addWidget(m_producaoBox);
+    lists->setStretchFactor(2, 2);
 
     connectGuarded(cxGrid1, &framework::TDBGrid::focusedRecordChanged, this,
                    [this] { cxGrid1DBTableView1FocusedRecordChanged(); });

@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QRadioButton>
 #include <QToolButton>
 
 using namespace velta;
@@ -253,4 +254,38 @@ TEST_F(ConsultaOrdensVendaTest, ClockRuleOfTheModalOpening)
     ASSERT_NE(F_ConsultaOrdensVenda, nullptr);
     EXPECT_TRUE(F_ConsultaOrdensVenda->isVisible());
     EXPECT_TRUE(dialogs.texts().isEmpty());
+}
+
+// A narrow window squeezed the filter row until the company combo covered the situation
+// buttons: at 800 px the parts wrap, every filter control keeps its full width and none
+// overlaps another; at 1280 px they share one line. Pictures go to
+// $VELTA_QUERY_SCREENSHOT_DIR (query_800.png, query_1280.png) when it is set.
+TEST_F(ConsultaOrdensVendaTest, FilterRowWrapsInANarrowWindow)
+{
+    auto &s = open();
+    struct Case { QSize size; bool oneLine; const char *file; };
+    for (const Case c : {Case{{800, 600}, false, "query_800.png"}, Case{{1280, 800}, true, "query_1280.png"}}) {
+        s.setWindowState(Qt::WindowNoState);
+        s.resize(c.size);
+        QApplication::processEvents();
+        QList<QWidget *> controls{s.DBLookupComboBox1, s.gpSituacao, s.rgContratos};
+        for (int i = 0; i < s.gpSituacao->count(); ++i)
+            controls << s.gpSituacao->button(i);
+        for (int i = 0; i < s.rgContratos->count(); ++i)
+            controls << s.rgContratos->button(i);
+        QList<QRect> areas;
+        for (QWidget *w : controls) {
+            EXPECT_GE(w->width(), w->sizeHint().width()) << w->objectName().toStdString() << " at " << c.file;
+            areas << QRect(w->mapTo(&s, QPoint(0, 0)), w->size());
+        }
+        for (int i = 0; i < 3; ++i)
+            for (int j = i + 1; j < 3; ++j)
+                EXPECT_FALSE(areas[i].intersects(areas[j])) << i << " " << j << " at " << c.file;
+        EXPECT_EQ(areas[0].top() == areas[1].top() && areas[1].top() == areas[2].top(), c.oneLine) << c.file;
+        // Every part stays inside the window.
+        for (const QRect &r : areas)
+            EXPECT_LE(r.right(), s.width()) << c.file;
+        if (const QByteArray dir = qgetenv("VELTA_QUERY_SCREENSHOT_DIR"); !dir.isEmpty())
+            EXPECT_TRUE(s.grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(c.file)));
+    }
 }
