@@ -1,11 +1,42 @@
 #include "U_OrdemVendaExportacao.h"
 
-#include "U_OrdemVendaExportacaoDetalhe.h"
+#include "ExceptionGuard.h"
+#include "GridColumn.h"
+#include "GridModel.h"
+#include "OrdemVendaExportacaoSql.h"
+#include "SharedRoutines.h"
+#include "TDBGrid.h"
+#include "TDBLookupComboBox.h"
+#include "TRadioGroup.h"
 #include "U_Datamodule_Library.h"
+#include "U_OrdemVendaExportacaoDetalhe.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 using namespace velta;
+using framework::GridColumn;
+namespace sql = velta::screens::export_order::sql;
 
 TF_OrdemVendaExportacao *F_OrdemVendaExportacao = nullptr;
+
+namespace {
+
+const QString MoneyFormat = QStringLiteral(",0.00");
+const QString IntegracaoColumn = QStringLiteral("STATUS_INTEGRACAO");
+constexpr int WeekCount = 52;
+
+QString twoDigitLabel(const QVariant &code, const QString &name)
+{
+    return QStringLiteral("(%1) %2").arg(qint64(code.toDouble()), 2, 10, QLatin1Char('0')).arg(name);
+}
+
+} // namespace
 
 TF_OrdemVendaExportacao::TF_OrdemVendaExportacao(QWidget *parent)
     : TF_EntryGrid5(parent)
@@ -17,26 +48,339 @@ TF_OrdemVendaExportacao::TF_OrdemVendaExportacao(QWidget *parent)
 {
     setObjectName(QStringLiteral("F_OrdemVendaExportacao"));
     F_OrdemVendaExportacao = this;
+
+    // The record: usable without showing the screen (the query screen opens one order
+    // through it and shows only the detail).
+    MainTable.setConnection(&data::DataModule_Library->Database1);
+    MainTable.setSql(QString::fromUtf8(sql::MainTable));
+    UPD_MainTable = screens::export_order::mainTableWriter();
+    MainTable.setParam(QStringLiteral("codigo_empresa"), 0.0);
+    MainTable.setParam(QStringLiteral("CHAVE"), 0.0);
+    MainTable.setParam(QStringLiteral("CATEGORIA"), QStringLiteral("C"));
+    MainTable.setParam(QStringLiteral("Situacao"), QStringLiteral("A"));
+
+    Q_Empresa.setSql(QString::fromUtf8(sql::Q_Empresa));
+    DS_Empresa = new data::DataSource(&Q_Empresa, this);
+
+    const QStringList comment{QStringLiteral("/* the weeks stay on the client */")};
+    m_semanasWriter = {comment, comment, comment};
+    cdsSemanas.setSql(QString::fromUtf8(sql::cdsSemanas));
+    cdsSemanas.setCachedUpdates(true);
+    cdsSemanas.setUpdateObject(&m_semanasWriter);
+    DS_Semanas = new data::DataSource(&cdsSemanas, this);
+
+    buildLayout();
+    Grid = grdOV;
+    B_Print->setVisible(false);
+    Imprime1->setVisible(false);
+    Imprime1->setEnabled(false);
+
     F_OrdemVendaExportacaoDetalhe = new TF_OrdemVendaExportacaoDetalhe(this);
     TF_OrdemVendaExportacao::retranslateUi();
+    updateButtons();
 }
 
 TF_OrdemVendaExportacao::~TF_OrdemVendaExportacao()
 {
+    // The base's destruction closes MainTable; the detail screen goes with the list.
+    screens::releaseListTable(MainTable);
     delete F_OrdemVendaExportacaoDetalhe;
     F_OrdemVendaExportacaoDetalhe = nullptr;
     if (F_OrdemVendaExportacao == this)
         F_OrdemVendaExportacao = nullptr;
 }
 
-void TF_OrdemVendaExportacao::fillWeeks() {}
-QString TF_OrdemVendaExportacao::companyLabel() const { return {}; }
-QString TF_OrdemVendaExportacao::companyTradeName() const { return {}; }
-void TF_OrdemVendaExportacao::B_LocalizaClick() {}
+void TF_OrdemVendaExportacao::buildLayout()
+{
+    B_LocalizaInvoice = addToolButton(QStringLiteral("B_LocalizaInvoice"),
+                                      style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    addToolDivider();
+
+    auto *layout = new QVBoxLayout(ClientArea);
+    auto *filter = new QHBoxLayout;
+    m_empresaLabel = new QLabel(ClientArea);
+    cbEmpresa = new framework::TDBLookupComboBox(DS_Empresa, QStringLiteral("CODIGO_EMPRESA"),
+                                                 QStringLiteral("RAZAO_SOCIAL"), ClientArea);
+    cbEmpresa->setObjectName(QStringLiteral("cbEmpresa"));
+    cbEmpresa->setMinimumWidth(320);
+    m_empresaLabel->setBuddy(cbEmpresa);
+    rgSituacao = new framework::TRadioGroup(QString(), ClientArea);
+    rgSituacao->setObjectName(QStringLiteral("rgSituacao"));
+    rgSituacao->addItem(QString(), QStringLiteral("A"));
+    rgSituacao->addItem(QString(), QStringLiteral("F"));
+    rgSituacao->addItem(QString(), QStringLiteral("AB"));
+    rgSituacao->setColumns(3);
+    rgSituacao->setBorderless(true);
+    rgSituacao->setItemIndex(0);
+    rgCategoria = new framework::TRadioGroup(QString(), ClientArea);
+    rgCategoria->setObjectName(QStringLiteral("rgCategoria"));
+    rgCategoria->addItem(QString(), QStringLiteral("C"));
+    rgCategoria->addItem(QString(), QStringLiteral("S"));
+    rgCategoria->setColumns(2);
+    rgCategoria->setBorderless(true);
+    rgCategoria->setItemIndex(0);
+    m_situacaoLabel = new QLabel(ClientArea);
+    m_categoriaLabel = new QLabel(ClientArea);
+    filter->addWidget(m_empresaLabel);
+    filter->addWidget(cbEmpresa);
+    filter->addSpacing(16);
+    filter->addWidget(m_situacaoLabel);
+    filter->addWidget(rgSituacao);
+    filter->addSpacing(16);
+    filter->addWidget(m_categoriaLabel);
+    filter->addWidget(rgCategoria);
+    filter->addStretch(1);
+    layout->addLayout(filter);
+
+    grdOV = new framework::TDBGrid(DS_MainTable, ClientArea);
+    grdOV->setObjectName(QStringLiteral("grdOV"));
+    grdOV->setReadOnly(true);
+    auto *m = grdOV->gridModel();
+    m->setReadOnly(true);
+    const std::pair<const char *, int> columns[] = {
+        {"STATUS_INTEGRACAO", 90},
+        {"ID_ORDEM_VENDA", 80},
+        {"DESCRICAO", 260},
+        {"CODIGO_CLIENTE", 60},
+        {"RAZAO_SOCIAL_CLIENTE", 220},
+        {"NUMERO_REFERENCIA_FRIGORIFICO", 120},
+        {"NUMERO_REFERENCIA_CLIENTE", 120},
+        {"DATA_CRIACAO", 90},
+        {"CONTAINER", 70},
+        {"CODIGO_CONSIGNATARIO", 80},
+        {"RAZAO_SOCIAL_CONSIGNATARIO", 200},
+        {"CODIGO_NOTIFICADO", 70},
+        {"RAZAO_SOCIAL_NOTIFICADO", 200},
+        {"DESCRICAO_PAIS", 120},
+        {"DESCRICAO_PORTO", 120},
+        {"FECHAMENTO", 170},
+        {"DESCRICAO_PRODUTO", 300},
+    };
+    for (const auto &[field, width] : columns)
+        m->addColumn(GridColumn(QString::fromLatin1(field)).setReadOnly().setWidth(width));
+    m->setColumnVisible(IntegracaoColumn, false);
+    m->setColumnDisplayFormat(QStringLiteral("DATA_CRIACAO"), QStringLiteral("dd/mm/yyyy"));
+    layout->addWidget(grdOV, 1);
+
+    connectGuarded(B_LocalizaInvoice, &QToolButton::clicked, this, [this] { B_LocalizaInvoiceClick(); });
+    connectGuarded(cbEmpresa, &framework::TDBLookupComboBox::closeUp, this, [this] { B_LocalizaClick(); });
+    connectGuarded(rgSituacao, &framework::TRadioGroup::itemClicked, this, [this] { B_LocalizaClick(); });
+    connectGuarded(rgCategoria, &framework::TRadioGroup::itemClicked, this, [this] { B_LocalizaClick(); });
+    connectGuarded(grdOV, &QAbstractItemView::doubleClicked, this, [this] { grdOVDblClick(); });
+}
+
+void TF_OrdemVendaExportacao::retranslateUi()
+{
+    TF_EntryGrid5::retranslateUi();
+    setWindowTitle(tr("Ordem Venda de Exportação"));
+    setButtonText(B_LocalizaInvoice, tr("Pes&quisa Avançada"), tr("Localizar Invoice"));
+    m_empresaLabel->setText(tr("Empresa"));
+    m_situacaoLabel->setText(tr("Situação"));
+    m_categoriaLabel->setText(tr("Categoria"));
+    // The radio items keep their values; only their captions are texts.
+    const QStringList situacoes{tr("Abertas"), tr("Fechadas"), tr("Ambas")};
+    for (int i = 0; i < rgSituacao->count(); ++i)
+        rgSituacao->button(i)->setText(situacoes.at(i));
+    const QStringList categorias{tr("Com Contrato"), tr("Sem Contrato")};
+    for (int i = 0; i < rgCategoria->count(); ++i)
+        rgCategoria->button(i)->setText(categorias.at(i));
+
+    auto *m = grdOV->gridModel();
+    m->setColumnCaption(QStringLiteral("STATUS_INTEGRACAO"), tr("Integração"));
+    m->setColumnCaption(QStringLiteral("ID_ORDEM_VENDA"), tr("Nº. Ordem V."));
+    m->setColumnCaption(QStringLiteral("DESCRICAO"), tr("Descrição"));
+    m->setColumnCaption(QStringLiteral("CODIGO_CLIENTE"), tr("Cliente"));
+    m->setColumnCaption(QStringLiteral("RAZAO_SOCIAL_CLIENTE"), tr("Razão Social"));
+    m->setColumnCaption(QStringLiteral("NUMERO_REFERENCIA_FRIGORIFICO"), tr("No. Referência Frigorifico"));
+    m->setColumnCaption(QStringLiteral("NUMERO_REFERENCIA_CLIENTE"), tr("No. Referência Cliente"));
+    m->setColumnCaption(QStringLiteral("DATA_CRIACAO"), tr("Data Criação"));
+    m->setColumnCaption(QStringLiteral("CONTAINER"), tr("Containers"));
+    m->setColumnCaption(QStringLiteral("CODIGO_CONSIGNATARIO"), tr("Consignatário"));
+    m->setColumnCaption(QStringLiteral("RAZAO_SOCIAL_CONSIGNATARIO"), tr("Razão Social"));
+    m->setColumnCaption(QStringLiteral("CODIGO_NOTIFICADO"), tr("Notificado"));
+    m->setColumnCaption(QStringLiteral("RAZAO_SOCIAL_NOTIFICADO"), tr("Razão Social"));
+    m->setColumnCaption(QStringLiteral("DESCRICAO_PAIS"), tr("País"));
+    m->setColumnCaption(QStringLiteral("DESCRICAO_PORTO"), tr("Porto"));
+    m->setColumnCaption(QStringLiteral("FECHAMENTO"), tr("Fechamento"));
+    m->setColumnCaption(QStringLiteral("DESCRICAO_PRODUTO"), tr("Produtos"));
+}
+
+void TF_OrdemVendaExportacao::fillWeeks()
+{
+    cdsSemanas.close();
+    cdsSemanas.open();
+    for (int week = 1; week <= WeekCount; ++week) {
+        cdsSemanas.append();
+        cdsSemanas.field(QStringLiteral("NUMERO_SEMANA")).setValue(double(week));
+        cdsSemanas.field(QStringLiteral("SEMANA")).setValue(QString::asprintf("Week %.2d", week));
+        cdsSemanas.post();
+    }
+    cdsSemanas.commitUpdates();
+    cdsSemanas.first();
+}
+
+QVariant TF_OrdemVendaExportacao::currentCompany() const
+{
+    const QVariant chosen = cbEmpresa->keyValue();
+    if (chosen.isValid() && !chosen.isNull())
+        return chosen;
+    if (MainTable.isActive() && !MainTable.isEmpty())
+        return MainTable.field(QStringLiteral("CODIGO_EMPRESA")).value();
+    return {};
+}
+
+namespace {
+
+// The value of `column` in the row of `companies` whose CODIGO_EMPRESA is `company`.
+QVariant companyValue(const data::Dataset &companies, const QVariant &company, const QString &column)
+{
+    if (!companies.isActive() || !company.isValid())
+        return {};
+    const data::Field code = companies.findField(QStringLiteral("CODIGO_EMPRESA"));
+    const data::Field wanted = companies.findField(column);
+    if (!code.isValid() || !wanted.isValid())
+        return {};
+    for (int row = 0; row < companies.rowCount(); ++row) {
+        if (companies.value(row, code.index()).toDouble() == company.toDouble())
+            return companies.value(row, wanted.index());
+    }
+    return {};
+}
+
+} // namespace
+
+QString TF_OrdemVendaExportacao::companyLabel() const
+{
+    const QVariant company = currentCompany();
+    if (!company.isValid())
+        return {};
+    const QVariant label = companyValue(Q_Empresa, company, QStringLiteral("RAZAO_SOCIAL"));
+    if (label.isValid())
+        return label.toString();
+    // The list was not shown: the listed order carries its company's name.
+    QString name;
+    if (MainTable.isActive() && !MainTable.isEmpty())
+        name = MainTable.field(QStringLiteral("DESC_EMPRESA_FATURAMENTO")).asString();
+    return twoDigitLabel(company, name);
+}
+
+QString TF_OrdemVendaExportacao::companyTradeName() const
+{
+    const QVariant company = currentCompany();
+    if (!company.isValid())
+        return {};
+    if (companyValue(Q_Empresa, company, QStringLiteral("CODIGO_EMPRESA")).isValid())
+        return companyValue(Q_Empresa, company, QStringLiteral("NOME_FANTASIA")).toString();
+    if (MainTable.isActive() && !MainTable.isEmpty())
+        return MainTable.field(QStringLiteral("NOME_FANTASIA")).asString();
+    return {};
+}
+
+void TF_OrdemVendaExportacao::FormShow()
+{
+    fillWeeks();
+    // The base opens MainTable before the company list exists: the session's company and
+    // the filter's first choices stand in until Localiza below.
+    const QVariant current = data::EmpresaAtual();
+    MainTable.setParam(QStringLiteral("codigo_empresa"), current.isValid() ? current : QVariant(0.0));
+    MainTable.setParam(QStringLiteral("Situacao"), rgSituacao->value());
+    MainTable.setParam(QStringLiteral("CATEGORIA"), rgCategoria->value());
+    MainTable.setParam(QStringLiteral("CHAVE"), 0.0);
+    MainTable.close();
+    TF_EntryGrid5::FormShow();
+    updateButtons();
+    Q_Empresa.close();
+    Q_Empresa.open();
+    cbEmpresa->setKeyValue(current);
+    B_LocalizaClick();
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TF_OrdemVendaExportacao::B_LocalizaClick()
+{
+    TF_EntryGrid5::B_LocalizaClick();
+    MainTable.close();
+    // With no company to choose the list comes back empty.
+    const QVariant company = cbEmpresa->keyValue();
+    MainTable.setParam(QStringLiteral("codigo_empresa"),
+                       company.isValid() && !company.isNull() ? company : QVariant(0.0));
+    const QString situacao = rgSituacao->value();
+    MainTable.setParam(QStringLiteral("Situacao"),
+                       situacao == QLatin1String("A") || situacao == QLatin1String("F") ? situacao
+                                                                                        : QStringLiteral("AB"));
+    MainTable.setParam(QStringLiteral("CHAVE"), 0.0);
+    MainTable.setParam(QStringLiteral("CATEGORIA"),
+                       rgCategoria->value() == QLatin1String("C") ? QStringLiteral("C") : QStringLiteral("S"));
+    MainTable.open();
+}
+
+// New, change and delete of an order, the detail's save and the logistics queue are not
+// available yet: their buttons stay off (updateButtons).
 void TF_OrdemVendaExportacao::B_NovoClick() {}
 void TF_OrdemVendaExportacao::B_AlteraClick() {}
 void TF_OrdemVendaExportacao::B_ExcluiClick() {}
 void TF_OrdemVendaExportacao::B_LocalizaInvoiceClick() {}
-void TF_OrdemVendaExportacao::FormShow() { TF_EntryGrid5::FormShow(); }
-void TF_OrdemVendaExportacao::MainTableAfterOpen() { TF_EntryGrid5::MainTableAfterOpen(); }
-void TF_OrdemVendaExportacao::retranslateUi() { TF_EntryGrid5::retranslateUi(); }
+
+void TF_OrdemVendaExportacao::grdOVDblClick()
+{
+    // Without a row Altera is off and a double click does nothing; the missing update right
+    // does not switch it off (the record then opens read-only).
+    if (B_Altera->isEnabled())
+        B_AlteraClick();
+}
+
+void TF_OrdemVendaExportacao::updateButtons()
+{
+    Ativa_Desativa_Botoes();
+    for (QToolButton *button : {B_Novo, B_Altera, B_Exclui, B_LocalizaInvoice})
+        button->setEnabled(false);
+    for (QAction *item : {Novo1, Altera1, Exclui1})
+        item->setEnabled(false);
+}
+
+void TF_OrdemVendaExportacao::MainTableAfterOpen()
+{
+    TF_EntryGrid5::MainTableAfterOpen();
+    updateButtons();
+    presentRecord();
+}
+
+void TF_OrdemVendaExportacao::MainTableAfterPost()
+{
+    TF_EntryGrid5::MainTableAfterPost();
+    updateButtons();
+}
+
+void TF_OrdemVendaExportacao::MainTableAfterDelete()
+{
+    TF_EntryGrid5::MainTableAfterDelete();
+    updateButtons();
+}
+
+void TF_OrdemVendaExportacao::presentRecord()
+{
+    MainTable.fieldDef(QStringLiteral("PERCENTUAL_COMISSAO")).displayFormat = MoneyFormat;
+    MainTable.fieldDef(QStringLiteral("VALOR_ADIANTAMENTO")).displayFormat = MoneyFormat;
+
+    const bool hasRow = !MainTable.isEmpty();
+    QString referenceMask;
+    QString contractMask;
+    if (hasRow) {
+        data::Dataset masks(MainTable.connection());
+        masks.setSql(QString::fromUtf8(sql::Q_MascarasOrdem));
+        masks.setParam(QStringLiteral("codigo_empresa"), MainTable.field(QStringLiteral("CODIGO_EMPRESA")).value());
+        masks.open();
+        if (!masks.isEmpty()) {
+            referenceMask = masks.field(QStringLiteral("MASCARA_REFERENCIA_FRIGORIFICO")).asString();
+            contractMask = masks.field(QStringLiteral("MASCARA_CONTRATO_CAMBIO")).asString();
+        }
+    }
+    // A company without a mask shows its values as they are, not with another company's mask.
+    MainTable.fieldDef(QStringLiteral("NUMERO_REFERENCIA_FRIGORIFICO")).editMask =
+        referenceMask.trimmed().isEmpty() ? QString() : referenceMask;
+    MainTable.fieldDef(QStringLiteral("NUMERO_CONTRATO_PREFERENCIA")).editMask =
+        contractMask.trimmed().isEmpty() ? QString() : contractMask + QStringLiteral(";0");
+
+    const bool integracao = hasRow && MainTable.field(QStringLiteral("UTILIZA_INTEGRACAO_OSGT")).asInt() == 1;
+    grdOV->gridModel()->setColumnVisible(IntegracaoColumn, integracao);
+}

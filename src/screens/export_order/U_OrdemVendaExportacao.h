@@ -9,7 +9,9 @@
 #include "Dataset.h"
 
 #include <QString>
+#include <QVariant>
 
+class QLabel;
 class QToolButton;
 class TF_OrdemVendaExportacaoDetalhe;
 
@@ -62,7 +64,25 @@ public:
 protected:
     void FormShow() override;
     void MainTableAfterOpen() override;
+    void MainTableAfterPost() override;
+    void MainTableAfterDelete() override;
     void retranslateUi() override;
+
+private:
+    void buildLayout();
+    // Ativa_Desativa_Botoes, then the actions that are not available yet switched off.
+    void updateButtons();
+    void grdOVDblClick();
+    // The presentation of the record after every opening: formats, the company's masks,
+    // the "Integração" column.
+    void presentRecord();
+    // The company the labels are about: the combo's, else the listed order's.
+    QVariant currentCompany() const;
+
+    QLabel *m_empresaLabel = nullptr;
+    QLabel *m_situacaoLabel = nullptr;
+    QLabel *m_categoriaLabel = nullptr;
+    velta::data::UpdateSql m_semanasWriter; // comment-only: the weeks stay on the client
 };
 
 // The module-wide instances while the list exists.
