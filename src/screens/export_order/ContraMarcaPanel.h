@@ -1,0 +1,13 @@
+#pragma once
+// The "Contra Marca" tab of the export order detail: the counter-marks of the order, shown
+// only when the destination market requires them.
+
+#include "DetailTabPanel.h"
+
+class ContraMarcaPanel : public DetailTabPanel
+{
+    Q_OBJECT
+public:
+    explicit ContraMarcaPanel(TF_OrdemVendaExportacaoDetalhe &detail, QWidget *parent = nullptr);
+    ~ContraMarcaPanel() override;
+};

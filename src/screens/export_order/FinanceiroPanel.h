@@ -1,0 +1,13 @@
+#pragma once
+// The "Financeiro" tab of the export order detail: discounts, linked exchange contracts and
+// the financial summary of the order.
+
+#include "DetailTabPanel.h"
+
+class FinanceiroPanel : public DetailTabPanel
+{
+    Q_OBJECT
+public:
+    explicit FinanceiroPanel(TF_OrdemVendaExportacaoDetalhe &detail, QWidget *parent = nullptr);
+    ~FinanceiroPanel() override;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// The "Invoices" tab of the export order detail: the invoices of the order with their
+// containers and container contents, and the shipment closure of the order: the button that
+// closes or reopens the shipment and the closing text (FECHAMENTO, "user - date time").
+
+#include "DetailTabPanel.h"
+
+class QPushButton;
+
+namespace velta::framework {
+class TDBText;
+}
+
+class InvoicesPanel : public DetailTabPanel
+{
+    Q_OBJECT
+public:
+    explicit InvoicesPanel(TF_OrdemVendaExportacaoDetalhe &detail, QWidget *parent = nullptr);
+    ~InvoicesPanel() override;
+
+    // "&Encerrar Expedição" while the shipment is open, "&Desfazer Encerramento Expedição"
+    // once it is closed. Disabled until the order's save can run the action.
+    QPushButton *B_EncerrarExpedicao = nullptr;
+    // FECHAMENTO of the record.
+    velta::framework::TDBText *lbFechamento = nullptr;
+
+    // Gives the close-shipment button the caption of the order's closure state.
+    void setShipmentClosed(bool closed);
+    bool isShipmentClosed() const { return m_closed; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void retranslateUi();
+
+    bool m_closed = false;
+};

@@ -1,0 +1,8 @@
+#include "OrdemCompraPanel.h"
+
+OrdemCompraPanel::OrdemCompraPanel(TF_OrdemVendaExportacaoDetalhe &detail, QWidget *parent)
+    : DetailTabPanel(detail, QStringLiteral("OrdemCompraPanel"), parent)
+{
+}
+
+OrdemCompraPanel::~OrdemCompraPanel() = default;

@@ -1,0 +1,13 @@
+#pragma once
+// The "Ordens Pagamento" tab of the export order detail: the payment orders that carry
+// money for the order.
+
+#include "DetailTabPanel.h"
+
+class OrdensPagamentoPanel : public DetailTabPanel
+{
+    Q_OBJECT
+public:
+    explicit OrdensPagamentoPanel(TF_OrdemVendaExportacaoDetalhe &detail, QWidget *parent = nullptr);
+    ~OrdensPagamentoPanel() override;
+};

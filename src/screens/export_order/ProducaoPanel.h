@@ -1,0 +1,13 @@
+#pragma once
+// The "Produção" tab of the export order detail: the producing companies of the order and
+// the labels produced for it.
+
+#include "DetailTabPanel.h"
+
+class ProducaoPanel : public DetailTabPanel
+{
+    Q_OBJECT
+public:
+    explicit ProducaoPanel(TF_OrdemVendaExportacaoDetalhe &detail, QWidget *parent = nullptr);
+    ~ProducaoPanel() override;
+};

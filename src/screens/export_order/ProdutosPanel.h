@@ -1,0 +1,13 @@
+#pragma once
+// The "Produtos" tab of the export order detail: the order items, their attachments, the
+// remarks and the inner label text of the order.
+
+#include "DetailTabPanel.h"
+
+class ProdutosPanel : public DetailTabPanel
+{
+    Q_OBJECT
+public:
+    explicit ProdutosPanel(TF_OrdemVendaExportacaoDetalhe &detail, QWidget *parent = nullptr);
+    ~ProdutosPanel() override;
+};
