@@ -1,21 +1,1124 @@
 #include "VendaPanel.h"
 
+#include "C_PesquisaGlobal5.h"
+#include "ControlAccess.h"
+#include "DialogService.h"
+#include "ExceptionGuard.h"
+#include "LeaveChecks.h"
+#include "SharedRoutines.h"
+#include "TDBCheckBox.h"
+#include "TDBEdit.h"
+#include "TDBLookupComboBox.h"
+#include "TDBMemo.h"
+#include "TDBNumEdit.h"
+#include "TRadioGroup.h"
+#include "U_Datamodule_Library.h"
+#include "U_OrdemVendaExportacao.h"
 #include "U_OrdemVendaExportacaoDetalhe.h"
+#include "VendaSql.h"
+#include "VendaYearEdit.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <tuple>
+#include <utility>
+
+using namespace velta;
+using framework::TDBEdit;
+using framework::TDBMemo;
+namespace sql = velta::screens::export_order::venda_sql;
+
+namespace {
+
+// The banks' texts are kept in columns of 500 characters.
+constexpr int BankTextLength = 500;
+
+data::QueryResult run(const char *statement, const data::Params &params)
+{
+    return data::DataModule_Library->Database1.exec(QString::fromUtf8(statement), params);
+}
+
+bool sameValue(const QVariant &a, const QVariant &b)
+{
+    if (a.isValid() != b.isValid())
+        return false;
+    return !a.isValid() || a.toString() == b.toString();
+}
+
+QLabel *label(QWidget *parent, QWidget *buddy = nullptr)
+{
+    auto *l = new QLabel(parent);
+    if (buddy)
+        l->setBuddy(buddy);
+    return l;
+}
+
+TDBMemo *memo(data::DataSource *source, const char *field, QWidget *parent, int maxLength = 0)
+{
+    auto *m = new TDBMemo(source, QString::fromLatin1(field), parent);
+    m->setObjectName(QStringLiteral("mm") + QString::fromLatin1(field));
+    m->setMaxLength(maxLength);
+    m->setTabChangesFocus(true);
+    return m;
+}
+
+TDBEdit *edit(data::DataSource *source, const char *field, QWidget *parent)
+{
+    auto *e = new TDBEdit(source, QString::fromLatin1(field), parent);
+    e->setObjectName(QStringLiteral("edt") + QString::fromLatin1(field));
+    return e;
+}
+
+QToolButton *toolButton(const QString &name, QWidget *parent)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+} // namespace
 
 VendaPanel::VendaPanel(TF_OrdemVendaExportacaoDetalhe &detail, QWidget *parent)
     : QWidget(parent)
+    , Q_TipoExportacao(&data::DataModule_Library->Database1)
+    , DS_TipoExportacao(&Q_TipoExportacao)
     , m_detail(detail)
 {
     setObjectName(QStringLiteral("VendaPanel"));
+    Q_TipoExportacao.setSql(QString::fromUtf8(sql::Q_TipoExportacao));
+    TF_OrdemVendaExportacao *list = m_detail.list();
+    m_semanas = list->DS_Semanas ? list->DS_Semanas : new data::DataSource(&list->cdsSemanas, this);
+    build();
+    retranslateUi();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        if (now && gbComissao->isAncestorOf(now) && !(old && gbComissao->isAncestorOf(old)))
+            guard(this, [this] { commissionGroupEntered(); });
+    });
 }
 
 VendaPanel::~VendaPanel() = default;
 
-void VendaPanel::applyCommissionLock(bool) {}
-void VendaPanel::applyCurrencyLock() {}
-void VendaPanel::applyPrepaymentEnabling() {}
-void VendaPanel::applyProformaLock() {}
-void VendaPanel::applyMarketEnabling() {}
-void VendaPanel::showFirstSubTab() {}
-void VendaPanel::setIntegrationVisible(bool) {}
-void VendaPanel::openExportTypes() {}
+// ---------------------------------------------------------------- layout
+
+VendaPanel::Lookup VendaPanel::makeLookup(QWidget *parent, const QString &name, const QString &codeField,
+                                          const QString &nameField)
+{
+    data::DataSource *source = m_detail.list()->DS_MainTable;
+    Lookup l;
+    l.code = new TDBEdit(source, codeField, parent);
+    l.code->setObjectName(QStringLiteral("edt") + name);
+    l.code->setMaximumWidth(90);
+    l.button = toolButton(QStringLiteral("B_") + name, parent);
+    l.button->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    if (!nameField.isEmpty()) {
+        l.name = new TDBEdit(source, nameField, parent);
+        l.name->setObjectName(QStringLiteral("edt") + name + QStringLiteral("Nome"));
+        l.name->setReadOnly(true);
+        l.name->setFocusPolicy(Qt::NoFocus);
+        paint(l.name, Shade::ButtonFace);
+    }
+    l.label = label(parent, l.code);
+    return l;
+}
+
+namespace {
+
+// label | code | button | name, on one row of a grid.
+void place(QGridLayout *grid, int row, const VendaPanel::Lookup &l, int nameSpan = 1)
+{
+    grid->addWidget(l.label, row, 0);
+    auto *line = new QHBoxLayout;
+    line->setSpacing(2);
+    line->addWidget(l.code);
+    line->addWidget(l.button);
+    grid->addLayout(line, row, 1);
+    if (l.name)
+        grid->addWidget(l.name, row, 2, 1, nameSpan);
+}
+
+} // namespace
+
+void VendaPanel::build()
+{
+    auto *layout = new QVBoxLayout(this);
+    auto *upper = new QFrame(this);
+    upper->setObjectName(QStringLiteral("pnSuperior"));
+    buildUpperPanel(upper);
+    layout->addWidget(upper);
+
+    pcVenda = new QTabWidget(this);
+    pcVenda->setObjectName(QStringLiteral("pcVenda"));
+    tsNegociacao = new QWidget;
+    tsNegociacao->setObjectName(QStringLiteral("tsNegociacao"));
+    tsCondicoes = new QWidget;
+    tsCondicoes->setObjectName(QStringLiteral("tsCondicoes"));
+    tsDadosBancarios = new QWidget;
+    tsDadosBancarios->setObjectName(QStringLiteral("tsDadosBancarios"));
+    tsExigencias = new QWidget;
+    tsExigencias->setObjectName(QStringLiteral("tsExigencias"));
+    pcVenda->addTab(tsNegociacao, QString());
+    pcVenda->addTab(tsCondicoes, QString());
+    pcVenda->addTab(tsDadosBancarios, QString());
+    pcVenda->addTab(tsExigencias, QString());
+    buildNegociacao();
+    buildCondicoes();
+    buildDadosBancarios();
+    buildExigencias();
+    layout->addWidget(pcVenda, 1);
+
+    // The look-ups: search list, leave check.
+    const auto country = [this] { return data::Params{{QStringLiteral("codigo_pais"), value(QStringLiteral("CODIGO_PAIS"))}}; };
+    wireLookup(Pais, [this] { return openSearch(sql::PesquisaPais); }, [this] { return edtPaisExit(); });
+    wireLookup(Moeda, [this] { return openSearch(sql::PesquisaMoeda); }, [this] { return edtMoedaExit(); });
+    wireLookup(
+        DestinoAbate,
+        [this, country] {
+            if (!hasCode(QStringLiteral("CODIGO_PAIS"))) {
+                Dialogs::warning(tr("Informe um País"));
+                return QVariant();
+            }
+            return openSearch(sql::PesquisaDestinoAbate, country());
+        },
+        [this] { return edtDestinoAbateExit(); });
+    wireLookup(Idioma, [this] { return openSearch(sql::PesquisaIdioma); }, [this] { return edtIdiomaExit(); });
+    wireLookup(Importador, [this] { return openSearch(sql::PesquisaCliente); }, [this] { return edtImportadorExit(); });
+    wireLookup(Consignatario, [this] { return openSearch(sql::PesquisaCliente); },
+               [this] { return edtConsignatarioExit(); });
+    wireLookup(Notificado, [this] { return openSearch(sql::PesquisaCliente); }, [this] { return edtNotificadoExit(); });
+    wireLookup(Despachante, [this] { return openSearch(sql::PesquisaDespachante); },
+               [this] { return edtDespachanteExit(); });
+    wireLookup(Comprador, [this] { return openSearch(sql::PesquisaComprador); }, [this] { return edtCompradorExit(); });
+    wireLookup(Agente, [this] { return openSearch(sql::PesquisaAgente); }, [this] { return edtAgenteExit(); });
+    wireLookup(FormaPagamento, [this] { return openSearch(sql::PesquisaFormaPagamento); },
+               [this] { return edtFormaPagamentoExit(); });
+    wireLookup(
+        Porto,
+        [this, country] {
+            if (!hasCode(QStringLiteral("CODIGO_PAIS"))) {
+                Dialogs::error(tr("Informe o País de Origem!"));
+                return QVariant();
+            }
+            return openSearch(sql::PesquisaPorto, country());
+        },
+        [this] { return edtPortoExit(); });
+    wireLookup(Incoterms, [this] { return openSearch(sql::PesquisaIncoterms); }, [this] { return edtIncotermsExit(); });
+    wireLookup(Banco, [this] { return openSearch(sql::PesquisaBanco); }, [this] { return edtBancoExit(); });
+    // The proforma's search belongs to the proforma link; F3 reaches its button all the same.
+    m_f3Buttons.insert(Proforma.code, Proforma.button);
+    Proforma.code->installEventFilter(this);
+
+    connectGuarded(B_BancoBrasil, &QToolButton::clicked, this, &VendaPanel::B_BancoBrasilClick);
+    connectGuarded(B_BancoExterior, &QToolButton::clicked, this, &VendaPanel::B_BancoExteriorClick);
+    connectGuarded(B_BancoCoResponsavel, &QToolButton::clicked, this, &VendaPanel::B_BancoCoResponsavelClick);
+}
+
+void VendaPanel::buildUpperPanel(QWidget *panel)
+{
+    data::DataSource *source = m_detail.list()->DS_MainTable;
+    auto *grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+
+    edtReferenciaFrigorifico = edit(source, "NUMERO_REFERENCIA_FRIGORIFICO", panel);
+    edtReferenciaCliente = edit(source, "NUMERO_REFERENCIA_CLIENTE", panel);
+    m_lbReferenciaFrigorifico = label(panel, edtReferenciaFrigorifico);
+    m_lbReferenciaCliente = label(panel, edtReferenciaCliente);
+    grid->addWidget(m_lbReferenciaFrigorifico, 0, 0);
+    grid->addWidget(edtReferenciaFrigorifico, 0, 1, 1, 2);
+    grid->addWidget(m_lbReferenciaCliente, 0, 3);
+    grid->addWidget(edtReferenciaCliente, 0, 4, 1, 2);
+
+    Pais = makeLookup(panel, QStringLiteral("Pais"), QStringLiteral("CODIGO_PAIS"), QStringLiteral("DESCRICAO_PAIS"));
+    Moeda = makeLookup(panel, QStringLiteral("Moeda"), QStringLiteral("CODIGO_MOEDA"), QStringLiteral("DESCRICAO_MOEDA"));
+    DestinoAbate = makeLookup(panel, QStringLiteral("DestinoAbate"), QStringLiteral("ID_DESTINO_ABATE"),
+                              QStringLiteral("DESCRICAO_DESTINO_ABATE"));
+    Proforma = makeLookup(panel, QStringLiteral("Proforma"), QStringLiteral("NUMERO_PROFORMA"),
+                          QStringLiteral("IMPORTADOR_PROFORMA"));
+    Proforma.code->setMaximumWidth(140);
+    Idioma = makeLookup(panel, QStringLiteral("Idioma"), QStringLiteral("ID_IDIOMA"), QStringLiteral("DESCRICAO_IDIOMA"));
+
+    // Two columns of look-ups: label, code and button, name.
+    const auto placeAt = [grid](const Lookup &l, int row, int column) {
+        grid->addWidget(l.label, row, column);
+        auto *line = new QHBoxLayout;
+        line->setSpacing(2);
+        line->addWidget(l.code);
+        line->addWidget(l.button);
+        grid->addLayout(line, row, column + 1);
+        grid->addWidget(l.name, row, column + 2);
+    };
+    placeAt(Pais, 1, 0);
+    placeAt(Moeda, 1, 3);
+    placeAt(DestinoAbate, 2, 0);
+    placeAt(Proforma, 2, 3);
+    placeAt(Idioma, 3, 0);
+
+    cbTipoExportacao = new framework::TDBLookupComboBox(source, QStringLiteral("TIPO_EXPORTACAO_OSGT"),
+                                                        &DS_TipoExportacao, QStringLiteral("COD_TP_EXPORTACAO"),
+                                                        QStringLiteral("DESC_TP_EXPORTACAO"), panel);
+    cbTipoExportacao->setObjectName(QStringLiteral("cbTipoExportacao"));
+    lbTipoExportacao = label(panel, cbTipoExportacao);
+    grid->addWidget(lbTipoExportacao, 3, 3);
+    grid->addWidget(cbTipoExportacao, 3, 4, 1, 2);
+    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(5, 1);
+}
+
+void VendaPanel::buildNegociacao()
+{
+    data::DataSource *source = m_detail.list()->DS_MainTable;
+    QWidget *page = tsNegociacao;
+    auto *grid = new QGridLayout(page);
+
+    Importador = makeLookup(page, QStringLiteral("Importador"), QStringLiteral("CODIGO_CLIENTE"),
+                            QStringLiteral("RAZAO_SOCIAL_CLIENTE"));
+    Consignatario = makeLookup(page, QStringLiteral("Consignatario"), QStringLiteral("CODIGO_CONSIGNATARIO"),
+                               QStringLiteral("RAZAO_SOCIAL_CONSIGNATARIO"));
+    Notificado = makeLookup(page, QStringLiteral("Notificado"), QStringLiteral("CODIGO_NOTIFICADO"),
+                            QStringLiteral("RAZAO_SOCIAL_NOTIFICADO"));
+    Despachante = makeLookup(page, QStringLiteral("Despachante"), QStringLiteral("CODIGO_DESPACHANTE"),
+                             QStringLiteral("RAZAO_SOCIAL_DESPACHANTE"));
+    Comprador = makeLookup(page, QStringLiteral("Comprador"), QStringLiteral("CODIGO_COMPRADOR"),
+                           QStringLiteral("NOME_COMPRADOR"));
+    place(grid, 0, Importador);
+    place(grid, 1, Consignatario);
+    rgTipoConsignatario = new framework::TDBRadioGroup(source, QStringLiteral("TIPO_CONSIGNATARIO"), QString(), page);
+    rgTipoConsignatario->setObjectName(QStringLiteral("rgTipoConsignatario"));
+    for (const char *v : {"N", "P", "O"})
+        rgTipoConsignatario->addItem(QString(), QString::fromLatin1(v));
+    rgTipoConsignatario->setColumns(3);
+    rgTipoConsignatario->setBorderless(true);
+    grid->addWidget(rgTipoConsignatario, 2, 1, 1, 2);
+    place(grid, 3, Notificado);
+    place(grid, 4, Despachante);
+    place(grid, 5, Comprador);
+
+    mmShipper = memo(source, "SHIPPER_BL", page);
+    mmShipper->setMaximumHeight(60);
+    m_lbShipper = label(page, mmShipper);
+    grid->addWidget(m_lbShipper, 6, 0, Qt::AlignTop);
+    grid->addWidget(mmShipper, 6, 1, 1, 2);
+    edtMarca = edit(source, "MARCA", page);
+    m_lbMarca = label(page, edtMarca);
+    grid->addWidget(m_lbMarca, 7, 0);
+    grid->addWidget(edtMarca, 7, 1, 1, 2);
+
+    auto *addresses = new QHBoxLayout;
+    B_EnderecoImportador = new QToolButton(page);
+    B_EnderecoImportador->setObjectName(QStringLiteral("B_EnderecoImportador"));
+    B_EnderecoNotificado = new QToolButton(page);
+    B_EnderecoNotificado->setObjectName(QStringLiteral("B_EnderecoNotificado"));
+    B_EnderecoConsignatario = new QToolButton(page);
+    B_EnderecoConsignatario->setObjectName(QStringLiteral("B_EnderecoConsignatario"));
+    for (QToolButton *b : {B_EnderecoImportador, B_EnderecoNotificado, B_EnderecoConsignatario}) {
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        addresses->addWidget(b);
+    }
+    addresses->addStretch(1);
+    grid->addLayout(addresses, 8, 0, 1, 3);
+
+    gbComissao = new QGroupBox(page);
+    gbComissao->setObjectName(QStringLiteral("gbComissao"));
+    auto *commission = new QGridLayout(gbComissao);
+    Agente = makeLookup(gbComissao, QStringLiteral("Agente"), QStringLiteral("CODIGO_AGENTE"),
+                        QStringLiteral("RAZAO_SOCIAL_AGENTE"));
+    place(commission, 0, Agente, 3);
+    edtPercentualComissao = new framework::TDBNumEdit(source, QStringLiteral("PERCENTUAL_COMISSAO"), gbComissao);
+    edtPercentualComissao->setObjectName(QStringLiteral("edtPercentualComissao"));
+    edtPercentualComissao->setDecimals(2);
+    edtPercentualComissao->setMaximumWidth(90);
+    m_lbPercentual = label(gbComissao, edtPercentualComissao);
+    commission->addWidget(m_lbPercentual, 1, 0);
+    commission->addWidget(edtPercentualComissao, 1, 1);
+    rgTipoComissao = new framework::TDBRadioGroup(source, QStringLiteral("TIPO_COMISSAO"), QString(), gbComissao);
+    rgTipoComissao->setObjectName(QStringLiteral("rgTipoComissao"));
+    for (const char *v : {"G", "R", "S", "P", "D"})
+        rgTipoComissao->addItem(QString(), QString::fromLatin1(v));
+    rgTipoComissao->setColumns(3);
+    commission->addWidget(rgTipoComissao, 2, 0, 1, 4);
+    mmDadosBanco = memo(source, "DADOS_BANCO", gbComissao);
+    mmDadosBanco->setMaximumHeight(60);
+    m_lbDadosBanco = label(gbComissao, mmDadosBanco);
+    commission->addWidget(m_lbDadosBanco, 3, 0, Qt::AlignTop);
+    commission->addWidget(mmDadosBanco, 3, 1, 1, 3);
+    commission->setColumnStretch(2, 1);
+    grid->addWidget(gbComissao, 0, 3, 9, 1);
+    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(9, 1);
+}
+
+void VendaPanel::buildCondicoes()
+{
+    data::DataSource *source = m_detail.list()->DS_MainTable;
+    QWidget *page = tsCondicoes;
+    auto *grid = new QGridLayout(page);
+
+    mmShippingMarks = memo(source, "SHIPPING_MARKS", page);
+    m_lbShippingMarks = label(page, mmShippingMarks);
+    FormaPagamento = makeLookup(page, QStringLiteral("FormaPagamento"), QStringLiteral("CODIGO_FORMA_PAGAMENTO"),
+                                QStringLiteral("DESCRICAO_FORMA_PAGAMENTO"));
+    edtBrand = edit(source, "NOME_FANTASIA", page);
+    edtBrand->setObjectName(QStringLiteral("edtBrand"));
+    edtBrand->setReadOnly(true);
+    edtBrand->setFocusPolicy(Qt::NoFocus);
+    paint(edtBrand, Shade::ButtonFace);
+    m_lbBrand = label(page, edtBrand);
+    mmValidity = memo(source, "VALIDITY", page);
+    m_lbValidity = label(page, mmValidity);
+    mmTemperature = memo(source, "TEMPERATURE", page);
+    m_lbTemperature = label(page, mmTemperature);
+    mmPacking = memo(source, "PACKING", page);
+    m_lbPacking = label(page, mmPacking);
+    mmInsurance = memo(source, "INSURANCE", page);
+    m_lbInsurance = label(page, mmInsurance);
+    mmObservacaoCondicao = memo(source, "OBSERVACAO_CONDICAO", page);
+    m_lbObservacaoCondicao = label(page, mmObservacaoCondicao);
+    Porto = makeLookup(page, QStringLiteral("Porto"), QStringLiteral("PORTO_DESTINO"), QStringLiteral("DESCRICAO_PORTO"));
+
+    // Left column: marks, payment, brand, the texts of the conditions.
+    int row = 0;
+    grid->addWidget(m_lbShippingMarks, row, 0, Qt::AlignTop);
+    grid->addWidget(mmShippingMarks, row++, 1, 1, 2);
+    place(grid, row++, FormaPagamento);
+    grid->addWidget(m_lbBrand, row, 0);
+    grid->addWidget(edtBrand, row++, 1, 1, 2);
+    for (auto [l, m] : {std::pair{m_lbValidity, mmValidity}, std::pair{m_lbTemperature, mmTemperature},
+                        std::pair{m_lbPacking, mmPacking}, std::pair{m_lbInsurance, mmInsurance},
+                        std::pair{m_lbObservacaoCondicao, mmObservacaoCondicao}}) {
+        m->setMaximumHeight(48);
+        grid->addWidget(l, row, 0, Qt::AlignTop);
+        grid->addWidget(m, row++, 1, 1, 2);
+    }
+    mmShippingMarks->setMaximumHeight(60);
+
+    // Right column: port, shipment dates, prepayment, Incoterms.
+    auto *right = new QGridLayout;
+    place(right, 0, Porto, 2);
+    const auto shipment = [&](VendaYearEdit *&year, framework::TDBLookupComboBox *&week, QLabel *&caption,
+                              const char *yearField, const char *weekField, int at) {
+        year = new VendaYearEdit(source, QString::fromLatin1(yearField), page);
+        year->setObjectName(QStringLiteral("edt") + QString::fromLatin1(yearField));
+        week = new framework::TDBLookupComboBox(source, QString::fromLatin1(weekField), m_semanas,
+                                                QStringLiteral("NUMERO_SEMANA"), QStringLiteral("SEMANA"), page);
+        week->setObjectName(QStringLiteral("cb") + QString::fromLatin1(weekField));
+        caption = label(page, year);
+        right->addWidget(caption, at, 0);
+        right->addWidget(year, at, 1);
+        right->addWidget(week, at, 2);
+    };
+    shipment(edtShipAnoInicio, cbShipSemanaInicio, m_lbShipInicio, "SHIP_ANO_INICIO", "SHIP_SEMANA_INICIO", 1);
+    shipment(edtShipAnoFinal, cbShipSemanaFinal, m_lbShipFinal, "SHIP_ANO_FINAL", "SHIP_SEMANA_FINAL", 2);
+    rgPrePagamento = new framework::TDBRadioGroup(source, QStringLiteral("PRE_PAGAMENTO"), QString(), page);
+    rgPrePagamento->setObjectName(QStringLiteral("rgPrePagamento"));
+    rgPrePagamento->addItem(QString(), QStringLiteral("P"));
+    rgPrePagamento->addItem(QString(), QStringLiteral("F"));
+    rgPrePagamento->setColumns(2);
+    right->addWidget(rgPrePagamento, 3, 0, 1, 4);
+
+    gbIncoterms = new QGroupBox(page);
+    gbIncoterms->setObjectName(QStringLiteral("gbIncoterms"));
+    auto *incoterms = new QGridLayout(gbIncoterms);
+    Incoterms = makeLookup(gbIncoterms, QStringLiteral("Incoterms"), QStringLiteral("CODIGO_INCOTERMS"),
+                           QStringLiteral("DESCRICAO_INCOTERMS"));
+    place(incoterms, 0, Incoterms);
+    mmObservacaoIncoterms = memo(source, "OBSERVACAO_INCOTERMS", gbIncoterms);
+    m_lbObservacaoIncoterms = label(gbIncoterms, mmObservacaoIncoterms);
+    incoterms->addWidget(m_lbObservacaoIncoterms, 1, 0, Qt::AlignTop);
+    incoterms->addWidget(mmObservacaoIncoterms, 1, 1, 1, 2);
+    incoterms->setColumnStretch(2, 1);
+    right->addWidget(gbIncoterms, 4, 0, 1, 4);
+    right->setColumnStretch(3, 1);
+    right->setRowStretch(5, 1);
+    grid->addLayout(right, 0, 3, row, 1);
+    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(3, 1);
+}
+
+void VendaPanel::buildDadosBancarios()
+{
+    data::DataSource *source = m_detail.list()->DS_MainTable;
+    QWidget *page = tsDadosBancarios;
+    auto *grid = new QGridLayout(page);
+
+    Banco = makeLookup(page, QStringLiteral("Banco"), QStringLiteral("CODIGO_BANCO"), QStringLiteral("NOME_BANCO"));
+    place(grid, 0, Banco);
+    const auto bankText = [&](TDBMemo *&text, QToolButton *&button, const char *field, const QString &name, int at) {
+        text = memo(source, field, page, BankTextLength);
+        button = toolButton(name, page);
+        button->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+        grid->addWidget(text, at, 1, 1, 2);
+        grid->addWidget(button, at, 3, Qt::AlignTop);
+    };
+    bankText(mmBancoBrasil, B_BancoBrasil, "BANCO_BRASIL", QStringLiteral("B_BancoBrasil"), 1);
+    bankText(mmBancoExterior, B_BancoExterior, "BANCO_EXTERIOR", QStringLiteral("B_BancoExterior"), 2);
+    bankText(mmBancoCoResponsavel, B_BancoCoResponsavel, "BANCO_CO_RESPONSAVEL", QStringLiteral("B_BancoCoResponsavel"), 3);
+    m_lbBancoExterior = label(page, mmBancoExterior);
+    m_lbBancoCoResponsavel = label(page, mmBancoCoResponsavel);
+    grid->addWidget(m_lbBancoExterior, 2, 0, Qt::AlignTop);
+    grid->addWidget(m_lbBancoCoResponsavel, 3, 0, Qt::AlignTop);
+    grid->setColumnStretch(2, 1);
+}
+
+void VendaPanel::buildExigencias()
+{
+    data::DataSource *source = m_detail.list()->DS_MainTable;
+    QWidget *page = tsExigencias;
+    auto *grid = new QGridLayout(page);
+
+    ckExigencia = new framework::TDBCheckBox(source, QStringLiteral("EXIGENCIA"), QString(), page);
+    ckExigencia->setObjectName(QStringLiteral("ckExigencia"));
+    grid->addWidget(ckExigencia, 0, 1);
+    int row = 1;
+    for (auto [e, l, field] : {std::tuple{&edtRequerInspecao, &m_lbRequerInspecao, "REQUER_INSPECAO"},
+                               std::tuple{&edtInspetor, &m_lbInspetor, "INSPETOR"},
+                               std::tuple{&edtLicencaImportacao, &m_lbLicencaImportacao, "LICENCA_IMPORTACAO"},
+                               std::tuple{&edtOutrasInstrucoes, &m_lbOutrasInstrucoes, "OUTRAS_INSTRUCOES"}}) {
+        *e = edit(source, field, page);
+        *l = label(page, *e);
+        grid->addWidget(*l, row, 0);
+        grid->addWidget(*e, row++, 1, 1, 2);
+    }
+    mmObservacaoExigencia = memo(source, "OBSERVACAO_EXIGENCIA", page, BankTextLength);
+    m_lbObservacaoExigencia = label(page, mmObservacaoExigencia);
+    grid->addWidget(m_lbObservacaoExigencia, row, 0, Qt::AlignTop);
+    grid->addWidget(mmObservacaoExigencia, row, 1, 1, 2);
+    // The requirement notes (text and attachments) come with their own dialog.
+    auto *notes = new QVBoxLayout;
+    B_TextoExigencia = new QToolButton(page);
+    B_TextoExigencia->setObjectName(QStringLiteral("B_TextoExigencia"));
+    B_AnexoExigencia = new QToolButton(page);
+    B_AnexoExigencia->setObjectName(QStringLiteral("B_AnexoExigencia"));
+    for (QToolButton *b : {B_TextoExigencia, B_AnexoExigencia}) {
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setEnabled(false);
+        notes->addWidget(b);
+    }
+    notes->addStretch(1);
+    grid->addLayout(notes, row, 3);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(row, 1);
+}
+
+void VendaPanel::retranslateUi()
+{
+    pcVenda->setTabText(pcVenda->indexOf(tsNegociacao), tr("Negociação"));
+    pcVenda->setTabText(pcVenda->indexOf(tsCondicoes), tr("Condições"));
+    pcVenda->setTabText(pcVenda->indexOf(tsDadosBancarios), tr("Dados Bancários"));
+    pcVenda->setTabText(pcVenda->indexOf(tsExigencias), tr("Exigências"));
+
+    m_lbReferenciaFrigorifico->setText(tr("No. Referência Frigorífico"));
+    m_lbReferenciaCliente->setText(tr("No. Referência Cliente"));
+    Pais.label->setText(tr("País"));
+    Moeda.label->setText(tr("Moeda"));
+    DestinoAbate.label->setText(tr("Mercado Destino"));
+    Proforma.label->setText(tr("Proforma"));
+    Idioma.label->setText(tr("Idioma"));
+    lbTipoExportacao->setText(tr("Tipo Exportação"));
+
+    Importador.label->setText(tr("Importador"));
+    Consignatario.label->setText(tr("Consignatário"));
+    const QStringList consignees{tr("Normal"), tr("Ao Portador"), tr("A Ordem de")};
+    for (int i = 0; i < rgTipoConsignatario->count(); ++i)
+        rgTipoConsignatario->button(i)->setText(consignees.at(i));
+    Notificado.label->setText(tr("Notificado"));
+    Despachante.label->setText(tr("Despachante Padrão"));
+    Comprador.label->setText(tr("Comprador"));
+    m_lbShipper->setText(tr("Shipper"));
+    m_lbMarca->setText(tr("Marca"));
+    B_EnderecoImportador->setText(tr("Endereço Importador"));
+    B_EnderecoNotificado->setText(tr("Endereço Notificado"));
+    B_EnderecoConsignatario->setText(tr("Endereço Consignatário"));
+    gbComissao->setTitle(tr("Comissão"));
+    Agente.label->setText(tr("Agente"));
+    m_lbPercentual->setText(tr("Percentual"));
+    rgTipoComissao->setTitle(tr("Tipo"));
+    const QStringList commissionTypes{tr("Conta Gráfica"), tr("Remeter"), tr("Sem Comissão"),
+                                      tr("Pago em Território Nacional"), tr("Deduzido da Fatura")};
+    for (int i = 0; i < rgTipoComissao->count(); ++i)
+        rgTipoComissao->button(i)->setText(commissionTypes.at(i));
+    m_lbDadosBanco->setText(tr("Dados Bancários"));
+
+    m_lbShippingMarks->setText(tr("Shiping Marks"));
+    FormaPagamento.label->setText(tr("Forma Pagamento"));
+    m_lbBrand->setText(tr("Brand"));
+    m_lbValidity->setText(tr("Validity"));
+    m_lbTemperature->setText(tr("Temperature"));
+    m_lbPacking->setText(tr("Packing"));
+    m_lbInsurance->setText(tr("Insurance"));
+    m_lbObservacaoCondicao->setText(tr("Observação"));
+    Porto.label->setText(tr("Porto Destino"));
+    m_lbShipInicio->setText(tr("Shipments Date"));
+    m_lbShipFinal->setText(tr("Shipments Date Finish"));
+    rgPrePagamento->setTitle(tr("Pré-Pagamento"));
+    const QStringList prepayments{tr("Produção"), tr("Faturamento")};
+    for (int i = 0; i < rgPrePagamento->count(); ++i)
+        rgPrePagamento->button(i)->setText(prepayments.at(i));
+    gbIncoterms->setTitle(tr("Incoterms"));
+    Incoterms.label->setText(tr("Código"));
+    m_lbObservacaoIncoterms->setText(tr("Observações"));
+
+    Banco.label->setText(tr("Banco Beneficiário"));
+    m_lbBancoExterior->setText(tr("Banco do Cliente"));
+    m_lbBancoCoResponsavel->setText(tr("Banco Co-responsável"));
+
+    ckExigencia->setText(tr("Possui Exigências"));
+    m_lbRequerInspecao->setText(tr("Requer Inspeção"));
+    m_lbInspetor->setText(tr("Inspetor"));
+    m_lbLicencaImportacao->setText(tr("Licença Importação"));
+    m_lbOutrasInstrucoes->setText(tr("Outras Instruções"));
+    m_lbObservacaoExigencia->setText(tr("Observação"));
+    B_TextoExigencia->setText(tr("Texto Exigência"));
+    B_AnexoExigencia->setText(tr("Anexos Exigência"));
+}
+
+void VendaPanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
+
+// ---------------------------------------------------------------- look-up mechanics
+
+void VendaPanel::wireLookup(Lookup &lookup, std::function<QVariant()> search, std::function<bool()> leave)
+{
+    const auto check = [this, leave] { return consultation() || leave(); };
+    LeaveChecks::setCheck(lookup.code, check);
+    m_f3Buttons.insert(lookup.code, lookup.button);
+    lookup.code->installEventFilter(this);
+    connectGuarded(lookup.button, &QToolButton::clicked, this,
+                   [this, &lookup, search = std::move(search), check] { searchClicked(lookup, search, check); });
+}
+
+void VendaPanel::searchClicked(Lookup &lookup, const std::function<QVariant()> &search,
+                               const std::function<bool()> &leave)
+{
+    FocaControle(lookup.code);
+    const QVariant chosen = search();
+    if (!chosen.isValid() || consultation())
+        return;
+    lookup.code->dataLink()->setValue(chosen);
+    if (!leave()) {
+        // The field keeps the focus and is checked again when the user leaves it.
+        lookup.code->clearFocus();
+        lookup.code->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+QVariant VendaPanel::openSearch(const char *statement, const data::Params &params)
+{
+    return F_PesquisaGlobal5->Open(QString::fromUtf8(statement), 1, 2, 3, pgWordSearch, QString(), params);
+}
+
+bool VendaPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        QToolButton *button = m_f3Buttons.value(watched);
+        if (button && key->key() == Qt::Key_F3 && key->modifiers() == Qt::NoModifier) {
+            if (event->type() == QEvent::ShortcutOverride) {
+                // F3 belongs to the field, not to a shortcut of the window.
+                event->accept();
+                return true;
+            }
+            if (button->isEnabled())
+                button->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- record helpers
+
+data::Dataset &VendaPanel::record() const
+{
+    return m_detail.list()->MainTable;
+}
+
+QVariant VendaPanel::value(const QString &field) const
+{
+    const data::Field f = record().findField(field);
+    return f.isValid() && record().recNo() >= 0 ? f.value() : QVariant();
+}
+
+bool VendaPanel::hasCode(const QString &field) const
+{
+    const QVariant v = value(field);
+    if (!v.isValid())
+        return false;
+    if (v.typeId() == QMetaType::QString)
+        return !v.toString().trimmed().isEmpty();
+    return v.toDouble() != 0;
+}
+
+void VendaPanel::setField(const QString &field, const QVariant &newValue)
+{
+    if (consultation())
+        return;
+    data::Dataset &ds = record();
+    const data::Field f = ds.field(field);
+    if (sameValue(f.value(), newValue))
+        return;
+    if (!ds.isEditing())
+        ds.edit();
+    f.setValue(newValue);
+}
+
+bool VendaPanel::consultation() const
+{
+    return m_detail.isConsultation();
+}
+
+bool VendaPanel::buyerRequired() const
+{
+    const QString column = QStringLiteral("OBRIGA_COMPRADOR_ORDEM_VENDA");
+    const data::Dataset &p = m_detail.Q_ParametroExportacao;
+    if (p.isActive() && p.recNo() >= 0 && p.findField(column).isValid())
+        return p.findField(column).asInt() == 1;
+    // Before the detail has opened its parameters they are read here.
+    const auto r = run(sql::ObrigaComprador, {{QStringLiteral("codigo_empresa"), value(QStringLiteral("CODIGO_EMPRESA"))}});
+    return r.rowCount() > 0 && r.value(0, 0).toInt() == 1;
+}
+
+// ---------------------------------------------------------------- enabling and colours
+
+void VendaPanel::paint(QWidget *field, Shade shade)
+{
+    QColor colour;
+    switch (shade) {
+    case Shade::Window:
+        colour = QApplication::palette().color(QPalette::Base);
+        break;
+    case Shade::ButtonFace:
+        colour = QApplication::palette().color(QPalette::Button);
+        break;
+    case Shade::Menu:
+        colour = QApplication::palette("QMenu").color(QPalette::Window);
+        break;
+    }
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, colour);
+    field->setPalette(palette);
+}
+
+void VendaPanel::setFieldEditable(QWidget *field, bool editable, Shade lockedShade)
+{
+    if (editable && consultation())
+        return;
+    if (auto *line = qobject_cast<QLineEdit *>(field))
+        line->setReadOnly(!editable);
+    else if (auto *text = qobject_cast<QPlainTextEdit *>(field))
+        text->setReadOnly(!editable);
+    paint(field, editable ? Shade::Window : lockedShade);
+}
+
+void VendaPanel::setControlEnabled(QWidget *control, bool enabled)
+{
+    if (enabled && consultation())
+        return;
+    control->setEnabled(enabled);
+}
+
+void VendaPanel::setLookupEditable(Lookup &lookup, bool editable, Shade lockedShade)
+{
+    setFieldEditable(lookup.code, editable, lockedShade);
+    setControlEnabled(lookup.button, editable);
+}
+
+// ---------------------------------------------------------------- locks
+
+void VendaPanel::applyCommissionLock(bool hasInvoice)
+{
+    m_commissionLocked = hasInvoice;
+    setLookupEditable(Agente, !hasInvoice, Shade::Menu);
+    setFieldEditable(edtPercentualComissao, !hasInvoice, Shade::Menu);
+    setFieldEditable(mmDadosBanco, !hasInvoice, Shade::Menu);
+    setControlEnabled(rgTipoComissao, !hasInvoice);
+}
+
+void VendaPanel::commissionGroupEntered()
+{
+    if (consultation() || rgTipoComissao->isEnabled())
+        return;
+    Dialogs::information(tr("Não é possivel aterar a comissão de uma ordem de venda que ja gerou invoices!")
+                         + QLatin1Char('\n') + tr("Altere a comissão dentro do detalhe invoice!"));
+}
+
+void VendaPanel::applyCurrencyLock()
+{
+    const auto r = run(sql::ContainerLiberado,
+                       {{QStringLiteral("id_ordem_venda"), value(QStringLiteral("ID_ORDEM_VENDA"))}});
+    m_currencyLocked = r.rowCount() > 0;
+    updateCurrencyControls();
+}
+
+// The currency answers to two locks: the released container disables it (menu colour), the
+// proforma makes it read only; its search button is enabled only when neither holds.
+void VendaPanel::updateCurrencyControls()
+{
+    setControlEnabled(Moeda.code, !m_currencyLocked);
+    if (m_currencyLocked)
+        paint(Moeda.code, Shade::Menu);
+    else
+        setFieldEditable(Moeda.code, !m_proformaLocked);
+    setControlEnabled(Moeda.button, !m_currencyLocked && !m_proformaLocked);
+}
+
+void VendaPanel::applyPrepaymentEnabling()
+{
+    bool enabled = hasCode(QStringLiteral("CODIGO_FORMA_PAGAMENTO")) && !hasCode(QStringLiteral("ID_PROFORMA"));
+    if (enabled) {
+        const auto r = lookupCode(QStringLiteral("CODIGO_FORMA_PAGAMENTO"), sql::FormaPagamento);
+        enabled = r.rowCount() > 0 && r.value(0, 1).toDouble() > 0;
+    }
+    setControlEnabled(rgPrePagamento, enabled);
+}
+
+void VendaPanel::applyProformaLock()
+{
+    m_proformaLocked = hasCode(QStringLiteral("ID_PROFORMA"));
+    for (Lookup *l : {&Pais, &Porto, &FormaPagamento, &Incoterms})
+        setLookupEditable(*l, !m_proformaLocked);
+    updateCurrencyControls();
+    const bool importerLocked = m_proformaLocked && hasCode(QStringLiteral("CODIGO_CLIENTE"));
+    setLookupEditable(Importador, !importerLocked);
+    setControlEnabled(B_EnderecoImportador, !importerLocked);
+}
+
+void VendaPanel::applyMarketEnabling()
+{
+    bool locked = false;
+    if (hasCode(QStringLiteral("CODIGO_PAIS"))) {
+        const auto country = run(sql::Pais, {{QStringLiteral("codigo_pais"), value(QStringLiteral("CODIGO_PAIS"))}});
+        locked = country.rowCount() > 0 && activeMarketCount(nullptr) == 1;
+    }
+    setLookupEditable(DestinoAbate, !locked);
+}
+
+void VendaPanel::showFirstSubTab()
+{
+    pcVenda->setCurrentWidget(tsNegociacao);
+}
+
+void VendaPanel::setIntegrationVisible(bool visible)
+{
+    lbTipoExportacao->setVisible(visible);
+    cbTipoExportacao->setVisible(visible);
+}
+
+void VendaPanel::openExportTypes()
+{
+    Q_TipoExportacao.close();
+    Q_TipoExportacao.open();
+}
+
+// ---------------------------------------------------------------- the parties
+
+bool VendaPanel::partyExit(const QString &codeField, const QString &nameField, const char *statement,
+                           const QString &inactiveMessage, QVariant *entity, QVariant *commissionType)
+{
+    QVariant name;
+    QVariant entityId;
+    const auto r = lookupCode(codeField, statement);
+    if (r.rowCount() > 0) {
+        name = r.value(0, 0);
+        entityId = r.value(0, 1);
+        if (commissionType)
+            *commissionType = r.value(0, 2);
+    }
+    setField(nameField, name);
+    if (entity)
+        *entity = entityId;
+    if (!name.isValid())
+        return true;
+    if (commissionType && value(QStringLiteral("TIPO_COMISSAO")).toString() != QLatin1String("S")
+        && !commissionType->isValid()) {
+        Dialogs::warning(tr("Agente não possui \"Tipo de Comissão\" informada no seu cadastro.") + QLatin1Char('\n')
+                             + tr("Somente agentes com Tipo de Comissão serão aceitos!"),
+                         Dialogs::warningCaption());
+    }
+    // A party without an entity is not tested.
+    if (entityId.isValid() && entityId.toDouble() != 0 && data::EntidadeAtiva(entityId.toDouble()) == 0) {
+        Dialogs::error(inactiveMessage);
+        return false;
+    }
+    return true;
+}
+
+bool VendaPanel::edtImportadorExit()
+{
+    QVariant entity;
+    if (!partyExit(QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("RAZAO_SOCIAL_CLIENTE"), sql::Cliente,
+                   tr("Atenção! Esse Importador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+                   &entity))
+        return false;
+    // The buyer defaults to the importer's entity where the company requires a buyer.
+    if (entity.isValid() && !hasCode(QStringLiteral("CODIGO_COMPRADOR"))
+        && buyerRequired()) {
+        setField(QStringLiteral("CODIGO_COMPRADOR"), entity);
+        setField(QStringLiteral("NOME_COMPRADOR"), value(QStringLiteral("RAZAO_SOCIAL_CLIENTE")));
+    }
+    return true;
+}
+
+bool VendaPanel::edtConsignatarioExit()
+{
+    return partyExit(QStringLiteral("CODIGO_CONSIGNATARIO"), QStringLiteral("RAZAO_SOCIAL_CONSIGNATARIO"), sql::Cliente,
+                     tr("Atenção! Esse Consignatário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+}
+
+bool VendaPanel::edtNotificadoExit()
+{
+    return partyExit(QStringLiteral("CODIGO_NOTIFICADO"), QStringLiteral("RAZAO_SOCIAL_NOTIFICADO"), sql::Cliente,
+                     tr("Atenção! Esse Notificador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+}
+
+bool VendaPanel::edtDespachanteExit()
+{
+    return partyExit(QStringLiteral("CODIGO_DESPACHANTE"), QStringLiteral("RAZAO_SOCIAL_DESPACHANTE"), sql::Despachante,
+                     tr("Atenção! Esse Despachante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+}
+
+bool VendaPanel::edtAgenteExit()
+{
+    QVariant commissionType;
+    return partyExit(QStringLiteral("CODIGO_AGENTE"), QStringLiteral("RAZAO_SOCIAL_AGENTE"), sql::Agente,
+                     tr("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+                     nullptr, &commissionType);
+}
+
+bool VendaPanel::edtCompradorExit()
+{
+    return partyExit(QStringLiteral("CODIGO_COMPRADOR"), QStringLiteral("NOME_COMPRADOR"), sql::Comprador,
+                     tr("Atenção! Esse Comprador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+}
+
+// ---------------------------------------------------------------- country and market
+
+int VendaPanel::activeMarketCount(std::vector<std::pair<QVariant, QVariant>> *markets) const
+{
+    const auto r = run(sql::MercadosDoPais, {{QStringLiteral("codigo_pais"), value(QStringLiteral("CODIGO_PAIS"))}});
+    if (markets) {
+        for (int i = 0; i < r.rowCount(); ++i)
+            markets->emplace_back(r.value(i, 0), r.value(i, 1));
+    }
+    return r.rowCount();
+}
+
+bool VendaPanel::edtPaisExit()
+{
+    countryRule();
+    return true;
+}
+
+void VendaPanel::countryRule()
+{
+    const QString market = QStringLiteral("ID_DESTINO_ABATE");
+    const QString marketName = QStringLiteral("DESCRICAO_DESTINO_ABATE");
+    bool marketLocked = false;
+    if (!hasCode(QStringLiteral("CODIGO_PAIS"))) {
+        setField(market, {});
+        setField(marketName, {});
+    } else {
+        const auto country = run(sql::Pais, {{QStringLiteral("codigo_pais"), value(QStringLiteral("CODIGO_PAIS"))}});
+        if (country.rowCount() == 0) {
+            Dialogs::warning(tr("País não cadastrado no Sistema"));
+            setField(QStringLiteral("DESCRICAO_PAIS"), {});
+            setField(QStringLiteral("CODIGO_PAIS"), {});
+            setField(market, {});
+            setField(marketName, {});
+        } else {
+            setField(QStringLiteral("DESCRICAO_PAIS"), country.value(0, 0));
+            std::vector<std::pair<QVariant, QVariant>> markets;
+            activeMarketCount(&markets);
+            if (markets.empty()) {
+                setField(market, {});
+                setField(marketName, {});
+            } else {
+                setField(market, markets.front().first);
+                setField(marketName, markets.front().second);
+                marketLocked = markets.size() == 1;
+            }
+        }
+    }
+    setLookupEditable(DestinoAbate, !marketLocked);
+    marketRule();
+}
+
+bool VendaPanel::edtDestinoAbateExit()
+{
+    return marketRule();
+}
+
+bool VendaPanel::marketRule()
+{
+    const QString market = QStringLiteral("ID_DESTINO_ABATE");
+    const QString marketName = QStringLiteral("DESCRICAO_DESTINO_ABATE");
+    const QString flag = QStringLiteral("EXIGE_CONTROLE_CONTRA_MARCA");
+    const QString volume = QStringLiteral("QUANTIDADE_MAXIMA_VOLUME");
+    const QString weight = QStringLiteral("QUANTIDADE_MAXIMA_PESO");
+    if (!hasCode(market)) {
+        for (const QString &f : {marketName, flag, volume, weight})
+            setField(f, {});
+        setCounterMarkFlag({});
+        return true;
+    }
+    if (!hasCode(QStringLiteral("CODIGO_PAIS"))) {
+        Dialogs::warning(tr("Informe o País"));
+        return false;
+    }
+    const auto r = run(sql::MercadoDoPais, {{QStringLiteral("id_destino_abate"), value(market)},
+                                            {QStringLiteral("codigo_pais"), value(QStringLiteral("CODIGO_PAIS"))}});
+    if (r.rowCount() == 0) {
+        Dialogs::error(tr("Destino não cadastrado ou inativo!"));
+        for (const QString &f : {market, marketName, flag})
+            setField(f, {});
+        setCounterMarkFlag({});
+        FocaControle(DestinoAbate.code);
+        return false;
+    }
+    setField(marketName, r.value(0, 0));
+    setField(flag, r.value(0, 1));
+    if (r.value(0, 1).toInt() == 1) {
+        setField(volume, r.value(0, 2));
+        setField(weight, r.value(0, 3));
+    }
+    setCounterMarkFlag(r.value(0, 1));
+    return true;
+}
+
+void VendaPanel::setCounterMarkFlag(const QVariant &flag)
+{
+    emit counterMarkRequiredChanged(flag.toInt() == 1);
+}
+
+// ---------------------------------------------------------------- the other look-ups
+
+data::QueryResult VendaPanel::lookupCode(const QString &codeField, const char *statement) const
+{
+    if (!hasCode(codeField))
+        return {};
+    return run(statement, {{QStringLiteral("codigo"), value(codeField)}});
+}
+
+bool VendaPanel::edtMoedaExit()
+{
+    const auto r = lookupCode(QStringLiteral("CODIGO_MOEDA"), sql::Moeda);
+    const QVariant symbol = r.rowCount() ? r.value(0, 1) : QVariant();
+    setField(QStringLiteral("DESCRICAO_MOEDA"), r.rowCount() ? r.value(0, 0) : QVariant());
+    setField(QStringLiteral("CIFRA_MOEDA"), symbol);
+    emit currencySymbolChanged(symbol.toString());
+    return true;
+}
+
+bool VendaPanel::edtFormaPagamentoExit()
+{
+    const auto r = lookupCode(QStringLiteral("CODIGO_FORMA_PAGAMENTO"), sql::FormaPagamento);
+    setField(QStringLiteral("DESCRICAO_FORMA_PAGAMENTO"), r.rowCount() ? r.value(0, 0) : QVariant());
+    applyPrepaymentEnabling();
+    return true;
+}
+
+bool VendaPanel::edtIncotermsExit()
+{
+    const auto r = lookupCode(QStringLiteral("CODIGO_INCOTERMS"), sql::Incoterms);
+    setField(QStringLiteral("DESCRICAO_INCOTERMS"), r.rowCount() ? r.value(0, 0) : QVariant());
+    return true;
+}
+
+bool VendaPanel::edtBancoExit()
+{
+    const auto r = lookupCode(QStringLiteral("CODIGO_BANCO"), sql::Banco);
+    setField(QStringLiteral("NOME_BANCO"), r.rowCount() ? r.value(0, 0) : QVariant());
+    return true;
+}
+
+bool VendaPanel::edtPortoExit()
+{
+    if (!hasCode(QStringLiteral("PORTO_DESTINO"))) {
+        setField(QStringLiteral("DESCRICAO_PORTO"), {});
+        return true;
+    }
+    if (!hasCode(QStringLiteral("CODIGO_PAIS"))) {
+        Dialogs::error(tr("Informe o País de Origem!"));
+        return false;
+    }
+    const auto r = run(sql::PortoDoPais, {{QStringLiteral("porto"), value(QStringLiteral("PORTO_DESTINO"))},
+                                          {QStringLiteral("codigo_pais"), value(QStringLiteral("CODIGO_PAIS"))}});
+    if (r.rowCount() == 0) {
+        Dialogs::error(tr("Porto não cadastrado no Sistema ou não corresponte ao país informado!"));
+        return false;
+    }
+    setField(QStringLiteral("DESCRICAO_PORTO"), r.value(0, 0));
+    return true;
+}
+
+bool VendaPanel::edtIdiomaExit()
+{
+    if (!hasCode(QStringLiteral("ID_IDIOMA"))) {
+        setField(QStringLiteral("DESCRICAO_IDIOMA"), {});
+        return true;
+    }
+    const auto r = lookupCode(QStringLiteral("ID_IDIOMA"), sql::Idioma);
+    if (r.rowCount() == 0) {
+        Dialogs::error(tr("Idioma não cadastrado no Sistema!"));
+        setField(QStringLiteral("ID_IDIOMA"), {});
+        setField(QStringLiteral("DESCRICAO_IDIOMA"), {});
+        return false;
+    }
+    setField(QStringLiteral("DESCRICAO_IDIOMA"), r.value(0, 0));
+    return true;
+}
+
+// ---------------------------------------------------------------- bank texts
+
+void VendaPanel::B_BancoBrasilClick()
+{
+    if (!hasCode(QStringLiteral("CODIGO_BANCO"))) {
+        Dialogs::warning(tr("Informe o Banco."), Dialogs::warningCaption());
+        return;
+    }
+    const QVariant chosen = F_PesquisaGlobal5->Open(
+        QString::fromUtf8(sql::PesquisaObsBancoDoBanco), 1, 3, 3, pgWordSearch, QString(),
+        {{QStringLiteral("codigo_banco"), value(QStringLiteral("CODIGO_BANCO"))}});
+    if (!chosen.isValid())
+        return;
+    const auto r = run(sql::ObsBanco, {{QStringLiteral("id"), chosen}});
+    if (r.rowCount() > 0)
+        setField(QStringLiteral("BANCO_BRASIL"), r.value(0, 0).toString().left(BankTextLength));
+}
+
+void VendaPanel::B_BancoExteriorClick()
+{
+    const QVariant chosen =
+        F_PesquisaGlobal5->Open(QString::fromUtf8(sql::PesquisaObsBancos), 1, 3, 3, pgWordSearch, QString());
+    if (!chosen.isValid())
+        return;
+    const auto r = run(sql::ObsBanco, {{QStringLiteral("id"), chosen}});
+    if (r.rowCount() > 0)
+        setField(QStringLiteral("BANCO_EXTERIOR"), r.value(0, 0).toString().left(BankTextLength));
+}
+
+void VendaPanel::B_BancoCoResponsavelClick()
+{
+    const QVariant chosen =
+        F_PesquisaGlobal5->Open(QString::fromUtf8(sql::PesquisaBancoExterior), 1, 1, 3, pgWordSearch, QString());
+    if (chosen.isValid())
+        setField(QStringLiteral("BANCO_CO_RESPONSAVEL"), chosen);
+}

@@ -3,10 +3,47 @@
 // look-ups, leave checks and locks, in the sub-tabs "Negociação", "Condições",
 // "Dados Bancários" and "Exigências". Every field is bound to the list screen's
 // DS_MainTable (the record); the detail screen runs the rules at show.
+//
+// Look-up fields are a code edit, a search button and the name. The button focuses the
+// field and opens F_PesquisaGlobal5 in word-search mode; a chosen code is written into the
+// record and the field's leave check runs. F3 in the field clicks the button when it is
+// enabled. The leave checks (LeaveChecks.h) fill the names and refuse the leave where the
+// rules say so; they write nothing while the detail is a consultation.
+//
+// The lock methods only switch controls (never a value) and never make anything editable
+// or enabled in a consultation. Colours: editable fields the window colour, read-only
+// ones the button-face colour, commission fields locked by invoices the menu colour.
 
+#include "DataSource.h"
+#include "Dataset.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
 #include <QWidget>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTabWidget;
+class QToolButton;
 class TF_OrdemVendaExportacaoDetalhe;
+
+namespace velta::framework {
+class TDBCheckBox;
+class TDBEdit;
+class TDBLookupComboBox;
+class TDBMemo;
+class TDBNumEdit;
+class TDBRadioGroup;
+} // namespace velta::framework
+
+class VendaYearEdit;
 
 class VendaPanel : public QWidget
 {
@@ -32,6 +69,201 @@ public:
     void setIntegrationVisible(bool visible);
     void openExportTypes();
 
+    // A code field with its search button and the name it looks up.
+    struct Lookup
+    {
+        QLabel *label = nullptr;
+        velta::framework::TDBEdit *code = nullptr;
+        QToolButton *button = nullptr;
+        velta::framework::TDBEdit *name = nullptr; // null when the field shows no name
+    };
+
+    QTabWidget *pcVenda = nullptr;
+    QWidget *tsNegociacao = nullptr;
+    QWidget *tsCondicoes = nullptr;
+    QWidget *tsDadosBancarios = nullptr;
+    QWidget *tsExigencias = nullptr;
+
+    // Upper panel
+    velta::framework::TDBEdit *edtReferenciaFrigorifico = nullptr;
+    velta::framework::TDBEdit *edtReferenciaCliente = nullptr;
+    Lookup Pais;
+    Lookup Moeda;
+    Lookup DestinoAbate;
+    Lookup Proforma; // the name is the proforma's importer; the search is wired by the proforma link
+    Lookup Idioma;
+    QLabel *lbTipoExportacao = nullptr;
+    velta::framework::TDBLookupComboBox *cbTipoExportacao = nullptr;
+    velta::data::Dataset Q_TipoExportacao;
+    velta::data::DataSource DS_TipoExportacao;
+
+    // Negociação
+    Lookup Importador;
+    Lookup Consignatario;
+    velta::framework::TDBRadioGroup *rgTipoConsignatario = nullptr;
+    Lookup Notificado;
+    Lookup Despachante;
+    Lookup Comprador;
+    velta::framework::TDBMemo *mmShipper = nullptr;
+    velta::framework::TDBEdit *edtMarca = nullptr;
+    QToolButton *B_EnderecoImportador = nullptr;
+    QToolButton *B_EnderecoNotificado = nullptr;
+    QToolButton *B_EnderecoConsignatario = nullptr;
+    QGroupBox *gbComissao = nullptr;
+    Lookup Agente;
+    velta::framework::TDBNumEdit *edtPercentualComissao = nullptr;
+    velta::framework::TDBRadioGroup *rgTipoComissao = nullptr;
+    velta::framework::TDBMemo *mmDadosBanco = nullptr;
+
+    // Condições
+    velta::framework::TDBMemo *mmShippingMarks = nullptr;
+    Lookup FormaPagamento;
+    velta::framework::TDBEdit *edtBrand = nullptr;
+    velta::framework::TDBMemo *mmValidity = nullptr;
+    velta::framework::TDBMemo *mmTemperature = nullptr;
+    velta::framework::TDBMemo *mmPacking = nullptr;
+    velta::framework::TDBMemo *mmInsurance = nullptr;
+    velta::framework::TDBMemo *mmObservacaoCondicao = nullptr;
+    Lookup Porto;
+    VendaYearEdit *edtShipAnoInicio = nullptr;
+    velta::framework::TDBLookupComboBox *cbShipSemanaInicio = nullptr;
+    VendaYearEdit *edtShipAnoFinal = nullptr;
+    velta::framework::TDBLookupComboBox *cbShipSemanaFinal = nullptr;
+    velta::framework::TDBRadioGroup *rgPrePagamento = nullptr;
+    QGroupBox *gbIncoterms = nullptr;
+    Lookup Incoterms;
+    velta::framework::TDBMemo *mmObservacaoIncoterms = nullptr;
+
+    // Dados Bancários
+    Lookup Banco;
+    velta::framework::TDBMemo *mmBancoBrasil = nullptr;
+    QToolButton *B_BancoBrasil = nullptr;
+    velta::framework::TDBMemo *mmBancoExterior = nullptr;
+    QToolButton *B_BancoExterior = nullptr;
+    velta::framework::TDBMemo *mmBancoCoResponsavel = nullptr;
+    QToolButton *B_BancoCoResponsavel = nullptr;
+
+    // Exigências
+    velta::framework::TDBCheckBox *ckExigencia = nullptr;
+    velta::framework::TDBEdit *edtRequerInspecao = nullptr;
+    velta::framework::TDBEdit *edtInspetor = nullptr;
+    velta::framework::TDBEdit *edtLicencaImportacao = nullptr;
+    velta::framework::TDBEdit *edtOutrasInstrucoes = nullptr;
+    velta::framework::TDBMemo *mmObservacaoExigencia = nullptr;
+    QToolButton *B_TextoExigencia = nullptr;
+    QToolButton *B_AnexoExigencia = nullptr;
+
+    // Leave handlers of the look-up fields: true when the leave is accepted.
+    bool edtImportadorExit();
+    bool edtConsignatarioExit();
+    bool edtNotificadoExit();
+    bool edtDespachanteExit();
+    bool edtAgenteExit();
+    bool edtCompradorExit();
+    bool edtPaisExit();
+    bool edtMoedaExit();
+    bool edtFormaPagamentoExit();
+    bool edtIncotermsExit();
+    bool edtBancoExit();
+    bool edtDestinoAbateExit();
+    bool edtPortoExit();
+    bool edtIdiomaExit();
+
+    // The bank texts' search buttons.
+    void B_BancoBrasilClick();
+    void B_BancoExteriorClick();
+    void B_BancoCoResponsavelClick();
+
+signals:
+    // The sale currency's symbol after the user changed the currency (the invoice grid's
+    // value caption follows it).
+    void currencySymbolChanged(const QString &symbol);
+    // Whether the destination market requires counter-marks (the "Contra Marca" tab).
+    void counterMarkRequiredChanged(bool required);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
 private:
+    enum class Shade { Window, ButtonFace, Menu };
+
+    void build();
+    void buildUpperPanel(QWidget *panel);
+    void buildNegociacao();
+    void buildCondicoes();
+    void buildDadosBancarios();
+    void buildExigencias();
+    void retranslateUi();
+
+    Lookup makeLookup(QWidget *parent, const QString &name, const QString &codeField, const QString &nameField);
+    // Search button, F3 and leave check of a look-up field; search() returns the chosen
+    // code (Null: nothing chosen, nothing happens).
+    void wireLookup(Lookup &lookup, std::function<QVariant()> search, std::function<bool()> leave);
+    void searchClicked(Lookup &lookup, const std::function<QVariant()> &search, const std::function<bool()> &leave);
+    QVariant openSearch(const char *sql, const velta::data::Params &params = {});
+
+    // Editable / enabled switches that honour the consultation: nothing is made editable or
+    // enabled while the detail only shows the order.
+    void setFieldEditable(QWidget *field, bool editable, Shade lockedShade = Shade::ButtonFace);
+    void setControlEnabled(QWidget *control, bool enabled);
+    void setLookupEditable(Lookup &lookup, bool editable, Shade lockedShade = Shade::ButtonFace);
+    static void paint(QWidget *field, Shade shade);
+    void updateCurrencyControls();
+    void commissionGroupEntered();
+
+    // The record (the list's MainTable) and its values.
+    velta::data::Dataset &record() const;
+    QVariant value(const QString &field) const;
+    // A code is entered: not null, not 0, not blank.
+    bool hasCode(const QString &field) const;
+    // Writes a value the user's action produced; a value equal to the field's is not
+    // written again.
+    void setField(const QString &field, const QVariant &value);
+    bool consultation() const;
+    // The statement's row for the code in codeField (:codigo); no row when no code is entered.
+    velta::data::QueryResult lookupCode(const QString &codeField, const char *statement) const;
+    // The company requires a buyer (OBRIGA_COMPRADOR_ORDEM_VENDA).
+    bool buyerRequired() const;
+
+    // The party checks: the name into nameField; a party whose entity is inactive shows
+    // the message and refuses the leave.
+    bool partyExit(const QString &codeField, const QString &nameField, const char *sql, const QString &inactiveMessage,
+                   QVariant *entity = nullptr, QVariant *commissionType = nullptr);
+    // The country rule (leaving "País") and the market rule (leaving "Mercado Destino").
+    void countryRule();
+    bool marketRule();
+    int activeMarketCount(std::vector<std::pair<QVariant, QVariant>> *markets) const;
+    void setCounterMarkFlag(const QVariant &flag);
+
     TF_OrdemVendaExportacaoDetalhe &m_detail;
+    velta::data::DataSource *m_semanas = nullptr;
+    QHash<QObject *, QToolButton *> m_f3Buttons;
+    bool m_currencyLocked = false;
+    bool m_proformaLocked = false;
+    bool m_commissionLocked = false;
+
+    QLabel *m_lbReferenciaFrigorifico = nullptr;
+    QLabel *m_lbReferenciaCliente = nullptr;
+    QLabel *m_lbShipper = nullptr;
+    QLabel *m_lbMarca = nullptr;
+    QLabel *m_lbPercentual = nullptr;
+    QLabel *m_lbDadosBanco = nullptr;
+    QLabel *m_lbShippingMarks = nullptr;
+    QLabel *m_lbBrand = nullptr;
+    QLabel *m_lbValidity = nullptr;
+    QLabel *m_lbTemperature = nullptr;
+    QLabel *m_lbPacking = nullptr;
+    QLabel *m_lbInsurance = nullptr;
+    QLabel *m_lbObservacaoCondicao = nullptr;
+    QLabel *m_lbShipInicio = nullptr;
+    QLabel *m_lbShipFinal = nullptr;
+    QLabel *m_lbObservacaoIncoterms = nullptr;
+    QLabel *m_lbBancoExterior = nullptr;
+    QLabel *m_lbBancoCoResponsavel = nullptr;
+    QLabel *m_lbRequerInspecao = nullptr;
+    QLabel *m_lbInspetor = nullptr;
+    QLabel *m_lbLicencaImportacao = nullptr;
+    QLabel *m_lbOutrasInstrucoes = nullptr;
+    QLabel *m_lbObservacaoExigencia = nullptr;
 };
