@@ -12,6 +12,8 @@
 #include "TDBLookupComboBox.h"
 #include "TRadioGroup.h"
 #include "U_Datamodule_Library.h"
+#include "U_OrdemVendaExportacao.h"
+#include "U_OrdemVendaExportacaoDetalhe.h"
 #include "U_Preview.h"
 #include "WrapLayout.h"
 
@@ -295,8 +297,7 @@ void TF_ConsultaOrdensVenda::Q_OrdensVendaAfterOpen()
 {
     const bool hasRows = !Q_OrdensVenda.isEmpty();
     b_imprime->setEnabled(hasRows);
-    // The export order screens arrive later: "&Detalhes" stays off until then.
-    b_detalhe->setEnabled(false);
+    b_detalhe->setEnabled(hasRows);
 }
 
 void TF_ConsultaOrdensVenda::cxGrid1DBTableView1FocusedRecordChanged()
@@ -363,6 +364,25 @@ void TF_ConsultaOrdensVenda::b_DesmarcarTodosClick()
 void TF_ConsultaOrdensVenda::b_InverterSelecaoClick()
 {
     markAll([](int current) { return current == 1 ? 0 : 1; });
+}
+
+void TF_ConsultaOrdensVenda::b_detalheClick()
+{
+    if (!Q_OrdensVenda.isActive() || Q_OrdensVenda.isEmpty())
+        return;
+    const QVariant order = Q_OrdensVenda.field(QStringLiteral("ID_ORDEM_VENDA")).value();
+    // The list screen holds the order record; creating it creates the detail screen, and
+    // releasing it (also after an error) releases both.
+    const std::unique_ptr<TF_OrdemVendaExportacao> list = std::make_unique<TF_OrdemVendaExportacao>(this);
+    data::Dataset &mainTable = list->MainTable;
+    mainTable.close();
+    mainTable.setParam(QStringLiteral("codigo_empresa"), m_listedCompany);
+    mainTable.setParam(QStringLiteral("CHAVE"), order.toDouble());
+    mainTable.setParam(QStringLiteral("CATEGORIA"), m_listedCategoria);
+    mainTable.setParam(QStringLiteral("Situacao"), m_listedSituacao);
+    mainTable.open();
+    if (!mainTable.isEmpty())
+        F_OrdemVendaExportacaoDetalhe->Consulta();
 }
 
 void TF_ConsultaOrdensVenda::b_imprimeClick()

@@ -59,6 +59,8 @@ public:
 
     bool B_LocalizaClick() override;
     void b_imprimeClick() override;
+    // Opens the focused order read-only in the export order detail screen.
+    void b_detalheClick() override;
     void b_SelecionarTodosClick();
     void b_DesmarcarTodosClick();
     void b_InverterSelecaoClick();
@@ -77,8 +79,8 @@ private:
     // Sets IMPRIMIR of every order from its current mark.
     void markAll(const std::function<int(int current)> &mark);
 
-    // The filter values the order list was last opened with: printing uses them, not the
-    // controls, which the user may have changed since.
+    // The filter values the order list was last opened with: printing and the details use
+    // them, not the controls, which the user may have changed since.
     QVariant m_listedCompany;
     QString m_listedCategoria;
     QString m_listedSituacao;

@@ -90,7 +90,8 @@ protected:
 
 } // namespace
 
-// Each situation lists exactly its orders; an order of another category is never listed.
+// Each situation lists exactly its orders; an order of another category is never listed;
+// print and details act only on a list with rows.
 TEST_F(ConsultaOrdensVendaTest, SituationsAndCategories)
 {
     auto &s = open();
@@ -107,12 +108,14 @@ TEST_F(ConsultaOrdensVendaTest, SituationsAndCategories)
         ASSERT_TRUE(s.B_LocalizaClick());
         EXPECT_EQ(column(s.Q_OrdensVenda, "REF_FRIGORIFICO"), c.orders) << c.situacao << c.categoria;
         EXPECT_TRUE(s.b_imprime->isEnabled());
+        EXPECT_TRUE(s.b_detalhe->isEnabled());
     }
-    // Another company without orders: print goes off.
+    // Another company without orders: print and details go off.
     s.DBLookupComboBox1->setKeyValue(7.0);
     s.B_LocalizaClick();
     EXPECT_EQ(s.Q_OrdensVenda.recordCount(), 0);
     EXPECT_FALSE(s.b_imprime->isEnabled());
+    EXPECT_FALSE(s.b_detalhe->isEnabled());
 }
 
 // Produced: unit lots counted, requisitioned and non-production lots left out, weight lots
