@@ -1,23 +1,13 @@
 #include "U_OrdemVendaExportacaoDetalhe.h"
 
-#include "ContraMarcaPanel.h"
 #include "DetalheSql.h"
-#include "DocumentosAnexosPanel.h"
-#include "DocumentosPanel.h"
 #include "ExceptionGuard.h"
-#include "FinanceiroPanel.h"
-#include "InvoicesPanel.h"
-#include "OrdemCompraPanel.h"
 #include "OrdemVendaExportacaoSql.h"
-#include "OrdensPagamentoPanel.h"
-#include "ProducaoPanel.h"
-#include "ProdutosPanel.h"
 #include "SharedRoutines.h"
 #include "TDBEdit.h"
 #include "TRadioGroup.h"
 #include "U_Datamodule_Library.h"
 #include "U_OrdemVendaExportacao.h"
-#include "VendaPanel.h"
 
 #include <QAction>
 #include <QDir>

@@ -21,9 +21,19 @@
 //     search button follow the company's UTILIZA_PROFORMA and the category.
 
 #include "C_DetailGrid5.h"
+#include "ContraMarcaPanel.h"
 #include "DataSource.h"
 #include "Dataset.h"
+#include "DocumentosAnexosPanel.h"
+#include "DocumentosPanel.h"
+#include "FinanceiroPanel.h"
+#include "InvoicesPanel.h"
+#include "OrdemCompraPanel.h"
+#include "OrdensPagamentoPanel.h"
+#include "ProducaoPanel.h"
+#include "ProdutosPanel.h"
 #include "U_OrdemVendaExportacaoComplemento.h"
+#include "VendaPanel.h"
 
 #include <QString>
 
@@ -35,16 +45,6 @@ class QLabel;
 class QTabWidget;
 class QToolButton;
 class TF_OrdemVendaExportacao;
-class VendaPanel;
-class ProdutosPanel;
-class ContraMarcaPanel;
-class ProducaoPanel;
-class OrdemCompraPanel;
-class InvoicesPanel;
-class FinanceiroPanel;
-class DocumentosPanel;
-class DocumentosAnexosPanel;
-class OrdensPagamentoPanel;
 
 namespace velta::framework {
 class TDBEdit;
