@@ -12,6 +12,7 @@
 #include "U_OrdemVendaExportacaoDetalhe.h"
 
 #include <QAction>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -71,7 +72,13 @@ TF_OrdemVendaExportacao::TF_OrdemVendaExportacao(QWidget *parent)
 
     buildLayout();
     Grid = grdOV;
+    // No listing print here: the button, its divider and its menu item go.
     B_Print->setVisible(false);
+    if (QLayout *bar = B_Print->parentWidget()->layout()) {
+        const int at = bar->indexOf(B_Print);
+        if (QLayoutItem *next = bar->itemAt(at + 1); next && qobject_cast<QFrame *>(next->widget()))
+            next->widget()->setVisible(false);
+    }
     Imprime1->setVisible(false);
     Imprime1->setEnabled(false);
 
@@ -82,7 +89,11 @@ TF_OrdemVendaExportacao::TF_OrdemVendaExportacao(QWidget *parent)
 
 TF_OrdemVendaExportacao::~TF_OrdemVendaExportacao()
 {
-    // The base's destruction closes MainTable; the detail screen goes with the list.
+    // The base's destruction closes MainTable; the detail screen goes with the list. The
+    // filter's controls outlive this part of the screen: they no longer reach its handlers.
+    cbEmpresa->disconnect(this);
+    rgSituacao->disconnect(this);
+    rgCategoria->disconnect(this);
     screens::releaseListTable(MainTable);
     delete F_OrdemVendaExportacaoDetalhe;
     F_OrdemVendaExportacaoDetalhe = nullptr;
@@ -143,11 +154,11 @@ void TF_OrdemVendaExportacao::buildLayout()
         {"DESCRICAO", 260},
         {"CODIGO_CLIENTE", 60},
         {"RAZAO_SOCIAL_CLIENTE", 220},
-        {"NUMERO_REFERENCIA_FRIGORIFICO", 120},
-        {"NUMERO_REFERENCIA_CLIENTE", 120},
+        {"NUMERO_REFERENCIA_FRIGORIFICO", 170},
+        {"NUMERO_REFERENCIA_CLIENTE", 150},
         {"DATA_CRIACAO", 90},
         {"CONTAINER", 70},
-        {"CODIGO_CONSIGNATARIO", 80},
+        {"CODIGO_CONSIGNATARIO", 100},
         {"RAZAO_SOCIAL_CONSIGNATARIO", 200},
         {"CODIGO_NOTIFICADO", 70},
         {"RAZAO_SOCIAL_NOTIFICADO", 200},
@@ -163,7 +174,11 @@ void TF_OrdemVendaExportacao::buildLayout()
     layout->addWidget(grdOV, 1);
 
     connectGuarded(B_LocalizaInvoice, &QToolButton::clicked, this, [this] { B_LocalizaInvoiceClick(); });
-    connectGuarded(cbEmpresa, &framework::TDBLookupComboBox::closeUp, this, [this] { B_LocalizaClick(); });
+    // Hiding the window closes the drop-down too: only a close-up on the shown screen locates.
+    connectGuarded(cbEmpresa, &framework::TDBLookupComboBox::closeUp, this, [this] {
+        if (isVisible())
+            B_LocalizaClick();
+    });
     connectGuarded(rgSituacao, &framework::TRadioGroup::itemClicked, this, [this] { B_LocalizaClick(); });
     connectGuarded(rgCategoria, &framework::TRadioGroup::itemClicked, this, [this] { B_LocalizaClick(); });
     connectGuarded(grdOV, &QAbstractItemView::doubleClicked, this, [this] { grdOVDblClick(); });
