@@ -222,6 +222,16 @@ void VendaPanel::build()
     m_f3Buttons.insert(Proforma.code, Proforma.button);
     Proforma.code->installEventFilter(this);
 
+    // Each address button opens the complement dialog on its address.
+    using Endereco = TF_OrdemVendaExportacaoComplemento::Endereco;
+    for (auto [button, which] : {std::pair{B_EnderecoImportador, Endereco::Importador},
+                                 std::pair{B_EnderecoNotificado, Endereco::Notificado},
+                                 std::pair{B_EnderecoConsignatario, Endereco::Consignatario}})
+        connectGuarded(button, &QToolButton::clicked, this, [this, which] { m_detail.showComplemento(which); });
+    // The proforma field follows the company's use of proformas and the category.
+    connect(&m_detail, &TF_OrdemVendaExportacaoDetalhe::proformaEditableChanged, this,
+            [this](bool editable) { setLookupEditable(Proforma, editable); });
+
     connectGuarded(B_BancoBrasil, &QToolButton::clicked, this, &VendaPanel::B_BancoBrasilClick);
     connectGuarded(B_BancoExterior, &QToolButton::clicked, this, &VendaPanel::B_BancoExteriorClick);
     connectGuarded(B_BancoCoResponsavel, &QToolButton::clicked, this, &VendaPanel::B_BancoCoResponsavelClick);
@@ -416,6 +426,7 @@ void VendaPanel::buildCondicoes()
         week = new framework::TDBLookupComboBox(source, QString::fromLatin1(weekField), m_semanas,
                                                 QStringLiteral("NUMERO_SEMANA"), QStringLiteral("SEMANA"), page);
         week->setObjectName(QStringLiteral("cb") + QString::fromLatin1(weekField));
+        week->setMinimumWidth(110);
         caption = label(page, year);
         right->addWidget(caption, at, 0);
         right->addWidget(year, at, 1);
@@ -459,6 +470,7 @@ void VendaPanel::buildDadosBancarios()
     place(grid, 0, Banco);
     const auto bankText = [&](TDBMemo *&text, QToolButton *&button, const char *field, const QString &name, int at) {
         text = memo(source, field, page, BankTextLength);
+        text->setMaximumHeight(90);
         button = toolButton(name, page);
         button->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
         grid->addWidget(text, at, 1, 1, 2);
@@ -467,6 +479,7 @@ void VendaPanel::buildDadosBancarios()
     bankText(mmBancoBrasil, B_BancoBrasil, "BANCO_BRASIL", QStringLiteral("B_BancoBrasil"), 1);
     bankText(mmBancoExterior, B_BancoExterior, "BANCO_EXTERIOR", QStringLiteral("B_BancoExterior"), 2);
     bankText(mmBancoCoResponsavel, B_BancoCoResponsavel, "BANCO_CO_RESPONSAVEL", QStringLiteral("B_BancoCoResponsavel"), 3);
+    grid->setRowStretch(4, 1);
     m_lbBancoExterior = label(page, mmBancoExterior);
     m_lbBancoCoResponsavel = label(page, mmBancoCoResponsavel);
     grid->addWidget(m_lbBancoExterior, 2, 0, Qt::AlignTop);
@@ -719,20 +732,13 @@ void VendaPanel::paint(QWidget *field, Shade shade)
 
 void VendaPanel::setFieldEditable(QWidget *field, bool editable, Shade lockedShade)
 {
-    if (editable && consultation())
-        return;
-    if (auto *line = qobject_cast<QLineEdit *>(field))
-        line->setReadOnly(!editable);
-    else if (auto *text = qobject_cast<QPlainTextEdit *>(field))
-        text->setReadOnly(!editable);
-    paint(field, editable ? Shade::Window : lockedShade);
+    m_detail.setEditable(field, editable);
+    paint(field, editable && !consultation() ? Shade::Window : lockedShade);
 }
 
 void VendaPanel::setControlEnabled(QWidget *control, bool enabled)
 {
-    if (enabled && consultation())
-        return;
-    control->setEnabled(enabled);
+    m_detail.enableControl(control, enabled);
 }
 
 void VendaPanel::setLookupEditable(Lookup &lookup, bool editable, Shade lockedShade)
@@ -1005,7 +1011,8 @@ bool VendaPanel::marketRule()
 
 void VendaPanel::setCounterMarkFlag(const QVariant &flag)
 {
-    emit counterMarkRequiredChanged(flag.toInt() == 1);
+    if (m_detail.tsContraMarca)
+        m_detail.setTabShown(m_detail.tsContraMarca, flag.toInt() == 1);
 }
 
 // ---------------------------------------------------------------- the other look-ups

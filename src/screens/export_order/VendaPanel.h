@@ -10,8 +10,8 @@
 // enabled. The leave checks (LeaveChecks.h) fill the names and refuse the leave where the
 // rules say so; they write nothing while the detail is a consultation.
 //
-// The lock methods only switch controls (never a value) and never make anything editable
-// or enabled in a consultation. Colours: editable fields the window colour, read-only
+// The lock methods only switch controls (never a value), through the detail's enabling
+// helpers, which never make anything editable or enabled in a consultation. Colours: editable fields the window colour, read-only
 // ones the button-face colour, commission fields locked by invoices the menu colour.
 
 #include "DataSource.h"
@@ -178,8 +178,6 @@ signals:
     // The sale currency's symbol after the user changed the currency (the invoice grid's
     // value caption follows it).
     void currencySymbolChanged(const QString &symbol);
-    // Whether the destination market requires counter-marks (the "Contra Marca" tab).
-    void counterMarkRequiredChanged(bool required);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
