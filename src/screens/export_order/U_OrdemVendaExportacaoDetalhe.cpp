@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QDir>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
@@ -78,7 +77,7 @@ void TF_OrdemVendaExportacaoDetalhe::buildHeader()
     auto *header = new QFrame(ClientArea);
     header->setObjectName(QStringLiteral("pnlCabecalho"));
     header->setFrameShape(QFrame::StyledPanel);
-    auto *grid = new QGridLayout(header);
+    auto *rows = new QVBoxLayout(header);
 
     auto label = [&](QLabel *&caption, const char *name) {
         caption = new QLabel(header);
@@ -127,25 +126,31 @@ void TF_OrdemVendaExportacaoDetalhe::buildHeader()
     rgTipo->setColumns(3);
     tipoLayout->addWidget(rgTipo);
 
-    grid->addWidget(label(m_empresaCaption, "lbEmpresaCaption"), 0, 0);
-    grid->addWidget(lbEmpresa, 0, 1, 1, 5);
-    grid->addWidget(label(m_ordemVendaLabel, "lbOrdemVenda"), 1, 0);
-    grid->addWidget(edtOrdemVenda, 1, 1);
-    grid->addWidget(label(m_descricaoLabel, "lbDescricao"), 1, 2);
-    grid->addWidget(edtDescricao, 1, 3);
-    grid->addWidget(label(m_usuarioLabel, "lbUsuarioDigitacao"), 1, 4);
-    grid->addWidget(edtUsuarioDigitacao, 1, 5);
-    auto *integration = new QHBoxLayout;
-    integration->addWidget(label(m_integracaoLabel, "lbIntegracao"));
-    integration->addWidget(lbStatusIntegracao);
-    integration->addSpacing(12);
-    integration->addWidget(label(m_operacaoLabel, "lbOperacao"));
-    integration->addWidget(lbTipoTransacao);
-    integration->addStretch(1);
-    grid->addLayout(integration, 2, 0, 1, 2);
-    grid->addWidget(rgCategoria, 2, 2, 1, 2);
-    grid->addWidget(pnlTipo, 2, 4, 1, 2);
-    grid->setColumnStretch(3, 1);
+    auto *company = new QHBoxLayout;
+    company->addWidget(label(m_empresaCaption, "lbEmpresaCaption"));
+    company->addWidget(lbEmpresa, 1);
+    auto *fields = new QHBoxLayout;
+    fields->addWidget(label(m_ordemVendaLabel, "lbOrdemVenda"));
+    fields->addWidget(edtOrdemVenda);
+    fields->addSpacing(8);
+    fields->addWidget(label(m_descricaoLabel, "lbDescricao"));
+    fields->addWidget(edtDescricao, 1);
+    fields->addSpacing(8);
+    fields->addWidget(label(m_usuarioLabel, "lbUsuarioDigitacao"));
+    fields->addWidget(edtUsuarioDigitacao);
+    auto *kinds = new QHBoxLayout;
+    kinds->addWidget(label(m_integracaoLabel, "lbIntegracao"));
+    kinds->addWidget(lbStatusIntegracao);
+    kinds->addSpacing(12);
+    kinds->addWidget(label(m_operacaoLabel, "lbOperacao"));
+    kinds->addWidget(lbTipoTransacao);
+    kinds->addSpacing(12);
+    kinds->addWidget(rgCategoria);
+    kinds->addWidget(pnlTipo);
+    kinds->addStretch(1);
+    rows->addLayout(company);
+    rows->addLayout(fields);
+    rows->addLayout(kinds);
     m_ordemVendaLabel->setBuddy(edtOrdemVenda);
     m_descricaoLabel->setBuddy(edtDescricao);
     m_usuarioLabel->setBuddy(edtUsuarioDigitacao);

@@ -1,0 +1,468 @@
+// The export order detail on a small fixture: the tabs and their visibility by category and
+// type, the category switch of a new order, the proforma rules of the parameters, the lazy
+// loading of the tabs, the close-shipment caption, the complement dialog, and consultation.
+#include "InvoicesPanel.h"
+#include "ModuleApplication.h"
+#include "ModuleEntries.h"
+#include "ScriptedDialogService.h"
+#include "TDBEdit.h"
+#include "TDBMemo.h"
+#include "TRadioGroup.h"
+#include "TestDatabase.h"
+#include "U_Datamodule_Library.h"
+#include "U_OrdemVendaExportacao.h"
+#include "U_OrdemVendaExportacaoDetalhe.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace velta;
+using namespace velta::test;
+
+namespace {
+
+std::string readFile(const std::string &path)
+{
+    QFile f(QString::fromStdString(path));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path;
+    return f.readAll().toStdString();
+}
+
+class OrdemVendaExportacaoDetalheTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        db.execSuperuser(readFile(VELTA_EXPORT_DETAIL_FIXTURE));
+        entry::moduleLoad();
+        conn = db.connectApp();
+        DBSync(nullptr, conn.get(), nullptr);
+        recreate();
+    }
+    void TearDown() override
+    {
+        list.reset();
+        LibExit();
+    }
+
+    // A new list with its new detail screen.
+    void recreate()
+    {
+        list.reset();
+        list = std::make_unique<TF_OrdemVendaExportacao>();
+        detail = F_OrdemVendaExportacaoDetalhe;
+        ASSERT_NE(detail, nullptr);
+    }
+
+    // The list's record on one order, as the query screen opens it.
+    data::Dataset &record(double company, double order, const QString &categoria)
+    {
+        data::Dataset &t = list->MainTable;
+        t.close();
+        t.setParam(QStringLiteral("codigo_empresa"), company);
+        t.setParam(QStringLiteral("CHAVE"), order);
+        t.setParam(QStringLiteral("CATEGORIA"), categoria);
+        t.setParam(QStringLiteral("Situacao"), QStringLiteral("AB"));
+        t.open();
+        EXPECT_EQ(t.recordCount(), 1) << order;
+        return t;
+    }
+
+    // Shows the detail without a modal loop, as the record actions do after they set the
+    // record's state.
+    TF_OrdemVendaExportacaoDetalhe &show(data::Dataset &table)
+    {
+        detail->MainTable = &table;
+        detail->show();
+        QApplication::processEvents();
+        return *detail;
+    }
+
+    // Edits the order, as Altera does.
+    TF_OrdemVendaExportacaoDetalhe &showEditing(double company, double order, const QString &categoria)
+    {
+        data::Dataset &t = record(company, order, categoria);
+        t.edit();
+        return show(t);
+    }
+
+    // A new order of company 1 with contract, direct export and a proforma, as Novo leaves it.
+    TF_OrdemVendaExportacaoDetalhe &showNew(const QString &tipo = QStringLiteral("ED"))
+    {
+        data::Dataset &t = record(1, 100, QStringLiteral("C"));
+        t.insert();
+        t.field(QStringLiteral("CODIGO_EMPRESA")).setValue(1);
+        t.field(QStringLiteral("DESCRICAO")).setValue(QStringLiteral("Nova"));
+        t.field(QStringLiteral("CATEGORIA")).setValue(QStringLiteral("C"));
+        t.field(QStringLiteral("TIPO")).setValue(tipo);
+        t.field(QStringLiteral("ID_PROFORMA")).setValue(1);
+        t.field(QStringLiteral("NUMERO_PROFORMA")).setValue(QStringLiteral("PF-1"));
+        t.field(QStringLiteral("IMPORTADOR_PROFORMA")).setValue(QStringLiteral("Importador da proforma"));
+        return show(t);
+    }
+
+    QStringList shownTabs() const
+    {
+        QStringList out;
+        for (int i = 0; i < detail->PageControl->count(); ++i)
+            if (detail->PageControl->isTabVisible(i))
+                out << detail->PageControl->tabText(i);
+        return out;
+    }
+
+    QString recordText(const char *field) const
+    {
+        return detail->MainTable->field(QString::fromLatin1(field)).asString();
+    }
+
+    // Every column of the order's row as text, in column order.
+    std::string storedRow(int order)
+    {
+        return scalar(conn.get(), "SELECT row_to_json(o)::text FROM velta_ven.ordem_venda o WHERE id_ordem_venda = $1",
+                      {std::to_string(order)});
+    }
+
+    TestDatabase db;
+    PgConnPtr conn;
+    ScriptedDialogService dialogs;
+    ScopedDialogService scoped{dialogs};
+    std::unique_ptr<TF_OrdemVendaExportacao> list;
+    TF_OrdemVendaExportacaoDetalhe *detail = nullptr;
+};
+
+const QStringList AllTabs = {"Venda", "Produtos", "Contra Marca", "Produção", "Ordem Compra", "Invoices",
+                             "Financeiro", "Documentos", "Documentos Anexos", "Ordens Pagamento"};
+
+} // namespace
+
+// A tab in the wrong place or with another caption, or a tool bar button missing.
+TEST_F(OrdemVendaExportacaoDetalheTest, FrameTabsAndToolBar)
+{
+    QStringList captions;
+    for (int i = 0; i < detail->PageControl->count(); ++i)
+        captions << detail->PageControl->tabText(i);
+    EXPECT_EQ(captions, AllTabs);
+    EXPECT_EQ(detail->PageControl->widget(0)->objectName(), QStringLiteral("VendaPanel"));
+    EXPECT_EQ(detail->windowTitle(), QStringLiteral("Detalhes Ordem Venda de Exportação"));
+    EXPECT_EQ(detail->B_Imprimir->text(), QStringLiteral("&Imprimir"));
+    EXPECT_EQ(detail->B_Imprimir->toolTip(), QStringLiteral("Imprimir Ordem de Venda"));
+    EXPECT_FALSE(detail->B_Imprimir->isEnabled());
+    EXPECT_EQ(detail->B_IntegrarOSGT->text(), QStringLiteral("Integrar OSGT"));
+    EXPECT_FALSE(detail->B_IntegrarOSGT->isEnabled());
+    EXPECT_EQ(detail->FirstTabField.data(), detail->edtDescricao);
+}
+
+// Tabs, "Tipo" panel, close-shipment caption and header of stored orders shown for editing:
+// a wrong category or type rule, a caption not following FECHAMENTO, or category and type
+// left editable on an order that is not new.
+TEST_F(OrdemVendaExportacaoDetalheTest, ShowOfStoredOrders)
+{
+    struct Case
+    {
+        double company;
+        double order;
+        const char *categoria;
+        QStringList tabs;
+        bool tipoShown;
+        const char *closeCaption;
+    };
+    const std::vector<Case> cases = {
+        {1, 100, "C",
+         {"Venda", "Produtos", "Contra Marca", "Produção", "Invoices", "Financeiro", "Documentos", "Documentos Anexos",
+          "Ordens Pagamento"},
+         true, "&Encerrar Expedição"},
+        {1, 200, "C",
+         {"Venda", "Produtos", "Invoices", "Financeiro", "Documentos", "Documentos Anexos", "Ordens Pagamento"}, true,
+         "&Desfazer Encerramento Expedição"},
+        {1, 300, "S", {"Venda", "Produtos", "Produção", "Ordem Compra"}, false, "&Encerrar Expedição"},
+        {2, 400, "C",
+         {"Venda", "Produtos", "Ordem Compra", "Invoices", "Financeiro", "Documentos", "Documentos Anexos",
+          "Ordens Pagamento"},
+         true, "&Encerrar Expedição"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.order);
+        recreate();
+        auto &d = showEditing(c.company, c.order, QString::fromLatin1(c.categoria));
+        EXPECT_EQ(shownTabs(), c.tabs);
+        EXPECT_EQ(d.pnlTipo->isVisibleTo(&d), c.tipoShown);
+        EXPECT_EQ(d.tsInvoices->B_EncerrarExpedicao->text(), QString::fromUtf8(c.closeCaption));
+        EXPECT_FALSE(d.tsInvoices->B_EncerrarExpedicao->isEnabled());
+        EXPECT_FALSE(d.rgCategoria->isEnabled());
+        EXPECT_FALSE(d.rgTipo->isEnabled());
+        EXPECT_EQ(d.PageControl->currentWidget(), d.PageControl->widget(0));
+        EXPECT_EQ(d.edtOrdemVenda->text(), QString::number(c.order));
+        EXPECT_TRUE(d.edtOrdemVenda->isReadOnly());
+        // Company 2 is a branch: its head office's parameters are open beside its own.
+        EXPECT_EQ(d.empresaMatriz(), 1);
+        EXPECT_EQ(d.Q_ParametroMatriz.isActive(), c.company == 2);
+        EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join('\n').toStdString();
+        d.MainTable->cancel();
+    }
+}
+
+// Type rules of a new order with contract: "IE" must hide both "Produção" and "Ordem
+// Compra", "ED" show only "Produção", "IC" only "Ordem Compra"; on a new order the radio
+// groups are editable and a click writes the record.
+TEST_F(OrdemVendaExportacaoDetalheTest, TypeOfANewOrder)
+{
+    auto &d = showNew();
+    ASSERT_TRUE(d.rgCategoria->isEnabled());
+    ASSERT_TRUE(d.rgTipo->isEnabled());
+    struct Case { int button; const char *tipo; bool producao; bool ordemCompra; };
+    for (const Case c : {Case{1, "IE", false, false}, Case{2, "IC", false, true}, Case{0, "ED", true, false}}) {
+        SCOPED_TRACE(c.tipo);
+        d.rgTipo->button(c.button)->click();
+        EXPECT_EQ(recordText("TIPO"), QString::fromLatin1(c.tipo));
+        EXPECT_EQ(d.isTabShown(d.tsProducao), c.producao);
+        EXPECT_EQ(d.isTabShown(d.tsOrdemCompra), c.ordemCompra);
+        EXPECT_TRUE(d.isTabShown(d.tsInvoices));
+    }
+    EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join('\n').toStdString();
+}
+
+// Switching a new order to "Sem Contrato" must hide the five contract tabs and the "Tipo"
+// panel and clear the proforma fields; switching back shows them again.
+TEST_F(OrdemVendaExportacaoDetalheTest, CategorySwitchOfANewOrder)
+{
+    auto &d = showNew();
+    ASSERT_TRUE(d.proformaRequired());
+    ASSERT_EQ(recordText("NUMERO_PROFORMA"), QStringLiteral("PF-1"));
+    EXPECT_EQ(recordText("MARCA"), list->companyTradeName());
+
+    d.rgCategoria->button(1)->click();
+    EXPECT_EQ(recordText("CATEGORIA"), QStringLiteral("S"));
+    for (QWidget *page : std::initializer_list<QWidget *>{d.tsInvoices, d.tsFinanceiro, d.tsDocumentos,
+                                                          d.tsDocumentosAnexos, d.tsOrdensPagamento})
+        EXPECT_FALSE(d.isTabShown(page)) << page->objectName().toStdString();
+    EXPECT_FALSE(d.pnlTipo->isVisibleTo(&d));
+    EXPECT_FALSE(d.proformaRequired());
+    for (const char *field : {"NUMERO_PROFORMA", "ID_PROFORMA", "IMPORTADOR_PROFORMA"})
+        EXPECT_TRUE(d.MainTable->field(QString::fromLatin1(field)).isNull()) << field;
+
+    d.rgCategoria->button(0)->click();
+    EXPECT_EQ(shownTabs(), (QStringList{"Venda", "Produtos", "Produção", "Invoices", "Financeiro", "Documentos",
+                                        "Documentos Anexos", "Ordens Pagamento"}));
+    EXPECT_TRUE(d.pnlTipo->isVisibleTo(&d));
+    EXPECT_TRUE(d.proformaRequired());
+}
+
+// The proforma field is editable only with UTILIZA_PROFORMA 1 and category "C"; otherwise
+// the proforma fields are cleared, but only while the order is edited.
+TEST_F(OrdemVendaExportacaoDetalheTest, ProformaRulesOfTheParameters)
+{
+    struct Case { int utilizaProforma; double order; const char *categoria; bool editing; bool required; bool cleared; };
+    const std::vector<Case> cases = {
+        {1, 100, "C", true, true, false},
+        {0, 100, "C", true, false, true},
+        {0, 100, "C", false, false, false},
+        {1, 300, "S", true, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.utilizaProforma << ' ' << c.order << ' ' << c.editing);
+        db.execSuperuser("UPDATE velta_ven.parametro_exportacao SET utiliza_proforma = "
+                         + std::to_string(c.utilizaProforma) + " WHERE codigo_empresa = 1");
+        data::Dataset &t = record(1, c.order, QString::fromLatin1(c.categoria));
+        if (c.editing)
+            t.edit();
+        QList<bool> editable;
+        const auto told = QObject::connect(detail, &TF_OrdemVendaExportacaoDetalhe::proformaEditableChanged,
+                                           [&](bool on) { editable << on; });
+        auto &d = show(t);
+        QObject::disconnect(told);
+        EXPECT_EQ(d.proformaRequired(), c.required);
+        ASSERT_FALSE(editable.isEmpty());
+        EXPECT_EQ(editable.last(), c.required);
+        EXPECT_EQ(recordText("NUMERO_PROFORMA").isEmpty(), c.cleared);
+        EXPECT_EQ(d.MainTable->field(QStringLiteral("ID_PROFORMA")).isNull(), c.cleared);
+        EXPECT_EQ(d.NumeroProformaShow, QStringLiteral("PF-1"));
+        if (t.isEditing())
+            t.cancel();
+        d.hide();
+    }
+}
+
+// Each lazily loaded tab loads once per show: the invoices are opened by the show, again on
+// the first visit of "Invoices", not on later visits, and again after the next show.
+TEST_F(OrdemVendaExportacaoDetalheTest, TabsLoadOncePerShow)
+{
+    int opened = 0;
+    detail->Q_Invoice.afterOpen = [&](data::Dataset &) { ++opened; };
+    auto &d = showEditing(1, 100, QStringLiteral("C"));
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(d.Q_Invoice.recordCount(), 1);
+    d.PageControl->setCurrentWidget(d.tsInvoices);
+    EXPECT_EQ(opened, 2);
+    d.PageControl->setCurrentWidget(d.tsProdutos);
+    d.PageControl->setCurrentWidget(d.tsInvoices);
+    EXPECT_EQ(opened, 2);
+
+    d.hide();
+    d.show();
+    QApplication::processEvents();
+    EXPECT_EQ(opened, 3);
+    EXPECT_EQ(d.PageControl->currentWidget(), d.tsVenda);
+    d.PageControl->setCurrentWidget(d.tsInvoices);
+    EXPECT_EQ(opened, 4);
+    // Visiting "Produtos" posts the edited order and keeps it in edit state.
+    d.PageControl->setCurrentWidget(d.tsProdutos);
+    EXPECT_EQ(d.MainTable->state(), data::DatasetState::Edit);
+    EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join('\n').toStdString();
+}
+
+// The complement dialog shows only the chosen address, bound to the record, with the
+// group's height plus 65 pixels, modally.
+TEST_F(OrdemVendaExportacaoDetalheTest, ComplementShowsOneAddress)
+{
+    show(record(1, 100, QStringLiteral("C")));
+    auto *c = detail->F_OrdemVendaExportacaoComplemento;
+    EXPECT_EQ(c->windowTitle(), QStringLiteral("Complemento Ordem Venda Exportação"));
+    using E = TF_OrdemVendaExportacaoComplemento::Endereco;
+    struct Case { E which; const char *text; };
+    for (const Case k : {Case{E::Importador, "Rua do Importador, 1"}, Case{E::Notificado, "Rua do Notificado, 2"},
+                         Case{E::Consignatario, "Rua do Consignatário, 3"}}) {
+        bool modal = false;
+        int height = 0;
+        QList<QGroupBox *> shown;
+        QString text;
+        QTimer::singleShot(0, [&] {
+            modal = QApplication::activeModalWidget() == c;
+            height = c->height();
+            for (QGroupBox *g : {c->gbEnderecoImportador, c->gbEnderecoNotificado, c->gbEnderecoConsignatario})
+                if (g->isVisible())
+                    shown << g;
+            if (!shown.isEmpty())
+                text = shown.first()->findChild<QPlainTextEdit *>()->toPlainText();
+            c->close();
+        });
+        detail->showComplemento(k.which);
+        EXPECT_TRUE(modal);
+        ASSERT_EQ(shown, QList<QGroupBox *>{c->group(k.which)});
+        EXPECT_EQ(height, c->group(k.which)->height() + 65);
+        EXPECT_EQ(text, QString::fromUtf8(k.text));
+    }
+}
+
+namespace {
+
+// What a user could still change: editable edits and memos, enabled buttons, check boxes,
+// radio buttons, spin and date boxes, combos, grids and actions. The tab bar's own scroll
+// buttons browse the pages and count as nothing.
+QStringList changeable(QWidget *screen)
+{
+    QStringList out;
+    const auto name = [](QObject *o) {
+        return QStringLiteral("%1 %2 (in %3)")
+            .arg(QString::fromLatin1(o->metaObject()->className()), o->objectName(),
+                 o->parent() ? o->parent()->objectName() : QString());
+    };
+    QList<QWidget *> widgets = screen->findChildren<QWidget *>();
+    for (QWidget *w : widgets) {
+        if (w->objectName() == QLatin1String("B_Sair") || qobject_cast<QTabBar *>(w->parentWidget()))
+            continue;
+        bool editable = false;
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+            editable = !e->isReadOnly();
+        else if (auto *m = qobject_cast<QPlainTextEdit *>(w))
+            editable = !m->isReadOnly();
+        else if (auto *t = qobject_cast<QTextEdit *>(w))
+            editable = !t->isReadOnly();
+        else if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QAbstractSpinBox *>(w)
+                 || qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractItemView *>(w))
+            editable = true;
+        if (editable && w->isEnabled())
+            out << name(w);
+    }
+    for (QAction *a : screen->findChildren<QAction *>()) {
+        if (a->objectName() == QLatin1String("Sair1") || a->isSeparator() || a->menu())
+            continue;
+        if (a->isEnabled())
+            out << name(a);
+    }
+    return out;
+}
+
+} // namespace
+
+// Consultation: after the full show sequence, and after browsing every tab, nothing of the
+// screen (and of its complement dialog) can be changed but the exit; nothing is written,
+// closing asks nothing, and the next opening for editing is a normal one.
+TEST_F(OrdemVendaExportacaoDetalheTest, ConsultationChangesNothing)
+{
+    // Integration on and a proforma left on an order without contract: the show would set
+    // the export type and clear the proforma if it wrote anything.
+    db.execSuperuser("UPDATE velta_ven.parametro_exportacao SET utiliza_integracao_osgt = 1, "
+                     "osgt_permite_editar_invoice = 1 WHERE codigo_empresa = 1;"
+                     "UPDATE velta_ven.ordem_venda SET tipo_exportacao_osgt = NULL WHERE id_ordem_venda = 300");
+    for (const auto &[order, categoria] : {std::pair{100, "C"}, std::pair{300, "S"}}) {
+        SCOPED_TRACE(order);
+        const std::string before = storedRow(order);
+        data::Dataset &t = record(1, order, QString::fromLatin1(categoria));
+        const QString proforma = t.field(QStringLiteral("NUMERO_PROFORMA")).asString();
+        QStringList afterShow, afterTabs;
+        bool modal = false;
+        QTimer::singleShot(0, [&] {
+            modal = QApplication::activeModalWidget() == detail;
+            afterShow = changeable(detail);
+            for (int i = 0; i < detail->PageControl->count(); ++i)
+                detail->PageControl->setCurrentIndex(i);
+            afterTabs = changeable(detail);
+            detail->B_Sair->click();
+        });
+        detail->Consulta();
+        EXPECT_TRUE(modal);
+        EXPECT_TRUE(afterShow.isEmpty()) << afterShow.join('\n').toStdString();
+        EXPECT_TRUE(afterTabs.isEmpty()) << afterTabs.join('\n').toStdString();
+        EXPECT_FALSE(detail->isVisible());
+        EXPECT_FALSE(detail->isConsultation());
+        EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join('\n').toStdString();
+        EXPECT_EQ(t.state(), data::DatasetState::Browse);
+        EXPECT_FALSE(t.updatesPending());
+        EXPECT_EQ(t.field(QStringLiteral("NUMERO_PROFORMA")).asString(), proforma);
+        EXPECT_EQ(storedRow(order), before);
+    }
+
+    // Editing afterwards: the controls are back.
+    data::Dataset &t = record(1, 100, QStringLiteral("C"));
+    t.edit();
+    auto &d = show(t);
+    EXPECT_TRUE(d.B_Grava->isEnabled());
+    EXPECT_TRUE(d.B_Novo->isEnabled());
+    EXPECT_TRUE(d.Grava1->isEnabled());
+    EXPECT_FALSE(d.edtDescricao->isReadOnly());
+    EXPECT_TRUE(d.edtDescricao->isEnabled());
+    EXPECT_TRUE(d.PageControl->isEnabled());
+    EXPECT_FALSE(d.F_OrdemVendaExportacaoComplemento->mmEnderecoImportador->isReadOnly());
+    EXPECT_TRUE(d.F_OrdemVendaExportacaoComplemento->mmEnderecoImportador->isEnabled());
+    t.cancel();
+}
+
+// A picture of the screen on order 100 for the eye, written where VELTA_DETAIL_SCREENSHOT
+// says.
+TEST_F(OrdemVendaExportacaoDetalheTest, Picture)
+{
+    auto &d = showEditing(1, 100, QStringLiteral("C"));
+    const QImage image = d.grab().toImage();
+    EXPECT_FALSE(image.isNull());
+    const QString path = qEnvironmentVariable("VELTA_DETAIL_SCREENSHOT");
+    if (!path.isEmpty()) {
+        EXPECT_TRUE(image.save(path));
+    }
+    d.MainTable->cancel();
+}
