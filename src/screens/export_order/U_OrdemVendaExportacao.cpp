@@ -15,6 +15,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStyle>
 #include <QToolButton>
@@ -30,6 +31,8 @@ namespace {
 
 const QString MoneyFormat = QStringLiteral(",0.00");
 const QString IntegracaoColumn = QStringLiteral("STATUS_INTEGRACAO");
+const QString ProdutosColumn = QStringLiteral("DESCRICAO_PRODUTO");
+constexpr int ProdutosPopupHeight = 140;
 constexpr int WeekCount = 52;
 
 QString twoDigitLabel(const QVariant &code, const QString &name)
@@ -182,6 +185,10 @@ void TF_OrdemVendaExportacao::buildLayout()
     connectGuarded(rgSituacao, &framework::TRadioGroup::itemClicked, this, [this] { B_LocalizaClick(); });
     connectGuarded(rgCategoria, &framework::TRadioGroup::itemClicked, this, [this] { B_LocalizaClick(); });
     connectGuarded(grdOV, &QAbstractItemView::doubleClicked, this, [this] { grdOVDblClick(); });
+    connectGuarded(grdOV, &QAbstractItemView::clicked, this, [this](const QModelIndex &cell) {
+        if (grdOV->gridModel()->fieldName(cell.column()).compare(ProdutosColumn, Qt::CaseInsensitive) == 0)
+            showProdutos(cell);
+    });
 }
 
 void TF_OrdemVendaExportacao::retranslateUi()
@@ -342,6 +349,25 @@ void TF_OrdemVendaExportacao::grdOVDblClick()
     // does not switch it off (the record then opens read-only).
     if (B_Altera->isEnabled())
         B_AlteraClick();
+}
+
+void TF_OrdemVendaExportacao::showProdutos(const QModelIndex &cell)
+{
+    auto *popup = new QFrame(grdOV, Qt::Popup);
+    popup->setObjectName(QStringLiteral("popupProdutos"));
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    popup->setFrameShape(QFrame::Box);
+    auto *memo = new QPlainTextEdit(popup);
+    memo->setObjectName(QStringLiteral("memoProdutos"));
+    memo->setReadOnly(true);
+    memo->setPlainText(grdOV->gridModel()->rawValue(cell.row(), ProdutosColumn).toString());
+    auto *layout = new QVBoxLayout(popup);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(memo);
+    const QRect rect = grdOV->visualRect(cell);
+    popup->setFixedSize(qMax(rect.width(), 300), ProdutosPopupHeight);
+    popup->move(grdOV->viewport()->mapToGlobal(rect.bottomLeft()));
+    popup->show();
 }
 
 void TF_OrdemVendaExportacao::updateButtons()

@@ -12,6 +12,7 @@
 #include <QVariant>
 
 class QLabel;
+class QModelIndex;
 class QToolButton;
 class TF_OrdemVendaExportacaoDetalhe;
 
@@ -73,6 +74,9 @@ private:
     // Ativa_Desativa_Botoes, then the actions that are not available yet switched off.
     void updateButtons();
     void grdOVDblClick();
+    // The order's product names in a read-only memo that drops down under the clicked
+    // "Produtos" cell.
+    void showProdutos(const QModelIndex &cell);
     // The presentation of the record after every opening: formats, the company's masks,
     // the "Integração" column.
     void presentRecord();

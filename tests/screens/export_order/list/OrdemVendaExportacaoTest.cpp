@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -436,6 +437,23 @@ TEST_F(OrdemVendaExportacaoTest, GridColumnsAndCompanies)
     s.resize(1400, 500);
     QApplication::processEvents();
     EXPECT_TRUE(s.grab().save(path));
+}
+
+// A click on a "Produtos" cell drops down the order's product names, read-only, 140 pixels
+// high; a click elsewhere shows nothing.
+TEST_F(OrdemVendaExportacaoTest, ProductsPopUp)
+{
+    auto &s = shown();
+    auto *m = s.grdOV->gridModel();
+    emit s.grdOV->clicked(m->index(0, m->columnOf(QStringLiteral("DESCRICAO"))));
+    EXPECT_EQ(s.grdOV->findChild<QPlainTextEdit *>(QStringLiteral("memoProdutos")), nullptr);
+    emit s.grdOV->clicked(m->index(0, m->columnOf(QStringLiteral("DESCRICAO_PRODUTO"))));
+    auto *memo = s.grdOV->findChild<QPlainTextEdit *>(QStringLiteral("memoProdutos"));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_TRUE(memo->isReadOnly());
+    EXPECT_EQ(memo->toPlainText().size(), 500);
+    EXPECT_EQ(memo->window()->height(), 140);
+    memo->window()->close();
 }
 
 // Opened the way the query screen opens it, never shown: the detail exists and the company
