@@ -72,6 +72,9 @@ TF_OrdemVendaExportacao::TF_OrdemVendaExportacao(QWidget *parent)
     cdsSemanas.setCachedUpdates(true);
     cdsSemanas.setUpdateObject(&m_semanasWriter);
     DS_Semanas = new data::DataSource(&cdsSemanas, this);
+    // The detail's week look-ups need the weeks also when the list itself is never shown.
+    if (cdsSemanas.connection() && cdsSemanas.connection()->isConnected())
+        fillWeeks();
 
     buildLayout();
     Grid = grdOV;

@@ -144,12 +144,14 @@ TEST_F(OrdemVendaExportacaoTest, SituationsAndCategories)
         EXPECT_EQ(record(1, k.chave, k.categoria, k.situacao).recordCount(), k.rows) << k.chave << " " << k.situacao.toStdString();
 }
 
-// The week list holds exactly 52 weeks, week 1 first, also after a second fill.
+// The week list holds exactly 52 weeks, week 1 first: from the creation on (the list is
+// not shown when the query screen uses it) and after the show's fill.
 TEST_F(OrdemVendaExportacaoTest, FiftyTwoWeeks)
 {
-    list->fillWeeks();
-    list->fillWeeks();
     data::Dataset &w = list->cdsSemanas;
+    ASSERT_TRUE(w.isActive());
+    EXPECT_EQ(w.recordCount(), 52);
+    shown();
     ASSERT_EQ(w.recordCount(), 52);
     EXPECT_EQ(w.recNo(), 0);
     EXPECT_EQ(w.field(QStringLiteral("NUMERO_SEMANA")).asInt(), 1);
