@@ -7,7 +7,9 @@
 #include "ModuleApplication.h"
 #include "ModuleEntries.h"
 #include "ScriptedDialogService.h"
+#include "TDBCheckBox.h"
 #include "TDBEdit.h"
+#include "TDBLookupComboBox.h"
 #include "TDBMemo.h"
 #include "TDBNumEdit.h"
 #include "TRadioGroup.h"
@@ -16,6 +18,7 @@
 #include "U_OrdemVendaExportacao.h"
 #include "U_OrdemVendaExportacaoDetalhe.h"
 #include "VendaPanel.h"
+#include "VendaYearEdit.h"
 
 #include <gtest/gtest.h>
 
@@ -421,6 +424,62 @@ TEST_F(VendaPanelTest, LanguageRule)
     EXPECT_FALSE(p.Idioma.code->hasFocus());
 }
 
+// The plain look-ups fill their descriptions; the currency announces its symbol; the
+// payment term enables "Pré-Pagamento" only with an advance and without a proforma.
+TEST_F(VendaPanelTest, DescriptionsAndPrepayment)
+{
+    VendaPanel &p = editOrder(100);
+    QStringList symbols;
+    QObject::connect(&p, &VendaPanel::currencySymbolChanged, [&symbols](const QString &s) { symbols << s; });
+    typeAndLeave(p.Moeda.code, QStringLiteral("1"));
+    EXPECT_EQ(field("DESCRICAO_MOEDA"), QStringLiteral("Real"));
+    EXPECT_EQ(field("CIFRA_MOEDA"), QStringLiteral("R$"));
+    EXPECT_EQ(symbols, QStringList{QStringLiteral("R$")});
+    typeAndLeave(p.Incoterms.code, QStringLiteral("FOB"));
+    EXPECT_EQ(field("DESCRICAO_INCOTERMS"), QStringLiteral("Free On Board"));
+
+    struct Case { const char *forma; QVariant proforma; const char *descricao; bool enabled; };
+    const Case cases[] = {
+        {"1", QVariant(), "Antecipado 30%", true},
+        {"2", QVariant(), "À vista", false},
+        {"", QVariant(), "", false},
+        {"1", 1.0, "Antecipado 30%", false},
+    };
+    for (const Case &c : cases) {
+        set("ID_PROFORMA", c.proforma);
+        typeAndLeave(p.FormaPagamento.code, QString::fromLatin1(c.forma));
+        EXPECT_EQ(field("DESCRICAO_FORMA_PAGAMENTO"), QString::fromUtf8(c.descricao)) << c.forma;
+        EXPECT_EQ(p.rgPrePagamento->isEnabled(), c.enabled) << c.forma;
+    }
+}
+
+// The shipment year steps from empty to 2003 and back to empty (null); the week is chosen
+// from the list's 52 weeks; "Possui Exigências" stores 1 and 0.
+TEST_F(VendaPanelTest, ShipmentDatesAndRequirementsFlag)
+{
+    list->fillWeeks();
+    VendaPanel &p = editOrder(100);
+    FocaControle(p.edtShipAnoInicio);
+    QApplication::processEvents();
+    QTest::keyClick(p.edtShipAnoInicio, Qt::Key_Up);
+    EXPECT_EQ(field("SHIP_ANO_INICIO"), QStringLiteral("2003"));
+    QTest::keyClick(p.edtShipAnoInicio, Qt::Key_Down);
+    EXPECT_EQ(field("SHIP_ANO_INICIO"), QString());
+    set("SHIP_ANO_FINAL", 2100.0);
+    EXPECT_EQ(p.edtShipAnoFinal->year(), QVariant(2100));
+
+    FocaControle(p.cbShipSemanaInicio);
+    QApplication::processEvents();
+    QTest::keyClick(p.cbShipSemanaInicio, Qt::Key_Down);
+    EXPECT_EQ(field("SHIP_SEMANA_INICIO"), QStringLiteral("1"));
+    EXPECT_EQ(p.cbShipSemanaInicio->currentText(), QStringLiteral("Week 01"));
+
+    p.ckExigencia->click();
+    EXPECT_EQ(field("EXIGENCIA"), QStringLiteral("1"));
+    p.ckExigencia->click();
+    EXPECT_EQ(field("EXIGENCIA"), QStringLiteral("0"));
+}
+
 // The bank texts: the beneficiary's needs a bank and takes that bank's full text; the
 // co-responsible bank offers the customer's banks already used.
 TEST_F(VendaPanelTest, BankTexts)
@@ -458,12 +517,13 @@ TEST_F(VendaPanelTest, BankTexts)
     EXPECT_EQ(field("BANCO_CO_RESPONSAVEL"), QStringLiteral("Banco do cliente já usado"));
 }
 
-// In a consultation the locks switch nothing on and the leave checks write nothing.
+// In a consultation the locks switch nothing on and the leave checks write nothing (order
+// 300 would take its importer as buyer).
 TEST_F(VendaPanelTest, ConsultationEnablesAndWritesNothing)
 {
     data::Dataset &t = list->MainTable;
     t.setParam(QStringLiteral("codigo_empresa"), 1);
-    t.setParam(QStringLiteral("CHAVE"), 100);
+    t.setParam(QStringLiteral("CHAVE"), 300);
     t.setParam(QStringLiteral("CATEGORIA"), QStringLiteral("C"));
     t.setParam(QStringLiteral("Situacao"), QStringLiteral("AB"));
     t.open();
@@ -483,6 +543,7 @@ TEST_F(VendaPanelTest, ConsultationEnablesAndWritesNothing)
         EXPECT_TRUE(p.edtPaisExit());
         EXPECT_TRUE(p.edtImportadorExit());
         EXPECT_EQ(list->MainTable.state(), data::DatasetState::Browse);
+        EXPECT_TRUE(list->MainTable.field(QStringLiteral("CODIGO_COMPRADOR")).isNull());
     });
     detail->Consulta();
     EXPECT_TRUE(shown);

@@ -2,8 +2,8 @@
 -- countries, active and inactive parties of every kind, agents with and without a commission
 -- type, payment terms with and without an advance, bank texts. Orders of company 1 (which
 -- requires a buyer): 100 without invoices; 200 with a proforma, an importer and an invoice
--- whose container is released and invoiced ("F"); 300 with a released container that is not
--- invoiced. Foreign keys are not checked here: the fixture names only what the tab reads.
+-- whose container is released and invoiced ("F"); 300 with an importer but no buyer and a
+-- released container that is not invoiced. Foreign keys are not checked here: the fixture names only what the tab reads.
 SET session_replication_role = replica;
 INSERT INTO velta_fis.empresa (codigo_empresa, razao_social, nome_fantasia) VALUES (1, 'Frigorífico Teste S.A.', 'Frigoteste');
 INSERT INTO velta.usuario_empresa (usuario, codigo_empresa) VALUES ('velta_app', 1);
@@ -50,7 +50,7 @@ INSERT INTO velta_ven.ordem_venda (id_ordem_venda, codigo_empresa, descricao, ca
                                    id_proforma, codigo_moeda, banco_exterior, data_criacao) VALUES
   (100, 1, 'Sem invoice', 'C', 'ED', 'G', NULL, NULL, 2, 'Banco do cliente já usado', '2024-02-01'),
   (200, 1, 'Com proforma e invoice', 'C', 'ED', 'G', 10, 1, 2, NULL, '2024-02-02'),
-  (300, 1, 'Container não faturado', 'C', 'ED', 'G', NULL, NULL, 2, NULL, '2024-02-03');
+  (300, 1, 'Container não faturado', 'C', 'ED', 'G', 10, NULL, 2, NULL, '2024-02-03');
 INSERT INTO velta_ven.invoice (id_invoice, id_ordem_venda, numero_invoice) VALUES (50, 200, 'INV-50'), (51, 300, 'INV-51');
 INSERT INTO velta_ven.container (id_container, id_invoice, data_liberacao_expedicao, situacao) VALUES
   (60, 50, '2024-04-01 10:00:00', 'F'),
