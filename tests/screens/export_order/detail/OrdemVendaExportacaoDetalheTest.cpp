@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -102,9 +103,12 @@ protected:
         return show(t);
     }
 
-    // A new order of company 1 with contract, direct export and a proforma, as Novo leaves it.
+    // A new order of company 1 with contract, direct export and a proforma, as Novo of the
+    // shown list leaves it.
     TF_OrdemVendaExportacaoDetalhe &showNew(const QString &tipo = QStringLiteral("ED"))
     {
+        list->show();
+        QApplication::processEvents();
         data::Dataset &t = record(1, 100, QStringLiteral("C"));
         t.insert();
         t.field(QStringLiteral("CODIGO_EMPRESA")).setValue(1);
@@ -208,6 +212,9 @@ TEST_F(OrdemVendaExportacaoDetalheTest, ShowOfStoredOrders)
         EXPECT_FALSE(d.rgTipo->isEnabled());
         EXPECT_EQ(d.PageControl->currentWidget(), d.PageControl->widget(0));
         EXPECT_EQ(d.edtOrdemVenda->text(), QString::number(c.order));
+        EXPECT_TRUE(d.lbEmpresa->text().startsWith(c.company == 1 ? QStringLiteral("(01) Frigorífico Teste")
+                                                                  : QStringLiteral("(02) Filial Dois")))
+            << d.lbEmpresa->text().toStdString();
         EXPECT_TRUE(d.edtOrdemVenda->isReadOnly());
         // Company 2 is a branch: its head office's parameters are open beside its own.
         EXPECT_EQ(d.empresaMatriz(), 1);
@@ -244,7 +251,7 @@ TEST_F(OrdemVendaExportacaoDetalheTest, CategorySwitchOfANewOrder)
     auto &d = showNew();
     ASSERT_TRUE(d.proformaRequired());
     ASSERT_EQ(recordText("NUMERO_PROFORMA"), QStringLiteral("PF-1"));
-    EXPECT_EQ(recordText("MARCA"), list->companyTradeName());
+    EXPECT_EQ(recordText("MARCA"), QStringLiteral("Frigoteste"));
 
     d.rgCategoria->button(1)->click();
     EXPECT_EQ(recordText("CATEGORIA"), QStringLiteral("S"));
@@ -295,6 +302,28 @@ TEST_F(OrdemVendaExportacaoDetalheTest, ProformaRulesOfTheParameters)
         if (t.isEditing())
             t.cancel();
         d.hide();
+    }
+}
+
+// The logistics integration at show: without it "Integrar OSGT" and the queue texts must be
+// hidden, with it shown (the button stays off until queuing exists); a new order gets the
+// export type "01", a stored one keeps what it reads.
+TEST_F(OrdemVendaExportacaoDetalheTest, IntegrationAtShow)
+{
+    struct Case { int uses; bool isNew; const char *exportType; };
+    for (const Case c : {Case{0, false, "08"}, Case{1, false, "08"}, Case{0, true, ""}, Case{1, true, "01"}}) {
+        SCOPED_TRACE(testing::Message() << c.uses << ' ' << c.isNew);
+        db.execSuperuser("UPDATE velta_ven.parametro_exportacao SET utiliza_integracao_osgt = " + std::to_string(c.uses)
+                         + " WHERE codigo_empresa = 1");
+        recreate();
+        auto &d = c.isNew ? showNew() : showEditing(1, 100, QStringLiteral("C"));
+        EXPECT_EQ(d.B_IntegrarOSGT->isVisibleTo(&d), c.uses == 1);
+        EXPECT_EQ(d.lbStatusIntegracao->isVisibleTo(&d), c.uses == 1);
+        EXPECT_EQ(d.lbTipoTransacao->isVisibleTo(&d), c.uses == 1);
+        EXPECT_FALSE(d.B_IntegrarOSGT->isEnabled());
+        EXPECT_EQ(recordText("TIPO_EXPORTACAO_OSGT"), QString::fromLatin1(c.exportType));
+        EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join('\n').toStdString();
+        d.MainTable->cancel();
     }
 }
 
@@ -432,6 +461,7 @@ TEST_F(OrdemVendaExportacaoDetalheTest, ConsultationChangesNothing)
         EXPECT_FALSE(detail->isVisible());
         EXPECT_FALSE(detail->isConsultation());
         EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join('\n').toStdString();
+        EXPECT_FALSE(detail->Q_Invoice.isActive());
         EXPECT_EQ(t.state(), data::DatasetState::Browse);
         EXPECT_FALSE(t.updatesPending());
         EXPECT_EQ(t.field(QStringLiteral("NUMERO_PROFORMA")).asString(), proforma);
