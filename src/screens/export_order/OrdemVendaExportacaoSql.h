@@ -249,7 +249,9 @@ inline constexpr const char *Q_ParametroExportacao = R"SQL(SELECT /*PRG# 7313*/ 
        mascara_referencia_frigorifico,
        valida_pre_pagto_faturamento,
        COALESCE(obriga_comprador_ordem_venda, 0) AS obriga_comprador_ordem_venda,
-       utiliza_processo_web_proforma
+       utiliza_processo_web_proforma,
+       utiliza_workflow_proforma,
+       codigo_agente_padrao
   FROM velta_ven.parametro_exportacao
  WHERE codigo_empresa = :codigo_empresa::bigint)SQL";
 
