@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -389,8 +390,9 @@ TEST_F(VendaPanelTest, PortRules)
         const std::string label = c.pais.toString().toStdString() + "/" + c.porto;
         EXPECT_EQ(dialogs.texts(), c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList()) << label;
         EXPECT_EQ(p.Porto.code->hasFocus(), c.message != nullptr) << label;
-        if (!c.message)
+        if (!c.message) {
             EXPECT_EQ(field("DESCRICAO_PORTO"), QString::fromUtf8(c.descricao)) << label;
+        }
     }
     // The port's search also needs the country.
     set("CODIGO_PAIS", QVariant());
@@ -478,6 +480,25 @@ TEST_F(VendaPanelTest, ShipmentDatesAndRequirementsFlag)
     EXPECT_EQ(field("EXIGENCIA"), QStringLiteral("1"));
     p.ckExigencia->click();
     EXPECT_EQ(field("EXIGENCIA"), QStringLiteral("0"));
+}
+
+// "Tipo Exportação" lists the logistics export types, shows the record's type ("08" for an
+// empty one) and writes the type chosen; it is hidden without the integration.
+TEST_F(VendaPanelTest, ExportTypeLookup)
+{
+    VendaPanel &p = editOrder(100);
+    p.openExportTypes();
+    p.setIntegrationVisible(true);
+    EXPECT_TRUE(p.cbTipoExportacao->isVisible());
+    EXPECT_EQ(p.cbTipoExportacao->count(), 2);
+    EXPECT_EQ(p.cbTipoExportacao->currentText(), QStringLiteral("Outras exportações"));
+    FocaControle(p.cbTipoExportacao);
+    QApplication::processEvents();
+    QTest::keyClick(p.cbTipoExportacao, Qt::Key_Up);
+    EXPECT_EQ(field("TIPO_EXPORTACAO_OSGT"), QStringLiteral("01"));
+    p.setIntegrationVisible(false);
+    EXPECT_FALSE(p.cbTipoExportacao->isVisible());
+    EXPECT_FALSE(p.lbTipoExportacao->isVisible());
 }
 
 // The bank texts: the beneficiary's needs a bank and takes that bank's full text; the

@@ -44,6 +44,9 @@ INSERT INTO velta_fin.banco (codigo_banco, nome) VALUES (1, 'Banco Um'), (2, 'Ba
 INSERT INTO velta_ven.ordem_venda_obs_banco (id_ordem_venda_obs_banco, codigo_banco, observacao) VALUES
   (1, 1, 'Instruções do Banco Um: conta 123'), (2, 2, 'Instruções do Banco Dois: conta 456');
 
+INSERT INTO velta_ven.tipo_exportacao_osgt (cod_tp_exportacao, desc_tp_exportacao) VALUES
+  ('01', 'Exportação direta'), ('08', 'Outras exportações');
+
 INSERT INTO velta_ven.proforma (id_proforma, codigo_empresa, numero_proforma, customers_number, importador, codigo_importador)
 VALUES (1, 1, 'PF-1', 'CN-1', 'Importador da proforma', 10);
 INSERT INTO velta_ven.ordem_venda (id_ordem_venda, codigo_empresa, descricao, categoria, tipo, tipo_comissao, codigo_cliente,
