@@ -138,17 +138,17 @@ VendaPanel::Lookup VendaPanel::makeLookup(QWidget *parent, const QString &name, 
 
 namespace {
 
-// label | code | button | name, on one row of a grid.
-void place(QGridLayout *grid, int row, const VendaPanel::Lookup &l, int nameSpan = 1)
+// label | code and button | name, on one row of a grid from the column given.
+void place(QGridLayout *grid, int row, const VendaPanel::Lookup &l, int nameSpan = 1, int column = 0)
 {
-    grid->addWidget(l.label, row, 0);
+    grid->addWidget(l.label, row, column);
     auto *line = new QHBoxLayout;
     line->setSpacing(2);
     line->addWidget(l.code);
     line->addWidget(l.button);
-    grid->addLayout(line, row, 1);
+    grid->addLayout(line, row, column + 1);
     if (l.name)
-        grid->addWidget(l.name, row, 2, 1, nameSpan);
+        grid->addWidget(l.name, row, column + 2, 1, nameSpan);
 }
 
 } // namespace
@@ -261,21 +261,12 @@ void VendaPanel::buildUpperPanel(QWidget *panel)
     Proforma.code->setMaximumWidth(140);
     Idioma = makeLookup(panel, QStringLiteral("Idioma"), QStringLiteral("ID_IDIOMA"), QStringLiteral("DESCRICAO_IDIOMA"));
 
-    // Two columns of look-ups: label, code and button, name.
-    const auto placeAt = [grid](const Lookup &l, int row, int column) {
-        grid->addWidget(l.label, row, column);
-        auto *line = new QHBoxLayout;
-        line->setSpacing(2);
-        line->addWidget(l.code);
-        line->addWidget(l.button);
-        grid->addLayout(line, row, column + 1);
-        grid->addWidget(l.name, row, column + 2);
-    };
-    placeAt(Pais, 1, 0);
-    placeAt(Moeda, 1, 3);
-    placeAt(DestinoAbate, 2, 0);
-    placeAt(Proforma, 2, 3);
-    placeAt(Idioma, 3, 0);
+    // Two columns of look-ups.
+    place(grid, 1, Pais);
+    place(grid, 1, Moeda, 1, 3);
+    place(grid, 2, DestinoAbate);
+    place(grid, 2, Proforma, 1, 3);
+    place(grid, 3, Idioma);
 
     cbTipoExportacao = new framework::TDBLookupComboBox(source, QStringLiteral("TIPO_EXPORTACAO_OSGT"),
                                                         &DS_TipoExportacao, QStringLiteral("COD_TP_EXPORTACAO"),
@@ -751,7 +742,6 @@ void VendaPanel::setLookupEditable(Lookup &lookup, bool editable, Shade lockedSh
 
 void VendaPanel::applyCommissionLock(bool hasInvoice)
 {
-    m_commissionLocked = hasInvoice;
     setLookupEditable(Agente, !hasInvoice, Shade::Menu);
     setFieldEditable(edtPercentualComissao, !hasInvoice, Shade::Menu);
     setFieldEditable(mmDadosBanco, !hasInvoice, Shade::Menu);

@@ -239,7 +239,6 @@ private:
     QHash<QObject *, QToolButton *> m_f3Buttons;
     bool m_currencyLocked = false;
     bool m_proformaLocked = false;
-    bool m_commissionLocked = false;
 
     QLabel *m_lbReferenciaFrigorifico = nullptr;
     QLabel *m_lbReferenciaCliente = nullptr;
