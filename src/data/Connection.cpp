@@ -325,8 +325,11 @@ QueryResult Connection::exec(const QString &sql, const Params &params)
 {
     requireHandle();
     const ParsedSql parsed = parseSql(sql);
-    if (parsed.names.isEmpty())
+    if (parsed.names.isEmpty()) {
+        if (statementTrace)
+            statementTrace(parsed.text, {});
         return checked(PQexec(m_handle, parsed.text.constData()));
+    }
     return execParsed(parsed, parameterValues(parsed, params));
 }
 
@@ -347,6 +350,8 @@ QueryResult Connection::execParsed(const ParsedSql &parsed, const std::vector<QV
 {
     requireHandle();
     const EncodedParams p(values);
+    if (statementTrace)
+        statementTrace(parsed.text, p.encoded);
     return checked(PQexecParams(m_handle, parsed.text.constData(), p.count(), p.oids.data(), p.pointers.data(),
                                 p.lengths.data(), p.formats.data(), 0));
 }
@@ -364,6 +369,8 @@ AsyncResult Connection::execParsedAsync(const ParsedSql &parsed, const std::vect
     using Clock = std::chrono::steady_clock;
     requireHandle();
     const EncodedParams p(values);
+    if (statementTrace)
+        statementTrace(parsed.text, p.encoded);
     if (!PQsendQueryParams(m_handle, parsed.text.constData(), p.count(), p.oids.data(), p.pointers.data(),
                            p.lengths.data(), p.formats.data(), 0))
         throw DbError::fromConnection(m_handle, PQstatus(m_handle) == CONNECTION_BAD ? QStringLiteral("08006")

@@ -99,6 +99,10 @@ public:
     std::function<void(Connection &)> beforeConnect;
     std::function<void(Connection &)> afterConnect;
 
+    // When set, sees every statement just before it is sent: the text with $n placeholders
+    // and the values as they go to the server (benchmarks replay a screen's path with it).
+    std::function<void(const QByteArray &text, const std::vector<EncodedValue> &values)> statementTrace;
+
     // Takes over a connection opened elsewhere (the host's). Closes ours first.
     void attach(PGconn *handle);
     // Gives a borrowed handle back (nullptr when none); an owned one is not detached.
