@@ -603,6 +603,9 @@ void VendaPanel::wireLookup(Lookup &lookup, std::function<QVariant()> search, st
 {
     const auto check = [this, leave] { return consultation() || leave(); };
     LeaveChecks::setCheck(lookup.code, check);
+    // The button checks the field being left itself (searchClicked), so that its own field
+    // is not approved by the press and checked again when the user leaves it after a search.
+    LeaveChecks::setExempt(lookup.button);
     m_f3Buttons.insert(lookup.code, lookup.button);
     lookup.code->installEventFilter(this);
     connectGuarded(lookup.button, &QToolButton::clicked, this,
@@ -612,16 +615,15 @@ void VendaPanel::wireLookup(Lookup &lookup, std::function<QVariant()> search, st
 void VendaPanel::searchClicked(Lookup &lookup, const std::function<QVariant()> &search,
                                const std::function<bool()> &leave)
 {
+    QWidget *pending = LeaveChecks::pendingField(this);
+    if (pending && pending != lookup.code && !LeaveChecks::check(this, LeaveChecks::Errors::Report))
+        return;
     FocaControle(lookup.code);
     const QVariant chosen = search();
     if (!chosen.isValid() || consultation())
         return;
     lookup.code->dataLink()->setValue(chosen);
-    if (!leave()) {
-        // The field keeps the focus and is checked again when the user leaves it.
-        lookup.code->clearFocus();
-        lookup.code->setFocus(Qt::OtherFocusReason);
-    }
+    leave();
 }
 
 QVariant VendaPanel::openSearch(const char *statement, const data::Params &params)

@@ -251,6 +251,45 @@ TEST_F(VendaPanelTest, InactivePartiesAreRefused)
     EXPECT_FALSE(p.Despachante.code->hasFocus());
 }
 
+// A search button checks the field being left before it searches; a party chosen in the
+// search runs the leave check at once, and when that refuses, leaving the field afterwards
+// checks it again instead of letting the inactive party through.
+TEST_F(VendaPanelTest, SearchButtonsAndLeaveChecks)
+{
+    VendaPanel &p = editOrder(100);
+    const auto press = [this](QWidget *button) {
+        QTest::mouseClick(detail->windowHandle(), Qt::LeftButton, {}, button->mapTo(detail, button->rect().center()));
+    };
+    FocaControle(p.Idioma.code);
+    QApplication::processEvents();
+    QTest::keyClicks(p.Idioma.code, QStringLiteral("9"));
+    bool shown = false;
+    inNextModal(&shown);
+    press(p.Pais.button);
+    QApplication::processEvents();
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Idioma não cadastrado no Sistema!")});
+    EXPECT_TRUE(p.Idioma.code->hasFocus());
+
+    const QString message = QStringLiteral("Atenção! Esse Consignatário encontra-se inativado no Sistema. "
+                                           "Verificar o Cadastro de Entidades! ");
+    FocaControle(p.Consignatario.code);
+    QApplication::processEvents();
+    dialogs.clear();
+    inNextModal(&shown, pick(QStringLiteral("inativo")));
+    press(p.Consignatario.button);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(field("CODIGO_CONSIGNATARIO"), QStringLiteral("11"));
+    EXPECT_EQ(dialogs.texts(), QStringList{message});
+    detail->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(detail));
+    ASSERT_TRUE(p.Consignatario.code->hasFocus());
+    dialogs.clear();
+    QTest::keyClick(p.Consignatario.code, Qt::Key_Tab);
+    EXPECT_EQ(dialogs.texts(), QStringList{message});
+    EXPECT_TRUE(p.Consignatario.code->hasFocus());
+}
+
 // The company requires a buyer: an importer fills an empty buyer with its entity and name,
 // and leaves a buyer already entered alone.
 TEST_F(VendaPanelTest, BuyerDefaultsToTheImporter)
