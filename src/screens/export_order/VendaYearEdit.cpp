@@ -3,6 +3,7 @@
 #include "DialogService.h"
 #include "ExceptionGuard.h"
 #include "FieldDataLink.h"
+#include "LeaveChecks.h"
 
 namespace {
 // The step below the first year stands for "no year".
@@ -19,6 +20,8 @@ VendaYearEdit::VendaYearEdit(velta::data::DataSource *source, const QString &fie
     setAlignment(Qt::AlignRight);
     connect(m_link, &velta::framework::FieldDataLink::dataChanged, this, &VendaYearEdit::showValue);
     connect(this, &QSpinBox::valueChanged, this, &VendaYearEdit::userChanged);
+    // A typed year reaches the field before any action of the window (a save, say).
+    velta::LeaveChecks::setCommit(this, [this] { interpretText(); });
     showValue();
 }
 

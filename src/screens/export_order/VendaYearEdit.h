@@ -4,8 +4,8 @@
 //
 //   auto *edtAno = new VendaYearEdit(DS_MainTable, QStringLiteral("SHIP_ANO_INICIO"), this);
 //
-// A value the user sets (arrows, or a typed year when the box is left) is written into the
-// field at once, after putting the dataset in edit state; when the field cannot be changed
+// A value the user sets (arrows, or a typed year when the box is left or the window acts)
+// is written into the field at once, after putting the dataset in edit state; when the field cannot be changed
 // the box beeps and shows the field again.
 
 #include <QSpinBox>

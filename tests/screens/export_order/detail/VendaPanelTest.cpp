@@ -4,6 +4,7 @@
 // bank texts, the consultation, and a picture of the tab.
 #include "C_PesquisaGlobal5.h"
 #include "ControlAccess.h"
+#include "LeaveChecks.h"
 #include "ModuleApplication.h"
 #include "ModuleEntries.h"
 #include "ScriptedDialogService.h"
@@ -508,6 +509,12 @@ TEST_F(VendaPanelTest, ShipmentDatesAndRequirementsFlag)
     EXPECT_EQ(field("SHIP_ANO_INICIO"), QString());
     set("SHIP_ANO_FINAL", 2100.0);
     EXPECT_EQ(p.edtShipAnoFinal->year(), QVariant(2100));
+    // A typed year is written before a save takes the record, the focus staying.
+    p.edtShipAnoInicio->selectAll();
+    QTest::keyClicks(p.edtShipAnoInicio, QStringLiteral("2010"));
+    EXPECT_TRUE(runPendingLeaveCheck(detail));
+    EXPECT_EQ(field("SHIP_ANO_INICIO"), QStringLiteral("2010"));
+    EXPECT_TRUE(p.edtShipAnoInicio->hasFocus());
 
     FocaControle(p.cbShipSemanaInicio);
     QApplication::processEvents();
