@@ -196,6 +196,13 @@ void TDBGrid::updateGeometries()
 {
     if (m_inGeometry)
         return;
+    if (!isVisible()) {
+        // A hidden grid (a screen built but not shown yet, a list used only for its
+        // record) would measure every header caption for nothing.
+        m_geometryPending = true;
+        return;
+    }
+    m_geometryPending = false;
     const QScopedValueRollback<bool> inGeometry(m_inGeometry, true);
     QTableView::updateGeometries();
     const int footer = footerHeight();
@@ -206,6 +213,13 @@ void TDBGrid::updateGeometries()
         const QRect area = viewport()->geometry();
         m_footer->setGeometry(area.left(), area.bottom() + 1, area.width(), footer);
     }
+}
+
+void TDBGrid::showEvent(QShowEvent *event)
+{
+    QTableView::showEvent(event);
+    if (m_geometryPending)
+        updateGeometries();
 }
 
 void TDBGrid::scrollContentsBy(int dx, int dy)

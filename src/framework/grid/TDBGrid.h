@@ -60,6 +60,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void updateGeometries() override;
@@ -81,6 +82,8 @@ private:
     bool m_readOnly = false;
     bool m_syncing = false;
     bool m_inGeometry = false;
+    // Geometry asked for while hidden: measuring the headers waits for the show.
+    bool m_geometryPending = false;
 };
 
 } // namespace velta::framework
