@@ -27,12 +27,14 @@ void FieldDataLink::setDataSource(DataSource *source)
         return;
     m_source = source;
     connectSource();
+    emit fieldsChanged();
     tell();
 }
 
 void FieldDataLink::setFieldName(const QString &fieldName)
 {
     m_fieldName = fieldName;
+    emit fieldsChanged();
     tell();
 }
 
@@ -43,8 +45,11 @@ void FieldDataLink::connectSource()
     m_connections.clear();
     if (!m_source)
         return;
-    for (auto signal : {&DataSource::datasetChanged, &DataSource::dataReset})
+    for (auto signal : {&DataSource::datasetChanged, &DataSource::dataReset}) {
+        m_connections << connect(m_source, signal, this, &FieldDataLink::fieldsChanged);
         m_connections << connect(m_source, signal, this, &FieldDataLink::tell);
+    }
+    m_connections << connect(m_source, &DataSource::activeChanged, this, &FieldDataLink::fieldsChanged);
     m_connections << connect(m_source, &DataSource::activeChanged, this, &FieldDataLink::tell);
     m_connections << connect(m_source, &DataSource::currentChanged, this, &FieldDataLink::tell);
     m_connections << connect(m_source, &DataSource::fieldChanged, this, [this](int field) {

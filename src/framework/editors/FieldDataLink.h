@@ -5,7 +5,8 @@
 // field set by code, a post or cancel, the dataset opened, closed or refreshed) and whether
 // the record is being edited. It puts the dataset in edit state when the user starts typing
 // (edit()), and writes values into the field (setValue()). While edit() runs, the changes
-// it causes are not told (the editor keeps what the user is typing).
+// it causes are not told (the editor keeps what the user is typing). fieldsChanged() tells
+// when the field's settings may have changed.
 
 #include "DataSource.h"
 
@@ -53,6 +54,10 @@ public:
 signals:
     // Re-read the value.
     void dataChanged();
+    // The field may have other settings (FieldDef) or be another field: the dataset was
+    // opened, closed, refreshed or replaced, or the link was pointed elsewhere. Told before
+    // the dataset's after-open handler runs, which may still change them.
+    void fieldsChanged();
     void editingChanged(bool editing);
 
 private:

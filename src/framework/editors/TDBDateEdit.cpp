@@ -25,6 +25,7 @@ TDBDateEdit::TDBDateEdit(data::DataSource *source, const QString &fieldName, QWi
     : TDBEdit(source, fieldName, parent)
 {
     (void)registered;
+    setFollowsFieldMask(false);
     setInputMask(QStringLiteral("99/99/9999;_"));
     QAction *pick = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
     pick->setToolTip(tr("Calendário"));

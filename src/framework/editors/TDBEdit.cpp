@@ -1,5 +1,6 @@
 #include "TDBEdit.h"
 
+#include "DbError.h"
 #include "DialogService.h"
 #include "FieldText.h"
 
@@ -17,6 +18,7 @@ TDBEdit::TDBEdit(data::DataSource *source, const QString &fieldName, QWidget *pa
         if (!m_committing)
             showValue();
     });
+    connect(m_link, &FieldDataLink::fieldsChanged, this, &TDBEdit::queueMaskCheck);
     connect(this, &QLineEdit::textEdited, this, &TDBEdit::userEdited);
     showValue();
 }
@@ -34,9 +36,48 @@ QVariant TDBEdit::valueForText(const QString &text) const
     return f.isValid() ? parseText(text, f.type(), f.name()) : QVariant(text);
 }
 
+void TDBEdit::setFollowsFieldMask(bool follows)
+{
+    m_followsFieldMask = follows;
+    if (!follows)
+        m_mask = EditMask();
+    else if (applyFieldMask())
+        showValue();
+}
+
+bool TDBEdit::applyFieldMask()
+{
+    if (!m_followsFieldMask)
+        return false;
+    const data::Field f = m_link->field();
+    const QString wanted = f.isValid() ? f.def().editMask : QString();
+    if (wanted == m_mask.source())
+        return false;
+    m_mask = EditMask(wanted);
+    setInputMask(m_mask.qtInputMask());
+    return true;
+}
+
+void TDBEdit::queueMaskCheck()
+{
+    if (m_maskCheckQueued || !m_followsFieldMask)
+        return;
+    m_maskCheckQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_maskCheckQueued = false;
+            if (applyFieldMask())
+                showValue();
+        },
+        Qt::QueuedConnection);
+}
+
 void TDBEdit::showValue()
 {
-    setText(textForValue(m_link->value(), hasFocus()));
+    applyFieldMask();
+    const QVariant value = m_link->value();
+    setText(m_mask.isEmpty() ? textForValue(value, hasFocus()) : m_mask.shownText(framework::editText(value)));
     m_pending->setPending(false);
 }
 
@@ -55,9 +96,11 @@ void TDBEdit::userEdited(const QString &text)
         }
         m_pending->setPending(true);
     }
-    if (m_upperCase && text != text.toUpper()) {
+    // A masked box is re-set with its whole shown text: its text() lacks the blanks.
+    const QString typed = m_mask.isEmpty() ? text : displayText();
+    if (m_upperCase && typed != typed.toUpper()) {
         const int caret = cursorPosition();
-        setText(text.toUpper());
+        setText(typed.toUpper());
         setCursorPosition(caret);
     }
 }
@@ -66,7 +109,16 @@ void TDBEdit::commit()
 {
     if (!m_pending->isPending())
         return;
-    const QVariant value = valueForText(text());
+    QVariant value;
+    if (m_mask.isEmpty()) {
+        value = valueForText(text());
+    } else {
+        const QString shown = displayText();
+        if (!m_mask.isComplete(shown))
+            throw data::DatasetError(
+                QStringLiteral("Invalid input value '%1'. Use escape key to abandon changes").arg(shown));
+        value = valueForText(m_mask.storedText(shown));
+    }
     {
         const QScopedValueRollback<bool> committing(m_committing, true);
         m_link->setValue(value);
@@ -79,6 +131,13 @@ void TDBEdit::focusInEvent(QFocusEvent *event)
     if (!hasPendingText())
         showValue(); // the editing form of the value
     QLineEdit::focusInEvent(event);
+}
+
+void TDBEdit::showEvent(QShowEvent *event)
+{
+    if (!hasPendingText() && applyFieldMask())
+        showValue();
+    QLineEdit::showEvent(event);
 }
 
 void TDBEdit::focusOutEvent(QFocusEvent *event)

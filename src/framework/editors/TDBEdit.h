@@ -11,9 +11,18 @@
 // action of the window (the leave-check commit, LeaveChecks.h), and by commit(). Esc drops
 // the typed text. A record move or a change of the field by code shows the new value.
 //
+// The field's edit mask (FieldDef::editMask, see EditMask.h) becomes the box's input mask
+// whenever it may have changed: at every change of the shown value, once more after the
+// dataset's after-open handler (where screens set masks), when shown and when focused. An
+// empty field mask removes it again; an input mask set by code is left alone while the
+// field has none. With a mask the box shows the stored value in the mask's form; what is
+// typed is stored with or without the literals as the mask says, nothing typed as null,
+// and a text with required positions empty is refused.
+//
 // For HabilitaControles it is an edit box (read-only when switched off), or a masked edit
 // (disabled) when it has an input mask: the kinds of QLineEdit.
 
+#include "EditMask.h"
 #include "FieldDataLink.h"
 #include "PendingEdit.h"
 
@@ -41,6 +50,9 @@ public:
     bool upperCase() const { return m_upperCase; }
     void setUpperCase(bool upperCase) { m_upperCase = upperCase; }
 
+    // The field's edit mask in use (empty when none).
+    const EditMask &fieldMask() const { return m_mask; }
+
 protected:
     // The text shown for a value, while focused (editing) or not.
     virtual QString textForValue(const QVariant &value, bool editing) const;
@@ -49,15 +61,26 @@ protected:
 
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+    // Editors with an input mask of their own (dates) do not take the field's.
+    void setFollowsFieldMask(bool follows);
 
 private:
     void showValue();
     void userEdited(const QString &text);
+    // Takes the field's edit mask when it differs from the one in use; true when it did.
+    bool applyFieldMask();
+    // Looks at the mask again once the current event is done (after the after-open handler).
+    void queueMaskCheck();
 
     FieldDataLink *m_link;
     PendingEdit *m_pending;
     bool m_committing = false;
     bool m_upperCase = false;
+    bool m_followsFieldMask = true;
+    bool m_maskCheckQueued = false;
+    EditMask m_mask;
 };
 
 } // namespace velta::framework
