@@ -8,6 +8,7 @@
 #include "ReportOutput.h"
 #include "ScreenSupport.h"
 #include "SharedRoutines.h"
+#include "StandardIcon.h"
 #include "TDBGrid.h"
 
 #include <QAction>
@@ -90,7 +91,7 @@ TF_Erro::TF_Erro(QWidget *parent)
 
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(40, 40));
+    Image2->setPixmap(velta::standardIcon(QStyle::SP_MessageBoxCritical, this).pixmap(40, 40));
     Image2->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
     Memo1 = new QPlainTextEdit(this);
@@ -311,7 +312,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     });
     DS_Inconsistencia = new velta::data::DataSource(&Q_Inconsistencia, this);
 
-    B_Imprime = addToolButton(QStringLiteral("B_Imprime"), style()->standardIcon(QStyle::SP_DriveHDIcon));
+    B_Imprime = addToolButton(QStringLiteral("B_Imprime"), velta::standardIcon(QStyle::SP_DriveHDIcon, this));
     velta::connectGuarded(B_Imprime, &QToolButton::clicked, this, [this] { B_ImprimeClick(); });
 
     using velta::framework::GridColumn;

@@ -7,6 +7,7 @@
 #include "ExportProgress.h"
 #include "LeaveChecks.h"
 #include "ReportOutput.h"
+#include "StandardIcon.h"
 #include "U_Preview.h"
 #include "U_RelatorioExportar.h"
 
@@ -86,10 +87,10 @@ TF_Print_Form5::TF_Print_Form5(QWidget *parent)
 {
     setObjectName(QStringLiteral("F_Print_Form5"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    B_Visualiza = addToolButton(QStringLiteral("B_Visualiza"), style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    B_Imprime = addToolButton(QStringLiteral("B_Imprime"), style()->standardIcon(QStyle::SP_DialogSaveButton));
-    B_Exportar = addToolButton(QStringLiteral("B_Exportar"), style()->standardIcon(QStyle::SP_DriveHDIcon));
-    B_Envia = addToolButton(QStringLiteral("B_Envia"), style()->standardIcon(QStyle::SP_ArrowForward));
+    B_Visualiza = addToolButton(QStringLiteral("B_Visualiza"), velta::standardIcon(QStyle::SP_FileDialogContentsView, this));
+    B_Imprime = addToolButton(QStringLiteral("B_Imprime"), velta::standardIcon(QStyle::SP_DialogSaveButton, this));
+    B_Exportar = addToolButton(QStringLiteral("B_Exportar"), velta::standardIcon(QStyle::SP_DriveHDIcon, this));
+    B_Envia = addToolButton(QStringLiteral("B_Envia"), velta::standardIcon(QStyle::SP_ArrowForward, this));
     B_Exportar->setVisible(false);
     B_Envia->setVisible(false);
     XLS.sheetName = QStringLiteral("Relatório");

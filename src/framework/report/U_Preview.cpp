@@ -2,6 +2,7 @@
 
 #include "DialogService.h"
 #include "NumEdit.h"
+#include "StandardIcon.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,7 +34,7 @@ QToolButton *toolButton(QToolBar *bar, const QString &name, const QString &text,
 QToolButton *pageButton(QToolBar *bar, const QString &name, QStyle::StandardPixmap icon, const QString &hint)
 {
     QToolButton *button = toolButton(bar, name, QString(), hint);
-    button->setIcon(bar->style()->standardIcon(icon));
+    button->setIcon(velta::standardIcon(icon, bar));
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     return button;
 }

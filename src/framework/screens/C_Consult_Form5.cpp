@@ -3,6 +3,7 @@
 #include "DialogService.h"
 #include "ExceptionGuard.h"
 #include "LeaveChecks.h"
+#include "StandardIcon.h"
 
 #include <QStyle>
 #include <QToolButton>
@@ -14,10 +15,10 @@ TF_Consult_Form5::TF_Consult_Form5(QWidget *parent)
 {
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
     // The exit button stays at the right end; the others come first.
-    B_Localiza = addToolButton(QStringLiteral("B_Localiza"), style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    b_detalhe = addToolButton(QStringLiteral("b_detalhe"), style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    b_imprime = addToolButton(QStringLiteral("b_imprime"), style()->standardIcon(QStyle::SP_FileDialogListView));
-    b_grafico = addToolButton(QStringLiteral("b_grafico"), style()->standardIcon(QStyle::SP_ComputerIcon));
+    B_Localiza = addToolButton(QStringLiteral("B_Localiza"), velta::standardIcon(QStyle::SP_FileDialogContentsView, this));
+    b_detalhe = addToolButton(QStringLiteral("b_detalhe"), velta::standardIcon(QStyle::SP_FileDialogDetailedView, this));
+    b_imprime = addToolButton(QStringLiteral("b_imprime"), velta::standardIcon(QStyle::SP_FileDialogListView, this));
+    b_grafico = addToolButton(QStringLiteral("b_grafico"), velta::standardIcon(QStyle::SP_ComputerIcon, this));
     b_grafico->setVisible(false);
     connectGuarded(B_Localiza, &QToolButton::clicked, this, [this] { B_LocalizaClick(); });
     connectGuarded(b_detalhe, &QToolButton::clicked, this, [this] { b_detalheClick(); });
@@ -28,9 +29,16 @@ TF_Consult_Form5::TF_Consult_Form5(QWidget *parent)
 
 TF_Consult_Form5::~TF_Consult_Form5() = default;
 
+QPrinter &TF_Consult_Form5::PrintDialog1()
+{
+    if (!m_printDialog1)
+        m_printDialog1 = std::make_unique<QPrinter>();
+    return *m_printDialog1;
+}
+
 bool TF_Consult_Form5::PrintDialog1Execute()
 {
-    return velta::Dialogs::print(PrintDialog1, this);
+    return velta::Dialogs::print(PrintDialog1(), this);
 }
 
 void TF_Consult_Form5::CliqueTitulo(velta::data::Dataset &query, const QString &fieldName)

@@ -22,8 +22,10 @@ public:
     QToolButton *b_imprime = nullptr;
     QToolButton *b_grafico = nullptr;
 
-    // The print dialog's printer; PrintDialog1Execute() shows the dialog over it.
-    QPrinter PrintDialog1;
+    // The print dialog's printer; PrintDialog1Execute() shows the dialog over it. Created on
+    // first use: a printer loads the print system's plug-in and asks for the default printer,
+    // which the screen's opening need not wait for.
+    QPrinter &PrintDialog1();
     bool PrintDialog1Execute();
 
     // Orders the grid's query by the clicked column's field and opens it again.
@@ -37,4 +39,7 @@ protected:
     virtual void b_imprimeClick() {}
     virtual void b_graficoClick() {}
     void retranslateUi() override;
+
+private:
+    std::unique_ptr<QPrinter> m_printDialog1;
 };

@@ -2,6 +2,7 @@
 
 #include "EnterAsTab.h"
 #include "ExceptionGuard.h"
+#include "StandardIcon.h"
 
 #include <QAction>
 #include <QMenu>
@@ -34,7 +35,7 @@ TF_Single_Form5::TF_Single_Form5(QWidget *parent)
                    | Qt::WindowCloseButtonHint);
     velta::EnterAsTab::install(this, {.memoKeepsEnter = true});
 
-    B_Sair = addExitButton(QStringLiteral("B_Sair"), style()->standardIcon(QStyle::SP_DialogCloseButton));
+    B_Sair = addExitButton(QStringLiteral("B_Sair"), velta::standardIcon(QStyle::SP_DialogCloseButton, this));
     PopupMenu3 = createMenu(QStringLiteral("PopupMenu3"));
     Sair1 = addButtonItem(PopupMenu3, QStringLiteral("Sair1"), QKeySequence(Qt::Key_Escape), B_Sair);
     connectGuarded(B_Sair, &QToolButton::clicked, this, [this] { B_SairClick(); });
@@ -60,8 +61,8 @@ TFilter5::TFilter5(QWidget *parent)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     velta::EnterAsTab::install(this, {.memoKeepsEnter = false, .quiet = true});
-    B_OK = addToolButton(QStringLiteral("B_OK"), style()->standardIcon(QStyle::SP_DialogOkButton));
-    B_Cancela = addToolButton(QStringLiteral("B_Cancela"), style()->standardIcon(QStyle::SP_DialogCancelButton));
+    B_OK = addToolButton(QStringLiteral("B_OK"), velta::standardIcon(QStyle::SP_DialogOkButton, this));
+    B_Cancela = addToolButton(QStringLiteral("B_Cancela"), velta::standardIcon(QStyle::SP_DialogCancelButton, this));
     connectGuarded(B_OK, &QToolButton::clicked, this, [this] { B_OKClick(); });
     connectGuarded(B_Cancela, &QToolButton::clicked, this, [this] { B_CancelaClick(); });
     TFilter5::retranslateUi();

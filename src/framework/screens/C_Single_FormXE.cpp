@@ -1,6 +1,7 @@
 #include "C_Single_FormXE.h"
 
 #include "ExceptionGuard.h"
+#include "StandardIcon.h"
 
 #include <QAction>
 #include <QMenu>
@@ -10,7 +11,7 @@
 TCF_Single_FormXE::TCF_Single_FormXE(QWidget *parent)
     : TCF_Global_FormXE(parent)
 {
-    B_Sair = addExitButton(QStringLiteral("B_Sair"), style()->standardIcon(QStyle::SP_DialogCloseButton));
+    B_Sair = addExitButton(QStringLiteral("B_Sair"), velta::standardIcon(QStyle::SP_DialogCloseButton, this));
     Main_PopupMenu = createMenu(QStringLiteral("Main_PopupMenu"));
     Localizar = addMenuItem(Main_PopupMenu, QStringLiteral("Localizar"), QKeySequence(Qt::Key_F9));
     LimparFiltro = addMenuItem(Main_PopupMenu, QStringLiteral("LimparFiltro"), QKeySequence(Qt::Key_F10));

@@ -5,6 +5,7 @@
 #include "ControlAccess.h"
 #include "ExceptionGuard.h"
 #include "GridRoles.h"
+#include "StandardIcon.h"
 #include "U_Datamodule_Library.h"
 #include "U_Global_Library.h"
 #include "WaitCursor.h"
@@ -247,20 +248,19 @@ void releaseListTable(Dataset &table)
 
 ListToolButtons addListToolButtons(BaseScreen &screen, const std::array<QString, 8> &names)
 {
-    QStyle *st = screen.style();
     ListToolButtons b;
-    b.novo = screen.addToolButton(names[0], st->standardIcon(QStyle::SP_FileIcon));
-    b.altera = screen.addToolButton(names[1], st->standardIcon(QStyle::SP_FileDialogDetailedView));
-    b.exclui = screen.addToolButton(names[2], st->standardIcon(QStyle::SP_TrashIcon));
+    b.novo = screen.addToolButton(names[0], velta::standardIcon(QStyle::SP_FileIcon, &screen));
+    b.altera = screen.addToolButton(names[1], velta::standardIcon(QStyle::SP_FileDialogDetailedView, &screen));
+    b.exclui = screen.addToolButton(names[2], velta::standardIcon(QStyle::SP_TrashIcon, &screen));
     screen.addToolDivider();
-    b.localiza = screen.addToolButton(names[3], st->standardIcon(QStyle::SP_FileDialogContentsView));
-    b.pesquisa = screen.addToolButton(names[4], st->standardIcon(QStyle::SP_FileDialogInfoView));
+    b.localiza = screen.addToolButton(names[3], velta::standardIcon(QStyle::SP_FileDialogContentsView, &screen));
+    b.pesquisa = screen.addToolButton(names[4], velta::standardIcon(QStyle::SP_FileDialogInfoView, &screen));
     b.pesquisa->setVisible(false);
-    b.filtro = screen.addToolButton(names[5], st->standardIcon(QStyle::SP_FileDialogListView));
+    b.filtro = screen.addToolButton(names[5], velta::standardIcon(QStyle::SP_FileDialogListView, &screen));
     screen.addToolDivider();
-    b.imprime = screen.addToolButton(names[6], st->standardIcon(QStyle::SP_DriveHDIcon));
+    b.imprime = screen.addToolButton(names[6], velta::standardIcon(QStyle::SP_DriveHDIcon, &screen));
     screen.addToolDivider();
-    b.sair = screen.addExitButton(names[7], st->standardIcon(QStyle::SP_DialogCloseButton));
+    b.sair = screen.addExitButton(names[7], velta::standardIcon(QStyle::SP_DialogCloseButton, &screen));
     return b;
 }
 

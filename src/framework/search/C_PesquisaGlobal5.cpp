@@ -3,6 +3,7 @@
 #include "DbError.h"
 #include "ExceptionGuard.h"
 #include "ScreenSupport.h"
+#include "StandardIcon.h"
 #include "TDBGrid.h"
 #include "WaitCursor.h"
 
@@ -80,12 +81,11 @@ QString TF_PesquisaGlobal5::searchParameter()
 
 void TF_PesquisaGlobal5::build()
 {
-    QStyle *st = style();
-    B_OK = addToolButton(QStringLiteral("B_OK"), st->standardIcon(QStyle::SP_DialogOkButton));
-    B_Cancela = addToolButton(QStringLiteral("B_Cancela"), st->standardIcon(QStyle::SP_DialogCancelButton));
+    B_OK = addToolButton(QStringLiteral("B_OK"), velta::standardIcon(QStyle::SP_DialogOkButton, this));
+    B_Cancela = addToolButton(QStringLiteral("B_Cancela"), velta::standardIcon(QStyle::SP_DialogCancelButton, this));
     addToolDivider();
-    B_Localiza = addToolButton(QStringLiteral("B_Localiza"), st->standardIcon(QStyle::SP_FileDialogContentsView));
-    B_Tabela = addToolButton(QStringLiteral("B_Tabela"), st->standardIcon(QStyle::SP_FileDialogDetailedView));
+    B_Localiza = addToolButton(QStringLiteral("B_Localiza"), velta::standardIcon(QStyle::SP_FileDialogContentsView, this));
+    B_Tabela = addToolButton(QStringLiteral("B_Tabela"), velta::standardIcon(QStyle::SP_FileDialogDetailedView, this));
     B_Tabela->hide();
     B_Localiza->setEnabled(false);
 
