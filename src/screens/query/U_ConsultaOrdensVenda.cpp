@@ -8,6 +8,7 @@
 #include "RelatorioOrdensVenda.h"
 #include "Report.h"
 #include "SharedRoutines.h"
+#include "StandardIcon.h"
 #include "TDBGrid.h"
 #include "TDBLookupComboBox.h"
 #include "TRadioGroup.h"
@@ -17,6 +18,7 @@
 #include "U_Preview.h"
 #include "WrapLayout.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,6 +37,93 @@ TF_ConsultaOrdensVenda *F_ConsultaOrdensVenda = nullptr;
 namespace {
 const QString ProdutosFormat = QStringLiteral(",0.000");
 const QString FooterFormat = QStringLiteral("#,##0.00");
+
+// A grid column: its field, caption (translated when shown), width and kind. Every column is
+// read-only but the mark; quantities show ProdutosFormat and have a footer sum.
+struct ColumnSpec
+{
+    enum Kind { Text, Quantity, Mark };
+    const char *field;
+    const char *caption;
+    int width;
+    Kind kind = Text;
+};
+
+const ColumnSpec OrdensColumns[] = {
+    {"REF_FRIGORIFICO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Ordem Venda"), 110},
+    {"REF_CLIENTE", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Ref. Cliente"), 130},
+    {"DESCRICAO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Descrição"), 300},
+    {"PAIS_DESCRICAO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "País Destino"), 150},
+    {"RAZAO_SOCIAL", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Cliente"), 280},
+    {"IMPRIMIR", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Imprimir"), 70, ColumnSpec::Mark},
+};
+const ColumnSpec ProdutosColumns[] = {
+    {"CODIGO_PRODUTO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Código"), 90},
+    {"DESCRICAO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Descrição"), 340},
+    {"PROGRAMADO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Kg Vendido"), 110, ColumnSpec::Quantity},
+    {"PRODUZIDO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Kg Produzido"), 110, ColumnSpec::Quantity},
+    {"A_PRODUZIR", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "A Produzir"), 110, ColumnSpec::Quantity},
+    {"EXPEDIDO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Kg Expedido"), 110, ColumnSpec::Quantity},
+    {"A_EXPEDIR", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "A Expedir"), 110, ColumnSpec::Quantity},
+};
+const ColumnSpec ProducaoColumns[] = {
+    {"ID_TABELA_PCP", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "O.P."), 70},
+    {"DESCRICAO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Descrição"), 340},
+    {"DATA_PRODUCAO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Data Produção"), 100},
+    {"DATA_ETIQUETA", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Data Etiqueta"), 100},
+    {"PRODUZIDO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Kg Produzido"), 110, ColumnSpec::Quantity},
+    {"DESCRICAO_SITUACAO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Situação"), 100},
+};
+const char *const Quantidades[] = {"PROGRAMADO", "PRODUZIDO", "A_PRODUZIR", "EXPEDIDO", "A_EXPEDIR"};
+
+QString captionOf(const ColumnSpec &spec)
+{
+    return QCoreApplication::translate("TF_ConsultaOrdensVenda", spec.caption);
+}
+
+GridColumn columnOf(const ColumnSpec &spec)
+{
+    GridColumn column(QString::fromLatin1(spec.field), captionOf(spec));
+    column.setWidth(spec.width);
+    switch (spec.kind) {
+    case ColumnSpec::Text:
+        column.setReadOnly();
+        break;
+    case ColumnSpec::Quantity:
+        column.setReadOnly().setDisplayFormat(ProdutosFormat).setFooterSum(FooterFormat);
+        break;
+    case ColumnSpec::Mark:
+        column.setCheckBox(QStringLiteral("1"), QStringLiteral("0"));
+        break;
+    }
+    return column;
+}
+
+template <size_t N>
+void addColumns(framework::GridModel *model, const ColumnSpec (&specs)[N])
+{
+    for (const ColumnSpec &spec : specs)
+        model->addColumn(columnOf(spec));
+}
+
+// Every change of a column makes the grid lay itself out again: a column is changed only
+// when the value differs (the captions and formats set when the grid was built stay).
+template <size_t N>
+void setCaptions(framework::GridModel *model, const ColumnSpec (&specs)[N])
+{
+    for (const ColumnSpec &spec : specs) {
+        const QString field = QString::fromLatin1(spec.field);
+        const QString caption = captionOf(spec);
+        if (model->column(model->columnOf(field)).caption() != caption)
+            model->setColumnCaption(field, caption);
+    }
+}
+
+void setDisplayFormat(framework::GridModel *model, const QString &field, const QString &format)
+{
+    if (model->column(model->columnOf(field)).displayFormat() != format)
+        model->setColumnDisplayFormat(field, format);
+}
 } // namespace
 
 TF_ConsultaOrdensVenda::TF_ConsultaOrdensVenda(QWidget *parent)
@@ -145,19 +234,14 @@ void TF_ConsultaOrdensVenda::buildLayout()
     cxGrid1 = new framework::TDBGrid(&DS_OrdensVenda, m_ordensBox);
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     auto *m1 = cxGrid1->gridModel();
-    m1->addColumn(GridColumn(QStringLiteral("REF_FRIGORIFICO")).setReadOnly().setWidth(110));
-    m1->addColumn(GridColumn(QStringLiteral("REF_CLIENTE")).setReadOnly().setWidth(130));
-    m1->addColumn(GridColumn(QStringLiteral("DESCRICAO")).setReadOnly().setWidth(300));
-    m1->addColumn(GridColumn(QStringLiteral("PAIS_DESCRICAO")).setReadOnly().setWidth(150));
-    m1->addColumn(GridColumn(QStringLiteral("RAZAO_SOCIAL")).setReadOnly().setWidth(280));
-    m1->addColumn(GridColumn(QStringLiteral("IMPRIMIR")).setCheckBox(QStringLiteral("1"), QStringLiteral("0")).setWidth(70));
+    addColumns(m1, OrdensColumns);
     m1->addColumn(GridColumn(QStringLiteral("ID_ORDEM_VENDA")).setVisible(false));
     ordens->addWidget(cxGrid1, 1);
     auto *marks = new QVBoxLayout;
     auto speedButton = [this](const QString &name, QStyle::StandardPixmap icon) {
         auto *b = new QToolButton(m_ordensBox);
         b->setObjectName(name);
-        b->setIcon(style()->standardIcon(icon));
+        b->setIcon(velta::standardIcon(icon, this));
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus);
         return b;
@@ -180,10 +264,7 @@ void TF_ConsultaOrdensVenda::buildLayout()
     cxGrid2 = new framework::TDBGrid(&DS_Produtos, m_produtosBox);
     cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
     auto *m2 = cxGrid2->gridModel();
-    m2->addColumn(GridColumn(QStringLiteral("CODIGO_PRODUTO")).setReadOnly().setWidth(90));
-    m2->addColumn(GridColumn(QStringLiteral("DESCRICAO")).setReadOnly().setWidth(340));
-    for (const char *f : {"PROGRAMADO", "PRODUZIDO", "A_PRODUZIR", "EXPEDIDO", "A_EXPEDIR"})
-        m2->addColumn(GridColumn(QString::fromLatin1(f)).setReadOnly().setWidth(110).setFooterSum(FooterFormat));
+    addColumns(m2, ProdutosColumns);
     m2->addBand(QString(), {QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("DESCRICAO"), QStringLiteral("PROGRAMADO")});
     m2->addBand(tr("Produção"), {QStringLiteral("PRODUZIDO"), QStringLiteral("A_PRODUZIR")});
     m2->addBand(tr("Expedição"), {QStringLiteral("EXPEDIDO"), QStringLiteral("A_EXPEDIR")});
@@ -198,12 +279,7 @@ void TF_ConsultaOrdensVenda::buildLayout()
     cxGrid3 = new framework::TDBGrid(&DS_OrdensProducao, m_producaoBox);
     cxGrid3->setObjectName(QStringLiteral("cxGrid3"));
     auto *m3 = cxGrid3->gridModel();
-    m3->addColumn(GridColumn(QStringLiteral("ID_TABELA_PCP")).setReadOnly().setWidth(70));
-    m3->addColumn(GridColumn(QStringLiteral("DESCRICAO")).setReadOnly().setWidth(340));
-    m3->addColumn(GridColumn(QStringLiteral("DATA_PRODUCAO")).setReadOnly().setWidth(100));
-    m3->addColumn(GridColumn(QStringLiteral("DATA_ETIQUETA")).setReadOnly().setWidth(100));
-    m3->addColumn(GridColumn(QStringLiteral("PRODUZIDO")).setReadOnly().setWidth(110).setFooterSum(FooterFormat));
-    m3->addColumn(GridColumn(QStringLiteral("DESCRICAO_SITUACAO")).setReadOnly().setWidth(100));
+    addColumns(m3, ProducaoColumns);
     m3->setRowColor([m3](int row) {
         return m3->rawValue(row, QStringLiteral("DESCRICAO_SITUACAO")).toString() == QLatin1String("Ativa")
                    ? QColor(Qt::red) : QColor();
@@ -242,28 +318,9 @@ void TF_ConsultaOrdensVenda::retranslateUi()
     b_DesmarcarTodos->setToolTip(tr("Desmarcar Todos"));
     b_InverterSelecao->setToolTip(tr("Inverter Seleção"));
 
-    auto *m1 = cxGrid1->gridModel();
-    m1->setColumnCaption(QStringLiteral("REF_FRIGORIFICO"), tr("Ordem Venda"));
-    m1->setColumnCaption(QStringLiteral("REF_CLIENTE"), tr("Ref. Cliente"));
-    m1->setColumnCaption(QStringLiteral("DESCRICAO"), tr("Descrição"));
-    m1->setColumnCaption(QStringLiteral("PAIS_DESCRICAO"), tr("País Destino"));
-    m1->setColumnCaption(QStringLiteral("RAZAO_SOCIAL"), tr("Cliente"));
-    m1->setColumnCaption(QStringLiteral("IMPRIMIR"), tr("Imprimir"));
-    auto *m2 = cxGrid2->gridModel();
-    m2->setColumnCaption(QStringLiteral("CODIGO_PRODUTO"), tr("Código"));
-    m2->setColumnCaption(QStringLiteral("DESCRICAO"), tr("Descrição"));
-    m2->setColumnCaption(QStringLiteral("PROGRAMADO"), tr("Kg Vendido"));
-    m2->setColumnCaption(QStringLiteral("PRODUZIDO"), tr("Kg Produzido"));
-    m2->setColumnCaption(QStringLiteral("A_PRODUZIR"), tr("A Produzir"));
-    m2->setColumnCaption(QStringLiteral("EXPEDIDO"), tr("Kg Expedido"));
-    m2->setColumnCaption(QStringLiteral("A_EXPEDIR"), tr("A Expedir"));
-    auto *m3 = cxGrid3->gridModel();
-    m3->setColumnCaption(QStringLiteral("ID_TABELA_PCP"), tr("O.P."));
-    m3->setColumnCaption(QStringLiteral("DESCRICAO"), tr("Descrição"));
-    m3->setColumnCaption(QStringLiteral("DATA_PRODUCAO"), tr("Data Produção"));
-    m3->setColumnCaption(QStringLiteral("DATA_ETIQUETA"), tr("Data Etiqueta"));
-    m3->setColumnCaption(QStringLiteral("PRODUZIDO"), tr("Kg Produzido"));
-    m3->setColumnCaption(QStringLiteral("DESCRICAO_SITUACAO"), tr("Situação"));
+    setCaptions(cxGrid1->gridModel(), OrdensColumns);
+    setCaptions(cxGrid2->gridModel(), ProdutosColumns);
+    setCaptions(cxGrid3->gridModel(), ProducaoColumns);
 }
 
 void TF_ConsultaOrdensVenda::FormShow()
@@ -322,14 +379,13 @@ void TF_ConsultaOrdensVenda::cxGrid2DBTableView1FocusedRecordChanged()
 
 void TF_ConsultaOrdensVenda::Q_ProdutosAfterOpen()
 {
-    auto *m2 = cxGrid2->gridModel();
-    for (const char *f : {"PROGRAMADO", "PRODUZIDO", "A_PRODUZIR", "EXPEDIDO", "A_EXPEDIR"})
-        m2->setColumnDisplayFormat(QString::fromLatin1(f), ProdutosFormat);
+    for (const char *f : Quantidades)
+        setDisplayFormat(cxGrid2->gridModel(), QString::fromLatin1(f), ProdutosFormat);
 }
 
 void TF_ConsultaOrdensVenda::Q_OrdensProducaoAfterOpen()
 {
-    cxGrid3->gridModel()->setColumnDisplayFormat(QStringLiteral("PRODUZIDO"), ProdutosFormat);
+    setDisplayFormat(cxGrid3->gridModel(), QStringLiteral("PRODUZIDO"), ProdutosFormat);
 }
 
 void TF_ConsultaOrdensVenda::markAll(const std::function<int(int current)> &mark)

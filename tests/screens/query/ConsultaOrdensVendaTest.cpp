@@ -12,6 +12,8 @@
 #include "TestDatabase.h"
 #include "U_ConsultaOrdensVenda.h"
 #include "U_Datamodule_Library.h"
+#include "U_OrdemVendaExportacao.h"
+#include "U_OrdemVendaExportacaoDetalhe.h"
 
 #include <gtest/gtest.h>
 
@@ -212,6 +214,45 @@ TEST_F(ConsultaOrdensVendaTest, ReportListsEachOrdersOwnProductionOrders)
     EXPECT_TRUE(rest.contains(QStringLiteral("OP trinta")));
     EXPECT_FALSE(rest.contains(QStringLiteral("OP dez")));
     EXPECT_TRUE(text.contains(QStringLiteral("Relatório de Ordens de Venda")));
+}
+
+// Details opened the order of the filter controls instead of the listed one, or left the
+// export order list behind: the focused order opens read-only in the detail screen, also
+// after the company and situation were changed without Localizar; the list and the detail
+// screen are released afterwards.
+TEST_F(ConsultaOrdensVendaTest, DetailsOpenTheFocusedListedOrderReadOnly)
+{
+    auto &s = open();
+    s.gpSituacao->setItemIndex(2);
+    ASSERT_TRUE(s.B_LocalizaClick());
+    s.Q_OrdensVenda.moveTo(1); // OV-200, closed
+    QApplication::processEvents();
+    for (const bool controlsChanged : {false, true}) {
+        if (controlsChanged) {
+            s.DBLookupComboBox1->setKeyValue(7.0);
+            s.gpSituacao->setItemIndex(0);
+        }
+        bool shown = false;
+        bool consultation = false;
+        QString order;
+        QTimer::singleShot(0, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!F_OrdemVendaExportacaoDetalhe || modal != F_OrdemVendaExportacaoDetalhe)
+                return;
+            shown = true;
+            consultation = F_OrdemVendaExportacaoDetalhe->isConsultation();
+            order = F_OrdemVendaExportacao->MainTable.field(QStringLiteral("ID_ORDEM_VENDA")).asString();
+            modal->close();
+        });
+        ASSERT_TRUE(s.b_detalhe->isEnabled());
+        s.b_detalhe->click();
+        EXPECT_TRUE(shown) << controlsChanged;
+        EXPECT_TRUE(consultation) << controlsChanged;
+        EXPECT_EQ(order, QStringLiteral("200")) << controlsChanged;
+        EXPECT_EQ(F_OrdemVendaExportacao, nullptr);
+        EXPECT_EQ(F_OrdemVendaExportacaoDetalhe, nullptr);
+        EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 namespace {

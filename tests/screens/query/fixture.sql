@@ -52,4 +52,9 @@ INSERT INTO velta_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
   (70, 900, 1, 'U'), (71, 900, 2, 'P'), (72, 901, 1, 'U');
 INSERT INTO velta_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, peso) VALUES
   (80, 70, 1), (81, 70, 1), (82, 70, 1), (83, 71, 5.000), (84, 71, 2.000), (85, 72, 1);
+-- What the export order list's record statement joins: the national currency and the
+-- company's export parameters.
+INSERT INTO velta_fin.indice (codigo_indice, descricao, cifra) VALUES (1, 'Real', 'R$');
+INSERT INTO velta.config_velta (id_config_velta, moeda_nacional) VALUES (1, 1);
+INSERT INTO velta_ven.parametro_exportacao (codigo_empresa) VALUES (1);
 SET session_replication_role = origin;
