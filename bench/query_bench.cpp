@@ -1,8 +1,8 @@
 // The sales order query screen's path against the same statements through bare libpq.
 //
-//   query_bench DBNAME [COMPANY]
+//   query_bench DBNAME [COMPANY [RUNS]]
 // Connects with the PG* environment as velta_app (session set-up as the host does it) to a
-// demo database (scale 100 for meaningful figures). Best of 5:
+// demo database (scale 100 for meaningful figures). Best of RUNS (5; more for profiling):
 //   ours      - the screen's real path: FormShow (companies, Localizar), the first order's
 //               products, the first product's production orders;
 //   reference - the same statements with the same parameters through PQexecParams, every
@@ -81,17 +81,18 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: query_bench DBNAME [COMPANY]\n");
+        std::fprintf(stderr, "usage: query_bench DBNAME [COMPANY [RUNS]]\n");
         return 2;
     }
     const int company = argc > 2 ? std::atoi(argv[2]) : 1;
+    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
     PGconn *conn = connectApp(argv[1], company);
     velta::entry::moduleLoad();
     DBSync(nullptr, conn, nullptr);
 
     double ours = 1e9, withConstruction = 1e9, reference = 1e9;
     QString order, product;
-    for (int run = 0; run < 5; ++run) {
+    for (int run = 0; run < runs; ++run) {
         const auto t0 = Clock::now();
         auto tShow = t0;
         {

@@ -4,9 +4,50 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace velta::host {
+
+namespace {
+
+void closeVisibleWindows()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            w->close();
+}
+
+// Watches the paint events of top-level windows. The window's children are painted in the
+// same pass, right after the window itself: a zero timer started at the window's paint event
+// fires once the whole pass is done.
+class FirstPaintWatcher : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->isWindow()) {
+            m_seen = true;
+            QTimer::singleShot(0, qApp, [this] {
+                timespec now{};
+                clock_gettime(CLOCK_REALTIME, &now);
+                std::printf("first_paint_ns=%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+                std::fflush(stdout);
+                qApp->removeEventFilter(this);
+                closeVisibleWindows();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    bool m_seen = false;
+};
+
+} // namespace
 
 HostSession::~HostSession()
 {
@@ -52,13 +93,17 @@ bool HostSession::connect(const HostSettings &settings, QString *error)
         || !exec("SELECT pkg_velta.set_programa($1)", {QByteArray::number(settings.program)}, error))
         return false;
 
+    // One statement for all rows: a round trip each would only add to the start-up.
+    QByteArray insert = "INSERT INTO velta.velta_session (name, c_value, n_value) VALUES ";
+    QList<QByteArray> values;
     int rank = 0;
     for (const auto &[name, value] : parameterRows(m_conn, settings)) {
-        if (!exec("INSERT INTO velta.velta_session (name, c_value, n_value) VALUES ($1, $2, $3)",
-                  {QByteArrayLiteral("*BDE*") + name.toUtf8(), value.toUtf8(), QByteArray::number(++rank)}, error))
-            return false;
+        const int first = int(values.size()) + 1;
+        insert += QByteArray(rank > 0 ? ", " : "") + "($" + QByteArray::number(first) + ", $"
+                  + QByteArray::number(first + 1) + ", $" + QByteArray::number(first + 2) + ")";
+        values << QByteArrayLiteral("*BDE*") + name.toUtf8() << value.toUtf8() << QByteArray::number(++rank);
     }
-    return true;
+    return exec(insert.constData(), values, error);
 }
 
 QList<QPair<QString, QString>> HostSession::parameterRows(PGconn *conn, const HostSettings &settings)
@@ -97,10 +142,13 @@ void HostSession::closeWindowsAfter(int milliseconds, const QString &screenshotP
             if (window)
                 window->grab().save(screenshotPath);
         }
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible())
-                w->close();
+        closeVisibleWindows();
     });
+}
+
+void HostSession::closeWindowsAfterFirstPaint()
+{
+    qApp->installEventFilter(new FirstPaintWatcher);
 }
 
 } // namespace velta::host

@@ -35,6 +35,11 @@ public:
     // the active one first when a path is given.
     void closeWindowsAfter(int milliseconds, const QString &screenshotPath = {});
 
+    // For measurements: once the first window has been painted completely, prints
+    // "first_paint_ns=<CLOCK_REALTIME in nanoseconds>" on standard output and closes every
+    // top-level window.
+    static void closeWindowsAfterFirstPaint();
+
 private:
     bool exec(const char *sql, const QList<QByteArray> &params, QString *error);
     PGconn *m_conn = nullptr;

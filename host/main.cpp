@@ -49,7 +49,10 @@ int main(int argc, char **argv)
         QStringLiteral("Close the screen after this many milliseconds (for scripted runs)."), QStringLiteral("ms"));
     QCommandLineOption screenshotOpt(QStringLiteral("screenshot"),
         QStringLiteral("With --quit-after: save a picture of the active window to this file first."), QStringLiteral("png"));
-    cli.addOptions({conninfoOpt, languageOpt, companyOpt, programOpt, nonModalOpt, moduleOpt, quitOpt, screenshotOpt});
+    QCommandLineOption firstPaintOpt(QStringLiteral("quit-after-first-paint"),
+        QStringLiteral("Close the screen once its first window is painted, printing first_paint_ns=<realtime ns> (for start-up measurements)."));
+    cli.addOptions({conninfoOpt, languageOpt, companyOpt, programOpt, nonModalOpt, moduleOpt, quitOpt, screenshotOpt,
+                    firstPaintOpt});
     cli.process(app);
 
     velta::host::HostSettings settings;
@@ -74,6 +77,8 @@ int main(int argc, char **argv)
 
     if (cli.isSet(quitOpt))
         session.closeWindowsAfter(cli.value(quitOpt).toInt(), cli.value(screenshotOpt));
+    if (cli.isSet(firstPaintOpt))
+        velta::host::HostSession::closeWindowsAfterFirstPaint();
 
     dbSync(nullptr, session.handle(), nullptr);
     const bool modal = !cli.isSet(nonModalOpt);
