@@ -116,7 +116,7 @@ void TDBEdit::commit()
         const QString shown = displayText();
         if (!m_mask.isComplete(shown))
             throw data::DatasetError(
-                QStringLiteral("Invalid input value '%1'. Use escape key to abandon changes").arg(shown));
+                tr("Valor inválido: '%1'. Complete o campo ou tecle Esc para desfazer a alteração.").arg(shown));
         value = valueForText(m_mask.storedText(shown));
     }
     {
