@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_BR">
 <context>
+    <name>InvoicesPanel</name>
+    <message>
+        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="+48"/>
+        <source>&amp;Desfazer Encerramento Expedição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Encerrar Expedição</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <location filename="../src/entry/ModuleEntries.cpp" line="+75"/>
@@ -25,7 +38,7 @@
 <context>
     <name>TCF_Single_FormXE</name>
     <message>
-        <location filename="../src/framework/screens/C_Single_FormXE.cpp" line="+31"/>
+        <location filename="../src/framework/screens/C_Single_FormXE.cpp" line="+32"/>
         <source>&lt;coloque um título aqui&gt;</source>
         <translation>&lt;coloque un título aquí&gt;</translation>
     </message>
@@ -44,7 +57,7 @@
 <context>
     <name>TF_Consult_Form5</name>
     <message>
-        <location filename="../src/framework/screens/C_Consult_Form5.cpp" line="+53"/>
+        <location filename="../src/framework/screens/C_Consult_Form5.cpp" line="+61"/>
         <source>Fechar a janela</source>
         <translation>Cerrar la ventana</translation>
     </message>
@@ -92,7 +105,7 @@
 <context>
     <name>TF_ConsultaOrdensVenda</name>
     <message>
-        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+166"/>
+        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+269"/>
         <source>Produção</source>
         <translation>Producción</translation>
     </message>
@@ -102,7 +115,7 @@
         <translation>Expedición</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+33"/>
         <source>Consulta de Ordens de Venda</source>
         <translation>Consulta de Órdenes de Venta</translation>
     </message>
@@ -112,13 +125,13 @@
         <translation>Empresa</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+37"/>
+        <location line="-229"/>
+        <location line="+230"/>
         <source>Situação</source>
         <translation>Situación</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="+1"/>
         <source>Categoria</source>
         <translation>Categoría</translation>
     </message>
@@ -178,7 +191,7 @@
         <translation>Invertir Selección</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-266"/>
         <source>Ordem Venda</source>
         <translation>Orden Venta</translation>
     </message>
@@ -189,13 +202,13 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+6"/>
-        <location line="+8"/>
+        <location line="+7"/>
+        <location line="+9"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-15"/>
         <source>País Destino</source>
         <translation>País Destino</translation>
     </message>
@@ -210,7 +223,7 @@
         <translation>Imprimir</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Código</source>
         <translation>Código</translation>
     </message>
@@ -221,12 +234,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Kg Produzido</source>
         <translation>Kg Producido</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-9"/>
         <source>A Produzir</source>
         <translation>A Producir</translation>
     </message>
@@ -241,7 +254,7 @@
         <translation>A Expedir</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>O.P.</source>
         <translation>O.P.</translation>
     </message>
@@ -400,7 +413,7 @@
 <context>
     <name>TF_Erro</name>
     <message>
-        <location filename="../src/framework/errors/U_Erro.cpp" line="+137"/>
+        <location filename="../src/framework/errors/U_Erro.cpp" line="+138"/>
         <source>Mensagem</source>
         <translation>Mensaje</translation>
     </message>
@@ -464,9 +477,305 @@
 <context>
     <name>TF_Global_Form5</name>
     <message>
-        <location filename="../src/framework/screens/C_Global_Form5.cpp" line="+25"/>
+        <location filename="../src/framework/screens/C_Global_Form5.cpp" line="+26"/>
         <source>&lt;Inserir um Título&gt;</source>
         <translation>&lt;Insertar un Título&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemVendaExportacao</name>
+    <message>
+        <location filename="../src/screens/export_order/U_OrdemVendaExportacao.cpp" line="+201"/>
+        <source>Ordem Venda de Exportação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pes&amp;quisa Avançada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Localizar Invoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Empresa</source>
+        <translation type="unfinished">Empresa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Situação</source>
+        <translation type="unfinished">Situación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Categoria</source>
+        <translation type="unfinished">Categoría</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Abertas</source>
+        <translation type="unfinished">Abiertas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fechadas</source>
+        <translation type="unfinished">Cerradas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ambas</source>
+        <translation type="unfinished">Ambas</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Com Contrato</source>
+        <translation type="unfinished">Con Contrato</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sem Contrato</source>
+        <translation type="unfinished">Sin Contrato</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Integração</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nº. Ordem V.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation type="unfinished">Descripción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cliente</source>
+        <translation type="unfinished">Cliente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+6"/>
+        <location line="+2"/>
+        <source>Razão Social</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>No. Referência Frigorifico</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No. Referência Cliente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Criação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Containers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Consignatário</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notificado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>País</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Porto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fechamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Produtos</source>
+        <translation type="unfinished">Productos</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemVendaExportacaoComplemento</name>
+    <message>
+        <location filename="../src/screens/export_order/U_OrdemVendaExportacaoComplemento.cpp" line="+80"/>
+        <source>Complemento Ordem Venda Exportação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Endereço Notificado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Endereço Importador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Endereço Consignatário</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemVendaExportacaoDetalhe</name>
+    <message>
+        <location filename="../src/screens/export_order/U_OrdemVendaExportacaoDetalhe.cpp" line="+189"/>
+        <source>Detalhes Ordem Venda de Exportação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Imprimir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Imprimir Ordem de Venda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Integrar OSGT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Empresa</source>
+        <translation type="unfinished">Empresa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ordem Venda</source>
+        <translation type="unfinished">Orden Venta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation type="unfinished">Descripción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Usuário Digitação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Integração</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Categoria</source>
+        <translation type="unfinished">Categoría</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Com Contrato</source>
+        <translation type="unfinished">Con Contrato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sem Contrato</source>
+        <translation type="unfinished">Sin Contrato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tipo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exportação Direta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exportação Indireta (Estoque)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exportação Indireta (Compra)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Venda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Produtos</source>
+        <translation type="unfinished">Productos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contra Marca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Produção</source>
+        <translation type="unfinished">Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ordem Compra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invoices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Financeiro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Documentos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Documentos Anexos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ordens Pagamento</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -597,7 +906,7 @@
 <context>
     <name>TF_Preview</name>
     <message>
-        <location filename="../src/framework/report/U_Preview.cpp" line="+57"/>
+        <location filename="../src/framework/report/U_Preview.cpp" line="+58"/>
         <source>Visualização</source>
         <translation>Visualización</translation>
     </message>
@@ -706,7 +1015,7 @@
 <context>
     <name>TF_Print_Form5</name>
     <message>
-        <location filename="../src/framework/print/C_Print_Form5.cpp" line="+111"/>
+        <location filename="../src/framework/print/C_Print_Form5.cpp" line="+112"/>
         <source>Relatorio</source>
         <translation>Informe</translation>
     </message>
@@ -971,6 +1280,407 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
 </context>
 <context>
+    <name>VendaPanel</name>
+    <message>
+        <location filename="../src/screens/export_order/VendaPanel.cpp" line="+193"/>
+        <source>Informe um País</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+845"/>
+        <source>Informe o País de Origem!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-535"/>
+        <source>Negociação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Condições</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+33"/>
+        <source>Dados Bancários</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <source>Exigências</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No. Referência Frigorífico</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No. Referência Cliente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>País</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moeda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mercado Destino</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proforma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Idioma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tipo Exportação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Importador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Consignatário</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ao Portador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>A Ordem de</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Notificado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Despachante Padrão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Comprador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shipper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Marca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Endereço Importador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Endereço Notificado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Endereço Consignatário</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Comissão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Agente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Percentual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tipo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conta Gráfica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Remeter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sem Comissão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pago em Território Nacional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Deduzido da Fatura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Shiping Marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Forma Pagamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Validity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Packing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Insurance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+21"/>
+        <source>Observação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>Porto Destino</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shipments Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shipments Date Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pré-Pagamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Produção</source>
+        <translation type="unfinished">Producción</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Faturamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Incoterms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Código</source>
+        <translation type="unfinished">Código</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Observações</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Banco Beneficiário</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Banco do Cliente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Banco Co-responsável</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Possui Exigências</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Requer Inspeção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inspetor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Licença Importação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Outras Instruções</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Texto Exigência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anexos Exigência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+167"/>
+        <source>Não é possivel aterar a comissão de uma ordem de venda que ja gerou invoices!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Altere a comissão dentro do detalhe invoice!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>Agente não possui &quot;Tipo de Comissão&quot; informada no seu cadastro.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Somente agentes com Tipo de Comissão serão aceitos!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Atenção! Esse Importador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Atenção! Esse Consignatário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Atenção! Esse Notificador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Atenção! Esse Despachante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Atenção! Esse Comprador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>País não cadastrado no Sistema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Informe o País</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Destino não cadastrado ou inativo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>Porto não cadastrado no Sistema ou não corresponte ao país informado!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Idioma não cadastrado no Sistema!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Informe o Banco.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>report</name>
     <message>
         <location filename="../src/screens/query/RelatorioOrdensVenda.cpp" line="+20"/>
@@ -1109,9 +1819,17 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::framework::TDBDateEdit</name>
     <message>
-        <location filename="../src/framework/editors/TDBDateEdit.cpp" line="+30"/>
+        <location filename="../src/framework/editors/TDBDateEdit.cpp" line="+32"/>
         <source>Calendário</source>
         <translation>Calendario</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::TDBEdit</name>
+    <message>
+        <location filename="../src/framework/editors/TDBEdit.cpp" line="+119"/>
+        <source>Valor inválido: &apos;%1&apos;. Complete o campo ou tecle Esc para desfazer a alteração.</source>
+        <translation>Valor inválido: &apos;%1&apos;. Complete el campo o pulse Esc para deshacer el cambio.</translation>
     </message>
 </context>
 <context>
@@ -1133,7 +1851,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::Rights</name>
     <message>
-        <location filename="../src/framework/screens/ScreenSupport.cpp" line="-223"/>
+        <location filename="../src/framework/screens/ScreenSupport.cpp" line="-222"/>
         <source>Atenção! Você não tem permissão para incluir registros nesta tela.</source>
         <translation>¡Atención! Usted no tiene permiso para incluir registros en esta pantalla.</translation>
     </message>
