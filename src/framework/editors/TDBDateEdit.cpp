@@ -5,6 +5,7 @@
 #include "DialogService.h"
 #include "ExceptionGuard.h"
 #include "Formats.h"
+#include "StandardIcon.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -27,7 +28,7 @@ TDBDateEdit::TDBDateEdit(data::DataSource *source, const QString &fieldName, QWi
     (void)registered;
     setFollowsFieldMask(false);
     setInputMask(QStringLiteral("99/99/9999;_"));
-    QAction *pick = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    QAction *pick = addAction(velta::standardIcon(QStyle::SP_ArrowDown, this), QLineEdit::TrailingPosition);
     pick->setToolTip(tr("Calendário"));
     connect(pick, &QAction::triggered, this, &TDBDateEdit::showCalendar);
     reset();

@@ -7,6 +7,7 @@
 #include "ExceptionGuard.h"
 #include "RecordScreen.h"
 #include "ScreenSupport.h"
+#include "StandardIcon.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -33,11 +34,10 @@ public:
         : Frame(parent)
         , RecordScreen(static_cast<QDialog &>(*this))
     {
-        QStyle *st = this->style();
-        B_Novo = this->addToolButton(QStringLiteral("B_Novo"), st->standardIcon(QStyle::SP_FileIcon));
-        B_Grava = this->addToolButton(QStringLiteral("B_Grava"), st->standardIcon(QStyle::SP_DialogSaveButton));
+        B_Novo = this->addToolButton(QStringLiteral("B_Novo"), velta::standardIcon(QStyle::SP_FileIcon, this));
+        B_Grava = this->addToolButton(QStringLiteral("B_Grava"), velta::standardIcon(QStyle::SP_DialogSaveButton, this));
         this->addToolDivider();
-        B_Sair = this->addExitButton(QStringLiteral("B_Sair"), st->standardIcon(QStyle::SP_DialogCloseButton));
+        B_Sair = this->addExitButton(QStringLiteral("B_Sair"), velta::standardIcon(QStyle::SP_DialogCloseButton, this));
 
         m_menu = this->createMenu(menus.menuName);
         Novo1 = this->addButtonItem(m_menu, QStringLiteral("Novo1"), QKeySequence(Qt::Key_Insert), B_Novo);

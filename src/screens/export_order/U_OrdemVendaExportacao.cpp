@@ -5,6 +5,7 @@
 #include "GridModel.h"
 #include "OrdemVendaExportacaoSql.h"
 #include "SharedRoutines.h"
+#include "StandardIcon.h"
 #include "TDBGrid.h"
 #include "TDBLookupComboBox.h"
 #include "TRadioGroup.h"
@@ -110,7 +111,7 @@ TF_OrdemVendaExportacao::~TF_OrdemVendaExportacao()
 void TF_OrdemVendaExportacao::buildLayout()
 {
     B_LocalizaInvoice = addToolButton(QStringLiteral("B_LocalizaInvoice"),
-                                      style()->standardIcon(QStyle::SP_FileDialogContentsView));
+                                      velta::standardIcon(QStyle::SP_FileDialogContentsView, this));
     addToolDivider();
 
     auto *layout = new QVBoxLayout(ClientArea);

@@ -4,6 +4,7 @@
 #include "ExceptionGuard.h"
 #include "OrdemVendaExportacaoSql.h"
 #include "SharedRoutines.h"
+#include "StandardIcon.h"
 #include "TDBEdit.h"
 #include "TRadioGroup.h"
 #include "U_Datamodule_Library.h"
@@ -53,9 +54,9 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(TF_OrdemVendaExpo
     Q_Invoice.fieldDef(QStringLiteral("VALOR_TAXA_CAMBIO")).displayFormat = QStringLiteral(",0.0000");
 
     // Printing and the integration come with their own actions; until then they act on nothing.
-    B_Imprimir = addToolButton(QStringLiteral("B_Imprimir"), style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    B_Imprimir = addToolButton(QStringLiteral("B_Imprimir"), velta::standardIcon(QStyle::SP_FileDialogDetailedView, this));
     B_Imprimir->setEnabled(false);
-    B_IntegrarOSGT = addToolButton(QStringLiteral("B_IntegrarOSGT"), style()->standardIcon(QStyle::SP_BrowserReload));
+    B_IntegrarOSGT = addToolButton(QStringLiteral("B_IntegrarOSGT"), velta::standardIcon(QStyle::SP_BrowserReload, this));
     B_IntegrarOSGT->setEnabled(false);
 
     auto *layout = new QVBoxLayout(ClientArea);

@@ -6,6 +6,7 @@
 #include "ExceptionGuard.h"
 #include "LeaveChecks.h"
 #include "SharedRoutines.h"
+#include "StandardIcon.h"
 #include "TDBCheckBox.h"
 #include "TDBEdit.h"
 #include "TDBLookupComboBox.h"
@@ -124,7 +125,7 @@ VendaPanel::Lookup VendaPanel::makeLookup(QWidget *parent, const QString &name, 
     l.code->setObjectName(QStringLiteral("edt") + name);
     l.code->setMaximumWidth(90);
     l.button = toolButton(QStringLiteral("B_") + name, parent);
-    l.button->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    l.button->setIcon(velta::standardIcon(QStyle::SP_FileDialogContentsView, this));
     if (!nameField.isEmpty()) {
         l.name = new TDBEdit(source, nameField, parent);
         l.name->setObjectName(QStringLiteral("edt") + name + QStringLiteral("Nome"));
@@ -463,7 +464,7 @@ void VendaPanel::buildDadosBancarios()
         text = memo(source, field, page, BankTextLength);
         text->setMaximumHeight(90);
         button = toolButton(name, page);
-        button->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+        button->setIcon(velta::standardIcon(QStyle::SP_FileDialogContentsView, this));
         grid->addWidget(text, at, 1, 1, 2);
         grid->addWidget(button, at, 3, Qt::AlignTop);
     };
