@@ -184,6 +184,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The banks' texts are kept in columns of 500 characters.
+    static constexpr int BankTextLength = 500;
+
     enum class Shade { Window, ButtonFace, Menu };
 
     void build();

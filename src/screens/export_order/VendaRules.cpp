@@ -1,0 +1,587 @@
+// The sales tab's behaviour: the look-up mechanics, the enabling rules and locks, and the
+// leave checks of its fields (the layout is in VendaPanel.cpp).
+#include "VendaPanel.h"
+
+#include "C_PesquisaGlobal5.h"
+#include "ControlAccess.h"
+#include "DialogService.h"
+#include "ExceptionGuard.h"
+#include "LeaveChecks.h"
+#include "SharedRoutines.h"
+#include "StandardIcon.h"
+#include "TDBCheckBox.h"
+#include "TDBEdit.h"
+#include "TDBLookupComboBox.h"
+#include "TDBMemo.h"
+#include "TDBNumEdit.h"
+#include "TRadioGroup.h"
+#include "U_Datamodule_Library.h"
+#include "U_OrdemVendaExportacao.h"
+#include "U_OrdemVendaExportacaoDetalhe.h"
+#include "VendaSql.h"
+#include "VendaYearEdit.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <tuple>
+#include <utility>
+
+using namespace velta;
+using framework::TDBEdit;
+using framework::TDBMemo;
+namespace sql = velta::screens::export_order::venda_sql;
+
+namespace {
+
+data::QueryResult run(const char *statement, const data::Params &params)
+{
+    return data::DataModule_Library->Database1.exec(QString::fromUtf8(statement), params);
+}
+
+bool sameValue(const QVariant &a, const QVariant &b)
+{
+    if (a.isValid() != b.isValid())
+        return false;
+    return !a.isValid() || a.toString() == b.toString();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- look-up mechanics
+
+void VendaPanel::wireLookup(Lookup &lookup, std::function<QVariant()> search, std::function<bool()> leave)
+{
+    const auto check = [this, leave] { return consultation() || leave(); };
+    LeaveChecks::setCheck(lookup.code, check);
+    // The button checks the field being left itself (searchClicked), so that its own field
+    // is not approved by the press and checked again when the user leaves it after a search.
+    LeaveChecks::setExempt(lookup.button);
+    m_f3Buttons.insert(lookup.code, lookup.button);
+    lookup.code->installEventFilter(this);
+    connectGuarded(lookup.button, &QToolButton::clicked, this,
+                   [this, &lookup, search = std::move(search), check] { searchClicked(lookup, search, check); });
+}
+
+void VendaPanel::searchClicked(Lookup &lookup, const std::function<QVariant()> &search,
+                               const std::function<bool()> &leave)
+{
+    QWidget *pending = LeaveChecks::pendingField(this);
+    if (pending && pending != lookup.code && !LeaveChecks::check(this, LeaveChecks::Errors::Report))
+        return;
+    FocaControle(lookup.code);
+    const QVariant chosen = search();
+    if (!chosen.isValid() || consultation())
+        return;
+    lookup.code->dataLink()->setValue(chosen);
+    leave();
+}
+
+QVariant VendaPanel::openSearch(const char *statement, const data::Params &params)
+{
+    return F_PesquisaGlobal5->Open(QString::fromUtf8(statement), 1, 2, 3, pgWordSearch, QString(), params);
+}
+
+bool VendaPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        QToolButton *button = m_f3Buttons.value(watched);
+        if (button && key->key() == Qt::Key_F3 && key->modifiers() == Qt::NoModifier) {
+            if (event->type() == QEvent::ShortcutOverride) {
+                // F3 belongs to the field, not to a shortcut of the window.
+                event->accept();
+                return true;
+            }
+            if (button->isEnabled())
+                button->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- record helpers
+
+data::Dataset &VendaPanel::record() const
+{
+    return m_detail.list()->MainTable;
+}
+
+QVariant VendaPanel::value(const QString &field) const
+{
+    const data::Field f = record().findField(field);
+    return f.isValid() && record().recNo() >= 0 ? f.value() : QVariant();
+}
+
+bool VendaPanel::hasCode(const QString &field) const
+{
+    const QVariant v = value(field);
+    if (!v.isValid())
+        return false;
+    if (v.typeId() == QMetaType::QString)
+        return !v.toString().trimmed().isEmpty();
+    return v.toDouble() != 0;
+}
+
+void VendaPanel::setField(const QString &field, const QVariant &newValue)
+{
+    if (consultation())
+        return;
+    data::Dataset &ds = record();
+    const data::Field f = ds.field(field);
+    if (sameValue(f.value(), newValue))
+        return;
+    if (!ds.isEditing())
+        ds.edit();
+    f.setValue(newValue);
+}
+
+bool VendaPanel::consultation() const
+{
+    return m_detail.isConsultation();
+}
+
+bool VendaPanel::buyerRequired() const
+{
+    const QString column = QStringLiteral("OBRIGA_COMPRADOR_ORDEM_VENDA");
+    const data::Dataset &p = m_detail.Q_ParametroExportacao;
+    if (p.isActive() && p.recNo() >= 0 && p.findField(column).isValid())
+        return p.findField(column).asInt() == 1;
+    // Before the detail has opened its parameters they are read here.
+    const auto r = run(sql::ObrigaComprador, {{QStringLiteral("codigo_empresa"), value(QStringLiteral("CODIGO_EMPRESA"))}});
+    return r.rowCount() > 0 && r.value(0, 0).toInt() == 1;
+}
+
+// ---------------------------------------------------------------- enabling and colours
+
+void VendaPanel::paint(QWidget *field, Shade shade)
+{
+    QColor colour;
+    switch (shade) {
+    case Shade::Window:
+        colour = QApplication::palette().color(QPalette::Base);
+        break;
+    case Shade::ButtonFace:
+        colour = QApplication::palette().color(QPalette::Button);
+        break;
+    case Shade::Menu:
+        colour = QApplication::palette("QMenu").color(QPalette::Window);
+        break;
+    }
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, colour);
+    field->setPalette(palette);
+}
+
+void VendaPanel::setFieldEditable(QWidget *field, bool editable, Shade lockedShade)
+{
+    m_detail.setEditable(field, editable);
+    paint(field, editable && !consultation() ? Shade::Window : lockedShade);
+}
+
+void VendaPanel::setControlEnabled(QWidget *control, bool enabled)
+{
+    m_detail.enableControl(control, enabled);
+}
+
+void VendaPanel::setLookupEditable(Lookup &lookup, bool editable, Shade lockedShade)
+{
+    setFieldEditable(lookup.code, editable, lockedShade);
+    setControlEnabled(lookup.button, editable);
+}
+
+// ---------------------------------------------------------------- locks
+
+void VendaPanel::applyCommissionLock(bool hasInvoice)
+{
+    setLookupEditable(Agente, !hasInvoice, Shade::Menu);
+    setFieldEditable(edtPercentualComissao, !hasInvoice, Shade::Menu);
+    setFieldEditable(mmDadosBanco, !hasInvoice, Shade::Menu);
+    setControlEnabled(rgTipoComissao, !hasInvoice);
+}
+
+void VendaPanel::commissionGroupEntered()
+{
+    if (consultation() || rgTipoComissao->isEnabled())
+        return;
+    Dialogs::information(tr("Não é possivel aterar a comissão de uma ordem de venda que ja gerou invoices!")
+                         + QLatin1Char('\n') + tr("Altere a comissão dentro do detalhe invoice!"));
+}
+
+void VendaPanel::applyCurrencyLock()
+{
+    const auto r = run(sql::ContainerLiberado,
+                       {{QStringLiteral("id_ordem_venda"), value(QStringLiteral("ID_ORDEM_VENDA"))}});
+    m_currencyLocked = r.rowCount() > 0;
+    updateCurrencyControls();
+}
+
+// The currency answers to two locks: the released container disables it (menu colour), the
+// proforma makes it read only; its search button is enabled only when neither holds.
+void VendaPanel::updateCurrencyControls()
+{
+    setControlEnabled(Moeda.code, !m_currencyLocked);
+    if (m_currencyLocked)
+        paint(Moeda.code, Shade::Menu);
+    else
+        setFieldEditable(Moeda.code, !m_proformaLocked);
+    setControlEnabled(Moeda.button, !m_currencyLocked && !m_proformaLocked);
+}
+
+void VendaPanel::applyPrepaymentEnabling()
+{
+    bool enabled = hasCode(QStringLiteral("CODIGO_FORMA_PAGAMENTO")) && !hasCode(QStringLiteral("ID_PROFORMA"));
+    if (enabled) {
+        const auto r = lookupCode(QStringLiteral("CODIGO_FORMA_PAGAMENTO"), sql::FormaPagamento);
+        enabled = r.rowCount() > 0 && r.value(0, 1).toDouble() > 0;
+    }
+    setControlEnabled(rgPrePagamento, enabled);
+}
+
+void VendaPanel::applyProformaLock()
+{
+    m_proformaLocked = hasCode(QStringLiteral("ID_PROFORMA"));
+    for (Lookup *l : {&Pais, &Porto, &FormaPagamento, &Incoterms})
+        setLookupEditable(*l, !m_proformaLocked);
+    updateCurrencyControls();
+    const bool importerLocked = m_proformaLocked && hasCode(QStringLiteral("CODIGO_CLIENTE"));
+    setLookupEditable(Importador, !importerLocked);
+    setControlEnabled(B_EnderecoImportador, !importerLocked);
+}
+
+void VendaPanel::applyMarketEnabling()
+{
+    bool locked = false;
+    if (hasCode(QStringLiteral("CODIGO_PAIS"))) {
+        const auto country = run(sql::Pais, {{QStringLiteral("codigo_pais"), value(QStringLiteral("CODIGO_PAIS"))}});
+        locked = country.rowCount() > 0 && activeMarketCount(nullptr) == 1;
+    }
+    setLookupEditable(DestinoAbate, !locked);
+}
+
+void VendaPanel::showFirstSubTab()
+{
+    pcVenda->setCurrentWidget(tsNegociacao);
+}
+
+void VendaPanel::setIntegrationVisible(bool visible)
+{
+    lbTipoExportacao->setVisible(visible);
+    cbTipoExportacao->setVisible(visible);
+}
+
+void VendaPanel::openExportTypes()
+{
+    Q_TipoExportacao.close();
+    Q_TipoExportacao.open();
+}
+
+// ---------------------------------------------------------------- the parties
+
+bool VendaPanel::partyExit(const QString &codeField, const QString &nameField, const char *statement,
+                           const QString &inactiveMessage, QVariant *entity, QVariant *commissionType)
+{
+    QVariant name;
+    QVariant entityId;
+    const auto r = lookupCode(codeField, statement);
+    if (r.rowCount() > 0) {
+        name = r.value(0, 0);
+        entityId = r.value(0, 1);
+        if (commissionType)
+            *commissionType = r.value(0, 2);
+    }
+    setField(nameField, name);
+    if (entity)
+        *entity = entityId;
+    if (!name.isValid())
+        return true;
+    if (commissionType && value(QStringLiteral("TIPO_COMISSAO")).toString() != QLatin1String("S")
+        && !commissionType->isValid()) {
+        Dialogs::warning(tr("Agente não possui \"Tipo de Comissão\" informada no seu cadastro.") + QLatin1Char('\n')
+                             + tr("Somente agentes com Tipo de Comissão serão aceitos!"),
+                         Dialogs::warningCaption());
+    }
+    // A party without an entity is not tested.
+    if (entityId.isValid() && entityId.toDouble() != 0 && data::EntidadeAtiva(entityId.toDouble()) == 0) {
+        Dialogs::error(inactiveMessage);
+        return false;
+    }
+    return true;
+}
+
+bool VendaPanel::edtImportadorExit()
+{
+    QVariant entity;
+    if (!partyExit(QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("RAZAO_SOCIAL_CLIENTE"), sql::Cliente,
+                   tr("Atenção! Esse Importador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+                   &entity))
+        return false;
+    // The buyer defaults to the importer's entity where the company requires a buyer.
+    if (entity.isValid() && !hasCode(QStringLiteral("CODIGO_COMPRADOR"))
+        && buyerRequired()) {
+        setField(QStringLiteral("CODIGO_COMPRADOR"), entity);
+        setField(QStringLiteral("NOME_COMPRADOR"), value(QStringLiteral("RAZAO_SOCIAL_CLIENTE")));
+    }
+    return true;
+}
+
+bool VendaPanel::edtConsignatarioExit()
+{
+    return partyExit(QStringLiteral("CODIGO_CONSIGNATARIO"), QStringLiteral("RAZAO_SOCIAL_CONSIGNATARIO"), sql::Cliente,
+                     tr("Atenção! Esse Consignatário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+}
+
+bool VendaPanel::edtNotificadoExit()
+{
+    return partyExit(QStringLiteral("CODIGO_NOTIFICADO"), QStringLiteral("RAZAO_SOCIAL_NOTIFICADO"), sql::Cliente,
+                     tr("Atenção! Esse Notificador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+}
+
+bool VendaPanel::edtDespachanteExit()
+{
+    return partyExit(QStringLiteral("CODIGO_DESPACHANTE"), QStringLiteral("RAZAO_SOCIAL_DESPACHANTE"), sql::Despachante,
+                     tr("Atenção! Esse Despachante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+}
+
+bool VendaPanel::edtAgenteExit()
+{
+    QVariant commissionType;
+    return partyExit(QStringLiteral("CODIGO_AGENTE"), QStringLiteral("RAZAO_SOCIAL_AGENTE"), sql::Agente,
+                     tr("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+                     nullptr, &commissionType);
+}
+
+bool VendaPanel::edtCompradorExit()
+{
+    return partyExit(QStringLiteral("CODIGO_COMPRADOR"), QStringLiteral("NOME_COMPRADOR"), sql::Comprador,
+                     tr("Atenção! Esse Comprador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+}
+
+// ---------------------------------------------------------------- country and market
+
+int VendaPanel::activeMarketCount(std::vector<std::pair<QVariant, QVariant>> *markets) const
+{
+    const auto r = run(sql::MercadosDoPais, {{QStringLiteral("codigo_pais"), value(QStringLiteral("CODIGO_PAIS"))}});
+    if (markets) {
+        for (int i = 0; i < r.rowCount(); ++i)
+            markets->emplace_back(r.value(i, 0), r.value(i, 1));
+    }
+    return r.rowCount();
+}
+
+bool VendaPanel::edtPaisExit()
+{
+    countryRule();
+    return true;
+}
+
+void VendaPanel::countryRule()
+{
+    const QString market = QStringLiteral("ID_DESTINO_ABATE");
+    const QString marketName = QStringLiteral("DESCRICAO_DESTINO_ABATE");
+    bool marketLocked = false;
+    if (!hasCode(QStringLiteral("CODIGO_PAIS"))) {
+        setField(market, {});
+        setField(marketName, {});
+    } else {
+        const auto country = run(sql::Pais, {{QStringLiteral("codigo_pais"), value(QStringLiteral("CODIGO_PAIS"))}});
+        if (country.rowCount() == 0) {
+            Dialogs::warning(tr("País não cadastrado no Sistema"));
+            setField(QStringLiteral("DESCRICAO_PAIS"), {});
+            setField(QStringLiteral("CODIGO_PAIS"), {});
+            setField(market, {});
+            setField(marketName, {});
+        } else {
+            setField(QStringLiteral("DESCRICAO_PAIS"), country.value(0, 0));
+            std::vector<std::pair<QVariant, QVariant>> markets;
+            activeMarketCount(&markets);
+            if (markets.empty()) {
+                setField(market, {});
+                setField(marketName, {});
+            } else {
+                setField(market, markets.front().first);
+                setField(marketName, markets.front().second);
+                marketLocked = markets.size() == 1;
+            }
+        }
+    }
+    setLookupEditable(DestinoAbate, !marketLocked);
+    marketRule();
+}
+
+bool VendaPanel::edtDestinoAbateExit()
+{
+    return marketRule();
+}
+
+bool VendaPanel::marketRule()
+{
+    const QString market = QStringLiteral("ID_DESTINO_ABATE");
+    const QString marketName = QStringLiteral("DESCRICAO_DESTINO_ABATE");
+    const QString flag = QStringLiteral("EXIGE_CONTROLE_CONTRA_MARCA");
+    const QString volume = QStringLiteral("QUANTIDADE_MAXIMA_VOLUME");
+    const QString weight = QStringLiteral("QUANTIDADE_MAXIMA_PESO");
+    if (!hasCode(market)) {
+        for (const QString &f : {marketName, flag, volume, weight})
+            setField(f, {});
+        setCounterMarkFlag({});
+        return true;
+    }
+    if (!hasCode(QStringLiteral("CODIGO_PAIS"))) {
+        Dialogs::warning(tr("Informe o País"));
+        return false;
+    }
+    const auto r = run(sql::MercadoDoPais, {{QStringLiteral("id_destino_abate"), value(market)},
+                                            {QStringLiteral("codigo_pais"), value(QStringLiteral("CODIGO_PAIS"))}});
+    if (r.rowCount() == 0) {
+        Dialogs::error(tr("Destino não cadastrado ou inativo!"));
+        for (const QString &f : {market, marketName, flag})
+            setField(f, {});
+        setCounterMarkFlag({});
+        FocaControle(DestinoAbate.code);
+        return false;
+    }
+    setField(marketName, r.value(0, 0));
+    setField(flag, r.value(0, 1));
+    if (r.value(0, 1).toInt() == 1) {
+        setField(volume, r.value(0, 2));
+        setField(weight, r.value(0, 3));
+    }
+    setCounterMarkFlag(r.value(0, 1));
+    return true;
+}
+
+void VendaPanel::setCounterMarkFlag(const QVariant &flag)
+{
+    if (m_detail.tsContraMarca)
+        m_detail.setTabShown(m_detail.tsContraMarca, flag.toInt() == 1);
+}
+
+// ---------------------------------------------------------------- the other look-ups
+
+data::QueryResult VendaPanel::lookupCode(const QString &codeField, const char *statement) const
+{
+    if (!hasCode(codeField))
+        return {};
+    return run(statement, {{QStringLiteral("codigo"), value(codeField)}});
+}
+
+bool VendaPanel::edtMoedaExit()
+{
+    const auto r = lookupCode(QStringLiteral("CODIGO_MOEDA"), sql::Moeda);
+    const QVariant symbol = r.rowCount() ? r.value(0, 1) : QVariant();
+    setField(QStringLiteral("DESCRICAO_MOEDA"), r.rowCount() ? r.value(0, 0) : QVariant());
+    setField(QStringLiteral("CIFRA_MOEDA"), symbol);
+    emit currencySymbolChanged(symbol.toString());
+    return true;
+}
+
+bool VendaPanel::edtFormaPagamentoExit()
+{
+    const auto r = lookupCode(QStringLiteral("CODIGO_FORMA_PAGAMENTO"), sql::FormaPagamento);
+    setField(QStringLiteral("DESCRICAO_FORMA_PAGAMENTO"), r.rowCount() ? r.value(0, 0) : QVariant());
+    applyPrepaymentEnabling();
+    return true;
+}
+
+bool VendaPanel::edtIncotermsExit()
+{
+    const auto r = lookupCode(QStringLiteral("CODIGO_INCOTERMS"), sql::Incoterms);
+    setField(QStringLiteral("DESCRICAO_INCOTERMS"), r.rowCount() ? r.value(0, 0) : QVariant());
+    return true;
+}
+
+bool VendaPanel::edtBancoExit()
+{
+    const auto r = lookupCode(QStringLiteral("CODIGO_BANCO"), sql::Banco);
+    setField(QStringLiteral("NOME_BANCO"), r.rowCount() ? r.value(0, 0) : QVariant());
+    return true;
+}
+
+bool VendaPanel::edtPortoExit()
+{
+    if (!hasCode(QStringLiteral("PORTO_DESTINO"))) {
+        setField(QStringLiteral("DESCRICAO_PORTO"), {});
+        return true;
+    }
+    if (!hasCode(QStringLiteral("CODIGO_PAIS"))) {
+        Dialogs::error(tr("Informe o País de Origem!"));
+        return false;
+    }
+    const auto r = run(sql::PortoDoPais, {{QStringLiteral("porto"), value(QStringLiteral("PORTO_DESTINO"))},
+                                          {QStringLiteral("codigo_pais"), value(QStringLiteral("CODIGO_PAIS"))}});
+    if (r.rowCount() == 0) {
+        Dialogs::error(tr("Porto não cadastrado no Sistema ou não corresponte ao país informado!"));
+        return false;
+    }
+    setField(QStringLiteral("DESCRICAO_PORTO"), r.value(0, 0));
+    return true;
+}
+
+bool VendaPanel::edtIdiomaExit()
+{
+    if (!hasCode(QStringLiteral("ID_IDIOMA"))) {
+        setField(QStringLiteral("DESCRICAO_IDIOMA"), {});
+        return true;
+    }
+    const auto r = lookupCode(QStringLiteral("ID_IDIOMA"), sql::Idioma);
+    if (r.rowCount() == 0) {
+        Dialogs::error(tr("Idioma não cadastrado no Sistema!"));
+        setField(QStringLiteral("ID_IDIOMA"), {});
+        setField(QStringLiteral("DESCRICAO_IDIOMA"), {});
+        return false;
+    }
+    setField(QStringLiteral("DESCRICAO_IDIOMA"), r.value(0, 0));
+    return true;
+}
+
+// ---------------------------------------------------------------- bank texts
+
+void VendaPanel::B_BancoBrasilClick()
+{
+    if (!hasCode(QStringLiteral("CODIGO_BANCO"))) {
+        Dialogs::warning(tr("Informe o Banco."), Dialogs::warningCaption());
+        return;
+    }
+    const QVariant chosen = F_PesquisaGlobal5->Open(
+        QString::fromUtf8(sql::PesquisaObsBancoDoBanco), 1, 3, 3, pgWordSearch, QString(),
+        {{QStringLiteral("codigo_banco"), value(QStringLiteral("CODIGO_BANCO"))}});
+    if (!chosen.isValid())
+        return;
+    const auto r = run(sql::ObsBanco, {{QStringLiteral("id"), chosen}});
+    if (r.rowCount() > 0)
+        setField(QStringLiteral("BANCO_BRASIL"), r.value(0, 0).toString().left(BankTextLength));
+}
+
+void VendaPanel::B_BancoExteriorClick()
+{
+    const QVariant chosen =
+        F_PesquisaGlobal5->Open(QString::fromUtf8(sql::PesquisaObsBancos), 1, 3, 3, pgWordSearch, QString());
+    if (!chosen.isValid())
+        return;
+    const auto r = run(sql::ObsBanco, {{QStringLiteral("id"), chosen}});
+    if (r.rowCount() > 0)
+        setField(QStringLiteral("BANCO_EXTERIOR"), r.value(0, 0).toString().left(BankTextLength));
+}
+
+void VendaPanel::B_BancoCoResponsavelClick()
+{
+    const QVariant chosen =
+        F_PesquisaGlobal5->Open(QString::fromUtf8(sql::PesquisaBancoExterior), 1, 1, 3, pgWordSearch, QString());
+    if (chosen.isValid())
+        setField(QStringLiteral("BANCO_CO_RESPONSAVEL"), chosen);
+}
