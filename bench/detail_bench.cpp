@@ -5,10 +5,12 @@
 // Connects with the PG* environment as velta_app (session set-up as the host does it) to a
 // demo database (scale 100 for meaningful figures). ORDER defaults to the newest open order
 // with contract of company 1 that has an invoice. Best of RUNS (5):
-//   ours      - the path of "Detalhes": the list screen created (with its detail screen),
-//               its record opened on the order, the detail shown in consultation and
-//               painted, then the "Invoices" tab (the other tab with content) shown and
-//               painted, the screen closed and the list freed;
+//   ours      - the list's record opened on the order, the detail shown in consultation
+//               and painted, then the "Invoices" tab (the other tab with content) shown
+//               and painted, the screen closed: by one list and detail that exist already
+//               (detail_open), and as "Detalhes" of the query screen does it, creating the
+//               list (and with it the detail) and freeing it each time
+//               (detail_open_with_construction);
 //   reference - every statement that path sent, with the same values, through
 //               PQexecParams, every value read with PQgetvalue.
 // Prints "<name> ours=<s> reference=<s> ratio=<r>".
@@ -58,8 +60,33 @@ struct Statement
     std::vector<velta::data::EncodedValue> values;
 };
 
-// The screen's path; with a trace, the statements it sent.
-void screenPath(qint64 order, std::vector<Statement> *trace)
+// Opens the order in the list's record and shows it in the detail: painted, then the
+// "Invoices" tab (the other tab with content) shown and painted, then closed.
+void showOrder(TF_OrdemVendaExportacao &list, qint64 order)
+{
+    list.MainTable.close();
+    list.MainTable.setParam(QStringLiteral("codigo_empresa"), 1.0);
+    list.MainTable.setParam(QStringLiteral("CHAVE"), double(order));
+    list.MainTable.setParam(QStringLiteral("CATEGORIA"), QStringLiteral("C"));
+    list.MainTable.setParam(QStringLiteral("Situacao"), QStringLiteral("AB"));
+    list.MainTable.open();
+    if (list.MainTable.isEmpty()) {
+        std::fprintf(stderr, "detail_bench: order %lld not found\n", static_cast<long long>(order));
+        std::exit(2);
+    }
+    TF_OrdemVendaExportacaoDetalhe *detail = F_OrdemVendaExportacaoDetalhe;
+    QTimer::singleShot(0, detail, [detail] {
+        detail->repaint();
+        detail->PageControl->setCurrentWidget(detail->tsInvoices);
+        detail->repaint();
+        detail->close();
+    });
+    detail->Consulta();
+}
+
+// The path of "Detalhes": the list (and with it the detail) created, the order shown, the
+// list freed. With a trace, the statements it sent.
+void detailsPath(qint64 order, std::vector<Statement> *trace)
 {
     auto &db = velta::data::DataModule_Library->Database1;
     if (trace)
@@ -68,24 +95,7 @@ void screenPath(qint64 order, std::vector<Statement> *trace)
         };
     {
         auto list = std::make_unique<TF_OrdemVendaExportacao>();
-        list->MainTable.close();
-        list->MainTable.setParam(QStringLiteral("codigo_empresa"), 1.0);
-        list->MainTable.setParam(QStringLiteral("CHAVE"), double(order));
-        list->MainTable.setParam(QStringLiteral("CATEGORIA"), QStringLiteral("C"));
-        list->MainTable.setParam(QStringLiteral("Situacao"), QStringLiteral("AB"));
-        list->MainTable.open();
-        if (list->MainTable.isEmpty()) {
-            std::fprintf(stderr, "detail_bench: order %lld not found\n", static_cast<long long>(order));
-            std::exit(2);
-        }
-        TF_OrdemVendaExportacaoDetalhe *detail = F_OrdemVendaExportacaoDetalhe;
-        QTimer::singleShot(0, detail, [detail] {
-            detail->repaint();
-            detail->PageControl->setCurrentWidget(detail->tsInvoices);
-            detail->repaint();
-            detail->close();
-        });
-        detail->Consulta();
+        showOrder(*list, order);
     }
     db.statementTrace = nullptr;
 }
@@ -145,12 +155,24 @@ int main(int argc, char **argv)
     DBSync(nullptr, hostConn, nullptr);
 
     std::vector<Statement> trace;
-    screenPath(order, &trace); // warm-up, and the statements of the path
-    double ours = 1e9;
+    detailsPath(order, &trace); // warm-up, and the statements of the path
+    double withConstruction = 1e9;
     for (int i = 0; i < runs; ++i) {
         const auto t0 = Clock::now();
-        screenPath(order, nullptr);
-        ours = std::min(ours, seconds(t0, Clock::now()));
+        detailsPath(order, nullptr);
+        withConstruction = std::min(withConstruction, seconds(t0, Clock::now()));
+    }
+    // The same order shown again and again by one list and detail (as the list's Altera
+    // does): the opening of the detail itself, without building the screens.
+    double ours = 1e9;
+    {
+        TF_OrdemVendaExportacao list;
+        showOrder(list, order);
+        for (int i = 0; i < runs; ++i) {
+            const auto t0 = Clock::now();
+            showOrder(list, order);
+            ours = std::min(ours, seconds(t0, Clock::now()));
+        }
     }
 
     PGconn *ref = connectApp(db);
@@ -166,6 +188,8 @@ int main(int argc, char **argv)
     PQfinish(ref);
     std::fprintf(stderr, "order %lld, %zu statements\n", static_cast<long long>(order), trace.size());
     std::printf("detail_open ours=%.4f reference=%.4f ratio=%.2f\n", ours, reference, ours / reference);
+    std::printf("detail_open_with_construction ours=%.4f reference=%.4f ratio=%.2f\n", withConstruction, reference,
+                withConstruction / reference);
     LibExit();
     PQfinish(hostConn);
     return 0;

@@ -25,7 +25,11 @@ TDBMemo::~TDBMemo() = default;
 void TDBMemo::showValue()
 {
     const QScopedValueRollback<bool> showing(m_showing, true);
-    setPlainText(data::valueToText(m_link->value()));
+    const QString text = data::valueToText(m_link->value());
+    // Setting a text lays the document out again: skip it when the memo shows it already
+    // (most memos of a record are empty, and every open and record move comes here).
+    if (m_pending->isPending() || text != toPlainText())
+        setPlainText(text);
     m_pending->setPending(false);
 }
 
