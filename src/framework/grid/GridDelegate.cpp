@@ -12,6 +12,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace velta::framework {
 
@@ -127,37 +130,93 @@ void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, cons
     QStyledItemDelegate::setModelData(editor, model, index);
 }
 
+void GridDelegate::measure(const QStyle *style, const QStyleOptionViewItem &option) const
+{
+    if (style == m_measuredStyle)
+        return;
+    QStyleOptionViewItem probe = option;
+    probe.features |= QStyleOptionViewItem::HasCheckIndicator;
+    m_checkSize = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &probe, option.widget).size();
+    m_textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
+    m_measuredStyle = style;
+}
+
 QRect GridDelegate::checkRect(const QStyleOptionViewItem &option) const
 {
     const QWidget *widget = option.widget;
-    const QStyle *style = widget ? widget->style() : QApplication::style();
-    QStyleOptionViewItem probe = option;
-    probe.features |= QStyleOptionViewItem::HasCheckIndicator;
-    const QSize size = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &probe, widget).size();
-    return QStyle::alignedRect(option.direction, Qt::AlignCenter, size, option.rect);
+    measure(widget ? widget->style() : QApplication::style(), option);
+    return QStyle::alignedRect(option.direction, Qt::AlignCenter, m_checkSize, option.rect);
 }
 
 void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    if (!isCheckColumn(index)) {
+    const GridModel *model = gridModelOf(index);
+    const QWidget *widget = option.widget;
+    if (!model || (widget && widget->testAttribute(Qt::WA_StyleSheet)) || !option.showDecorationSelected
+        || (option.state & QStyle::State_Editing)) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
-    QStyleOptionViewItem cell = option;
-    initStyleOption(&cell, index);
-    const QWidget *widget = option.widget;
     QStyle *style = widget ? widget->style() : QApplication::style();
-    const bool checked = cell.checkState == Qt::Checked;
-    cell.features &= ~QStyleOptionViewItem::HasCheckIndicator;
-    cell.text.clear();
-    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    measure(style, option);
 
-    QStyleOptionViewItem box = option;
-    box.rect = checkRect(option);
-    box.state = (option.state & ~QStyle::State_HasFocus) | (checked ? QStyle::State_On : QStyle::State_Off);
-    if (!(index.flags() & Qt::ItemIsUserCheckable))
-        box.state &= ~QStyle::State_Enabled;
-    style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, widget);
+    // The colour group and the selection as the style's item view panel takes them.
+    QPalette::ColorGroup group = (widget ? widget->isEnabled() : bool(option.state & QStyle::State_Enabled))
+                                     ? QPalette::Normal
+                                     : QPalette::Disabled;
+    if (group == QPalette::Normal && !(option.state & QStyle::State_Active))
+        group = QPalette::Inactive;
+    const bool selected = option.state & QStyle::State_Selected;
+    if (selected)
+        painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+
+    if (model->column(index.column()).isCheckBox()) {
+        QStyleOptionViewItem box = option;
+        box.rect = QStyle::alignedRect(option.direction, Qt::AlignCenter, m_checkSize, option.rect);
+        const bool checked = Qt::CheckState(model->data(index, Qt::CheckStateRole).toInt()) == Qt::Checked;
+        box.state = (option.state & ~QStyle::State_HasFocus) | (checked ? QStyle::State_On : QStyle::State_Off);
+        if (!(model->flags(index) & Qt::ItemIsUserCheckable))
+            box.state &= ~QStyle::State_Enabled;
+        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, widget);
+    } else if (const QString text = model->data(index, Qt::DisplayRole).toString(); !text.isEmpty()) {
+        QColor color;
+        if (selected) {
+            color = option.palette.color(group, QPalette::HighlightedText);
+        } else {
+            // The row's colour (a QBrush, as the style takes it from the model).
+            const QVariant foreground = model->data(index, Qt::ForegroundRole);
+            color = foreground.isValid() ? foreground.value<QBrush>().color() : option.palette.color(group, QPalette::Text);
+        }
+        const QVariant aligned = model->data(index, Qt::TextAlignmentRole);
+        const Qt::Alignment alignment = aligned.isValid() ? Qt::Alignment(aligned.toInt()) : option.displayAlignment;
+        const QRect area = option.rect.adjusted(m_textMargin, 0, -m_textMargin, 0);
+        if (option.font != m_font || !m_lineHeight) {
+            const QFontMetricsF metrics(option.font);
+            m_font = option.font;
+            m_lineHeight = qCeil(metrics.ascent() + metrics.descent());
+        }
+        // The line placed on whole pixels as the style places it, the text aligned in it.
+        const QRect line = QStyle::alignedRect(option.direction, (alignment & Qt::AlignVertical_Mask) | Qt::AlignLeft,
+                                               QSize(area.width(), m_lineHeight), area);
+        painter->save();
+        painter->setFont(option.font);
+        painter->setPen(color);
+        painter->setClipRect(option.rect, Qt::IntersectClip);
+        painter->drawText(line,
+                          int(QStyle::visualAlignment(option.direction, alignment & Qt::AlignHorizontal_Mask))
+                              | Qt::AlignTop | Qt::TextSingleLine,
+                          option.fontMetrics.elidedText(text, option.textElideMode, area.width()));
+        painter->restore();
+    }
+
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = option.rect;
+        focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+        focus.backgroundColor = option.palette.color(group, selected ? QPalette::Highlight : QPalette::Window);
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+    }
 }
 
 bool GridDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,

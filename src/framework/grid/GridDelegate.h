@@ -5,7 +5,13 @@
 // format through a numeric edit (TNumEdit), the rest through a line edit. Enter in a cell
 // editor stores the value and moves to the next column; Esc reverts the cell (and is not
 // taken by the window's Esc shortcut).
+//
+// Cells of a GridModel are painted here directly (background, selection, focus frame,
+// elided text in the column's alignment and the row's colour, the style drawing only the
+// check boxes), as the style would paint them but without its per-cell layout work; other
+// models, style sheets and cells being edited go through the style.
 
+#include <QFont>
 #include <QStyledItemDelegate>
 
 class QAbstractItemView;
@@ -35,8 +41,15 @@ protected:
 
 private:
     QRect checkRect(const QStyleOptionViewItem &option) const;
+    // The style's measures used for every cell, asked for once per style.
+    void measure(const QStyle *style, const QStyleOptionViewItem &option) const;
 
     QAbstractItemView *m_view;
+    mutable const QStyle *m_measuredStyle = nullptr;
+    mutable int m_textMargin = 0;
+    mutable QSize m_checkSize;
+    mutable QFont m_font; // the font of m_lineHeight
+    mutable int m_lineHeight = 0;
 };
 
 } // namespace velta::framework

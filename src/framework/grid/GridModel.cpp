@@ -184,6 +184,25 @@ int GridModel::addColumn(const GridColumn &column)
     return columnCount() - 1;
 }
 
+void GridModel::setColumns(std::vector<GridColumn> columns)
+{
+    if (columns.empty()) {
+        clearColumns();
+        return;
+    }
+    beginResetModel();
+    m_ownColumns = true;
+    m_columns = std::move(columns);
+    m_columnBand.assign(m_columns.size(), -1);
+    m_bands.clear();
+    resolveColumns();
+    invalidateFooter();
+    m_colorRow = -1;
+    endResetModel();
+    emit columnLayoutChanged();
+    emit footerChanged();
+}
+
 void GridModel::clearColumns()
 {
     beginResetModel();

@@ -52,6 +52,10 @@ public:
 
     // ---- columns. Without columns of its own the model shows every field of the dataset.
     int addColumn(const GridColumn &column);
+    // All the columns at once, in place of the ones there were (and their bands): views lay
+    // themselves out once instead of once per column. An empty list shows the dataset's
+    // fields again, as clearColumns() does.
+    void setColumns(std::vector<GridColumn> columns);
     void clearColumns();
     const GridColumn &column(int column) const { return m_columns.at(size_t(column)); }
     // The first column of the field (ignoring case); -1 when none.

@@ -29,6 +29,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <iterator>
+#include <vector>
+
 using namespace velta;
 using framework::GridColumn;
 
@@ -99,11 +102,16 @@ GridColumn columnOf(const ColumnSpec &spec)
     return column;
 }
 
+// The grid's columns in one go (one layout of the grid), `extra` after the listed ones.
 template <size_t N>
-void addColumns(framework::GridModel *model, const ColumnSpec (&specs)[N])
+void setGridColumns(framework::GridModel *model, const ColumnSpec (&specs)[N], std::vector<GridColumn> extra = {})
 {
+    std::vector<GridColumn> columns;
+    columns.reserve(N + extra.size());
     for (const ColumnSpec &spec : specs)
-        model->addColumn(columnOf(spec));
+        columns.push_back(columnOf(spec));
+    columns.insert(columns.end(), std::make_move_iterator(extra.begin()), std::make_move_iterator(extra.end()));
+    model->setColumns(std::move(columns));
 }
 
 // Every change of a column makes the grid lay itself out again: a column is changed only
@@ -234,8 +242,7 @@ void TF_ConsultaOrdensVenda::buildLayout()
     cxGrid1 = new framework::TDBGrid(&DS_OrdensVenda, m_ordensBox);
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     auto *m1 = cxGrid1->gridModel();
-    addColumns(m1, OrdensColumns);
-    m1->addColumn(GridColumn(QStringLiteral("ID_ORDEM_VENDA")).setVisible(false));
+    setGridColumns(m1, OrdensColumns, {GridColumn(QStringLiteral("ID_ORDEM_VENDA")).setVisible(false)});
     ordens->addWidget(cxGrid1, 1);
     auto *marks = new QVBoxLayout;
     auto speedButton = [this](const QString &name, QStyle::StandardPixmap icon) {
@@ -264,7 +271,7 @@ void TF_ConsultaOrdensVenda::buildLayout()
     cxGrid2 = new framework::TDBGrid(&DS_Produtos, m_produtosBox);
     cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
     auto *m2 = cxGrid2->gridModel();
-    addColumns(m2, ProdutosColumns);
+    setGridColumns(m2, ProdutosColumns);
     m2->addBand(QString(), {QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("DESCRICAO"), QStringLiteral("PROGRAMADO")});
     m2->addBand(tr("Produção"), {QStringLiteral("PRODUZIDO"), QStringLiteral("A_PRODUZIR")});
     m2->addBand(tr("Expedição"), {QStringLiteral("EXPEDIDO"), QStringLiteral("A_EXPEDIR")});
@@ -279,7 +286,7 @@ void TF_ConsultaOrdensVenda::buildLayout()
     cxGrid3 = new framework::TDBGrid(&DS_OrdensProducao, m_producaoBox);
     cxGrid3->setObjectName(QStringLiteral("cxGrid3"));
     auto *m3 = cxGrid3->gridModel();
-    addColumns(m3, ProducaoColumns);
+    setGridColumns(m3, ProducaoColumns);
     m3->setRowColor([m3](int row) {
         return m3->rawValue(row, QStringLiteral("DESCRICAO_SITUACAO")).toString() == QLatin1String("Ativa")
                    ? QColor(Qt::red) : QColor();

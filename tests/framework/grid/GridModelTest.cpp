@@ -400,4 +400,36 @@ TEST_F(GridModelTest, WithoutColumnsShowsTheFields)
     EXPECT_FALSE(model.isColumnVisible(2));
 }
 
+// Catches a batch of columns that resets the model more than once, announces columns one by
+// one, keeps the bands of the columns it replaced, or does not go back to the dataset's
+// fields when empty.
+TEST_F(GridModelTest, SetColumnsReplacesTheColumnsInOneReset)
+{
+    ModelTesterWarnings warnings;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    openOrders(ds);
+    model.addColumn(GridColumn(QStringLiteral("ID")));
+    model.addBand(QStringLiteral("Velha"), {QStringLiteral("ID")});
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(&model, &QAbstractItemModel::columnsInserted);
+    QSignalSpy layout(&model, &GridModel::columnLayoutChanged);
+    model.setColumns({GridColumn(QStringLiteral("REFERENCIA"), QStringLiteral("Ordem")),
+                      GridColumn(QStringLiteral("QUANTIDADE")).setFooterSum(QStringLiteral("#,##0.00")),
+                      GridColumn(QStringLiteral("IMPRIMIR")).setCheckBox()});
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(inserted.count(), 0);
+    EXPECT_EQ(layout.count(), 1);
+    ASSERT_EQ(model.columnCount(), 3);
+    EXPECT_EQ(model.fieldName(1), "QUANTIDADE");
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal), QVariant(QStringLiteral("Ordem")));
+    EXPECT_EQ(shown(2, 0), "OV-003");
+    EXPECT_EQ(model.index(2, 2).data(Qt::CheckStateRole), Qt::Checked);
+    EXPECT_EQ(model.footerText(1), "650,75");
+    EXPECT_EQ(model.bandCount(), 0);
+    EXPECT_EQ(model.bandOf(0), -1);
+    model.setColumns({});
+    EXPECT_EQ(model.columnCount(), ds.fieldCount());
+    EXPECT_EQ(warnings.take(), QStringList());
+}
+
 } // namespace

@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -253,6 +255,53 @@ TEST_F(TDBGridTest, FooterShowsTheSumsBelowTheRows)
     ds.field(QStringLiteral("quantidade")).setValue(1000.5);
     EXPECT_EQ(grid->gridModel()->footerText(Quantidade), "1.550,75");
     EXPECT_TRUE(grid->isColumnHidden(Id));
+}
+
+// Catches the grid's own cell painting drifting from the style's look: background,
+// selection, text position, alignment, eliding and the row's colour must come out pixel
+// for pixel as the standard delegate draws them.
+TEST_F(TDBGridTest, CellsArePaintedAsTheStyleDrawsThem)
+{
+    showGrid();
+    grid->gridModel()->setRowColor([](int row) { return row == 3 ? QColor(Qt::red) : QColor(); });
+    struct Case { const char *name; int row; int column; bool selected; int width; };
+    const Case cases[] = {
+        {"text", 1, Referencia, false, 0},
+        {"number on the right", 1, Quantidade, false, 0},
+        {"selected", 0, Situacao, true, 0},
+        {"lookup text", 1, Tipo, false, 0},
+        {"elided", 2, Situacao, false, 30},
+        {"row colour", 3, Situacao, false, 0},
+        {"row colour selected", 3, Referencia, true, 0},
+        {"empty", 2, Tipo, false, 0},
+    };
+    QAbstractItemDelegate *ours = grid->itemDelegate();
+    QStyledItemDelegate standard;
+    for (const Case &c : cases) {
+        const QModelIndex index = grid->model()->index(c.row, c.column);
+        QStyleOptionViewItem option;
+        option.initFrom(grid);
+        option.widget = grid;
+        option.state |= QStyle::State_Active | QStyle::State_Enabled;
+        if (c.selected)
+            option.state |= QStyle::State_Selected;
+        option.font = grid->font();
+        option.fontMetrics = grid->fontMetrics();
+        option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        option.textElideMode = Qt::ElideRight;
+        option.showDecorationSelected = true;
+        option.rect = QRect(QPoint(0, 0), QSize(c.width > 0 ? c.width : grid->columnWidth(c.column),
+                                                grid->rowHeight(c.row) - 1));
+        const auto paintWith = [&](QAbstractItemDelegate *delegate) {
+            QImage image(option.rect.size(), QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setFont(grid->font());
+            delegate->paint(&painter, option, index);
+            return image;
+        };
+        EXPECT_EQ(paintWith(ours), paintWith(&standard)) << c.name;
+    }
 }
 
 } // namespace
