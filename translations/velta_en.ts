@@ -6,12 +6,12 @@
     <message>
         <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="+48"/>
         <source>&amp;Desfazer Encerramento Expedição</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Undo Shipping Closure</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Encerrar Expedição</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Close Shipping</translation>
     </message>
 </context>
 <context>
@@ -487,134 +487,134 @@
     <message>
         <location filename="../src/screens/export_order/U_OrdemVendaExportacao.cpp" line="+201"/>
         <source>Ordem Venda de Exportação</source>
-        <translation type="unfinished"></translation>
+        <translation>Export Sales Order</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pes&amp;quisa Avançada</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Advanced Search</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Localizar Invoice</source>
-        <translation type="unfinished"></translation>
+        <translation>Locate Invoice</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Empresa</source>
-        <translation type="unfinished">Company</translation>
+        <translation>Company</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Situação</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Categoria</source>
-        <translation type="unfinished">Category</translation>
+        <translation>Category</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Abertas</source>
-        <translation type="unfinished">Open</translation>
+        <translation>Open</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Fechadas</source>
-        <translation type="unfinished">Closed</translation>
+        <translation>Closed</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Ambas</source>
-        <translation type="unfinished">Both</translation>
+        <translation>Both</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Com Contrato</source>
-        <translation type="unfinished">With Contract</translation>
+        <translation>With Contract</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Sem Contrato</source>
-        <translation type="unfinished">Without Contract</translation>
+        <translation>Without Contract</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Integração</source>
-        <translation type="unfinished"></translation>
+        <translation>Integration</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nº. Ordem V.</source>
-        <translation type="unfinished"></translation>
+        <translation>S. Order No.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Descrição</source>
-        <translation type="unfinished">Description</translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cliente</source>
-        <translation type="unfinished">Customer</translation>
+        <translation>Customer</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+6"/>
         <location line="+2"/>
         <source>Razão Social</source>
-        <translation type="unfinished"></translation>
+        <translation>Company Name</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>No. Referência Frigorifico</source>
-        <translation type="unfinished"></translation>
+        <translation>Packer Reference No.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No. Referência Cliente</source>
-        <translation type="unfinished"></translation>
+        <translation>Customer Reference No.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data Criação</source>
-        <translation type="unfinished"></translation>
+        <translation>Creation Date</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Containers</source>
-        <translation type="unfinished"></translation>
+        <translation>Containers</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Consignatário</source>
-        <translation type="unfinished"></translation>
+        <translation>Consignee</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Notificado</source>
-        <translation type="unfinished"></translation>
+        <translation>Notify Party</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>País</source>
-        <translation type="unfinished"></translation>
+        <translation>Country</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Porto</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fechamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Closing</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Produtos</source>
-        <translation type="unfinished">Products</translation>
+        <translation>Products</translation>
     </message>
 </context>
 <context>
@@ -622,22 +622,22 @@
     <message>
         <location filename="../src/screens/export_order/U_OrdemVendaExportacaoComplemento.cpp" line="+80"/>
         <source>Complemento Ordem Venda Exportação</source>
-        <translation type="unfinished"></translation>
+        <translation>Export Sales Order Supplement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Endereço Notificado</source>
-        <translation type="unfinished"></translation>
+        <translation>Notify Party Address</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Endereço Importador</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer Address</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Endereço Consignatário</source>
-        <translation type="unfinished"></translation>
+        <translation>Consignee Address</translation>
     </message>
 </context>
 <context>
@@ -645,137 +645,137 @@
     <message>
         <location filename="../src/screens/export_order/U_OrdemVendaExportacaoDetalhe.cpp" line="+189"/>
         <source>Detalhes Ordem Venda de Exportação</source>
-        <translation type="unfinished"></translation>
+        <translation>Export Sales Order Details</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Imprimir</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Print</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Imprimir Ordem de Venda</source>
-        <translation type="unfinished"></translation>
+        <translation>Print Sales Order</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Integrar OSGT</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrate OSGT</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Empresa</source>
-        <translation type="unfinished">Company</translation>
+        <translation>Company</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ordem Venda</source>
-        <translation type="unfinished">Sales Order</translation>
+        <translation>Sales Order</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Descrição</source>
-        <translation type="unfinished">Description</translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Usuário Digitação</source>
-        <translation type="unfinished"></translation>
+        <translation>Entered By</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Integração</source>
-        <translation type="unfinished"></translation>
+        <translation>Integration</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operação</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Categoria</source>
-        <translation type="unfinished">Category</translation>
+        <translation>Category</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Com Contrato</source>
-        <translation type="unfinished">With Contract</translation>
+        <translation>With Contract</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sem Contrato</source>
-        <translation type="unfinished">Without Contract</translation>
+        <translation>Without Contract</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exportação Direta</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct Export</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exportação Indireta (Estoque)</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirect Export (Stock)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exportação Indireta (Compra)</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirect Export (Purchase)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Venda</source>
-        <translation type="unfinished"></translation>
+        <translation>Sales</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Produtos</source>
-        <translation type="unfinished">Products</translation>
+        <translation>Products</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Contra Marca</source>
-        <translation type="unfinished"></translation>
+        <translation>Counter-Mark</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Produção</source>
-        <translation type="unfinished">Production</translation>
+        <translation>Production</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ordem Compra</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase Order</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invoices</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoices</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Financeiro</source>
-        <translation type="unfinished"></translation>
+        <translation>Financial</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Documentos</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Documentos Anexos</source>
-        <translation type="unfinished"></translation>
+        <translation>Attached Documents</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ordens Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Payment Orders</translation>
     </message>
 </context>
 <context>
@@ -1282,402 +1282,402 @@ Please check whether one of them is installed!</translation>
 <context>
     <name>VendaPanel</name>
     <message>
-        <location filename="../src/screens/export_order/VendaPanel.cpp" line="+193"/>
+        <location filename="../src/screens/export_order/VendaPanel.cpp" line="+178"/>
         <source>Informe um País</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a country</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+845"/>
+        <location filename="../src/screens/export_order/VendaRules.cpp" line="+522"/>
         <source>Informe o País de Origem!</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the country of origin!</translation>
     </message>
     <message>
-        <location line="-535"/>
+        <location line="+310"/>
         <source>Negociação</source>
-        <translation type="unfinished"></translation>
+        <translation>Negotiation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Condições</source>
-        <translation type="unfinished"></translation>
+        <translation>Terms</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+33"/>
         <source>Dados Bancários</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank Details</translation>
     </message>
     <message>
         <location line="-32"/>
         <source>Exigências</source>
-        <translation type="unfinished"></translation>
+        <translation>Requirements</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No. Referência Frigorífico</source>
-        <translation type="unfinished"></translation>
+        <translation>Packer Reference No.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No. Referência Cliente</source>
-        <translation type="unfinished"></translation>
+        <translation>Customer Reference No.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>País</source>
-        <translation type="unfinished"></translation>
+        <translation>Country</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Moeda</source>
-        <translation type="unfinished"></translation>
+        <translation>Currency</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mercado Destino</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination Market</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Proforma</source>
-        <translation type="unfinished"></translation>
+        <translation>Proforma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Idioma</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tipo Exportação</source>
-        <translation type="unfinished"></translation>
+        <translation>Export Type</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Importador</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Consignatário</source>
-        <translation type="unfinished"></translation>
+        <translation>Consignee</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Ao Portador</source>
-        <translation type="unfinished"></translation>
+        <translation>To Bearer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>A Ordem de</source>
-        <translation type="unfinished"></translation>
+        <translation>To the Order of</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Notificado</source>
-        <translation type="unfinished"></translation>
+        <translation>Notify Party</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Despachante Padrão</source>
-        <translation type="unfinished"></translation>
+        <translation>Default Customs Broker</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Comprador</source>
-        <translation type="unfinished"></translation>
+        <translation>Buyer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shipper</source>
-        <translation type="unfinished"></translation>
+        <translation>Shipper</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Marca</source>
-        <translation type="unfinished"></translation>
+        <translation>Brand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Endereço Importador</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer Address</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Endereço Notificado</source>
-        <translation type="unfinished"></translation>
+        <translation>Notify Party Address</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Endereço Consignatário</source>
-        <translation type="unfinished"></translation>
+        <translation>Consignee Address</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Comissão</source>
-        <translation type="unfinished"></translation>
+        <translation>Commission</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Agente</source>
-        <translation type="unfinished"></translation>
+        <translation>Agent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Percentual</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Conta Gráfica</source>
-        <translation type="unfinished"></translation>
+        <translation>Running Account</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Remeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Remit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Sem Comissão</source>
-        <translation type="unfinished"></translation>
+        <translation>No Commission</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pago em Território Nacional</source>
-        <translation type="unfinished"></translation>
+        <translation>Paid Domestically</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Deduzido da Fatura</source>
-        <translation type="unfinished"></translation>
+        <translation>Deducted from Invoice</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Shiping Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Shipping Marks</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Forma Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Payment Terms</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brand</source>
-        <translation type="unfinished"></translation>
+        <translation>Brand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Validity</source>
-        <translation type="unfinished"></translation>
+        <translation>Validity</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Packing</source>
-        <translation type="unfinished"></translation>
+        <translation>Packing</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Insurance</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+21"/>
         <source>Observação</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarks</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>Porto Destino</source>
-        <translation type="unfinished"></translation>
+        <translation>Port of Destination</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shipments Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Shipment Date</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shipments Date Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Shipment End Date</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pré-Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepayment</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Produção</source>
-        <translation type="unfinished">Production</translation>
+        <translation>Production</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Faturamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoicing</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Incoterms</source>
-        <translation type="unfinished"></translation>
+        <translation>Incoterms</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Código</source>
-        <translation type="unfinished">Code</translation>
+        <translation>Code</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Observações</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarks</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Banco Beneficiário</source>
-        <translation type="unfinished"></translation>
+        <translation>Beneficiary Bank</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Banco do Cliente</source>
-        <translation type="unfinished"></translation>
+        <translation>Customer&apos;s Bank</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Banco Co-responsável</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondent Bank</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Possui Exigências</source>
-        <translation type="unfinished"></translation>
+        <translation>Has Requirements</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Requer Inspeção</source>
-        <translation type="unfinished"></translation>
+        <translation>Requires Inspection</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Inspetor</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspector</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Licença Importação</source>
-        <translation type="unfinished"></translation>
+        <translation>Import Licence</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Outras Instruções</source>
-        <translation type="unfinished"></translation>
+        <translation>Other Instructions</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Texto Exigência</source>
-        <translation type="unfinished"></translation>
+        <translation>Requirement Text</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Anexos Exigência</source>
-        <translation type="unfinished"></translation>
+        <translation>Requirement Attachments</translation>
     </message>
     <message>
-        <location line="+167"/>
+        <location filename="../src/screens/export_order/VendaRules.cpp" line="-301"/>
         <source>Não é possivel aterar a comissão de uma ordem de venda que ja gerou invoices!</source>
-        <translation type="unfinished"></translation>
+        <translation>The commission of a sales order that has already generated invoices cannot be changed!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Altere a comissão dentro do detalhe invoice!</source>
-        <translation type="unfinished"></translation>
+        <translation>Change the commission in the invoice detail!</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>Agente não possui &quot;Tipo de Comissão&quot; informada no seu cadastro.</source>
-        <translation type="unfinished"></translation>
+        <translation>The agent has no &quot;Commission Type&quot; in its registration.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Somente agentes com Tipo de Comissão serão aceitos!</source>
-        <translation type="unfinished"></translation>
+        <translation>Only agents with a Commission Type are accepted!</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Atenção! Esse Importador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! This importer is inactive in the system. Check the Entity Register! </translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Atenção! Esse Consignatário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! This consignee is inactive in the system. Check the Entity Register! </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Atenção! Esse Notificador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! This notify party is inactive in the system. Check the Entity Register! </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Atenção! Esse Despachante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! This customs broker is inactive in the system. Check the Entity Register! </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! This agent is inactive in the system. Check the Entity Register! </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Atenção! Esse Comprador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! This buyer is inactive in the system. Check the Entity Register! </translation>
     </message>
     <message>
         <location line="+32"/>
         <source>País não cadastrado no Sistema</source>
-        <translation type="unfinished"></translation>
+        <translation>Country not registered in the system</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Informe o País</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the country</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Destino não cadastrado ou inativo!</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination not registered or inactive!</translation>
     </message>
     <message>
         <location line="+77"/>
         <source>Porto não cadastrado no Sistema ou não corresponte ao país informado!</source>
-        <translation type="unfinished"></translation>
+        <translation>Port not registered in the system or not matching the country entered!</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Idioma não cadastrado no Sistema!</source>
-        <translation type="unfinished"></translation>
+        <translation>Language not registered in the system!</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Informe o Banco.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the bank.</translation>
     </message>
 </context>
 <context>

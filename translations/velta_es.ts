@@ -6,12 +6,12 @@
     <message>
         <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="+48"/>
         <source>&amp;Desfazer Encerramento Expedição</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer Cierre de Expedición</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Encerrar Expedição</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar Expedición</translation>
     </message>
 </context>
 <context>
@@ -487,134 +487,134 @@
     <message>
         <location filename="../src/screens/export_order/U_OrdemVendaExportacao.cpp" line="+201"/>
         <source>Ordem Venda de Exportação</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de Venta de Exportación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pes&amp;quisa Avançada</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda &amp;Avanzada</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Localizar Invoice</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar Factura</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Empresa</source>
-        <translation type="unfinished">Empresa</translation>
+        <translation>Empresa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Situação</source>
-        <translation type="unfinished">Situación</translation>
+        <translation>Situación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Categoria</source>
-        <translation type="unfinished">Categoría</translation>
+        <translation>Categoría</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Abertas</source>
-        <translation type="unfinished">Abiertas</translation>
+        <translation>Abiertas</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Fechadas</source>
-        <translation type="unfinished">Cerradas</translation>
+        <translation>Cerradas</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Ambas</source>
-        <translation type="unfinished">Ambas</translation>
+        <translation>Ambas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Com Contrato</source>
-        <translation type="unfinished">Con Contrato</translation>
+        <translation>Con Contrato</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Sem Contrato</source>
-        <translation type="unfinished">Sin Contrato</translation>
+        <translation>Sin Contrato</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Integração</source>
-        <translation type="unfinished"></translation>
+        <translation>Integración</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nº. Ordem V.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº Orden V.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Descrição</source>
-        <translation type="unfinished">Descripción</translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cliente</source>
-        <translation type="unfinished">Cliente</translation>
+        <translation>Cliente</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+6"/>
         <location line="+2"/>
         <source>Razão Social</source>
-        <translation type="unfinished"></translation>
+        <translation>Razón Social</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>No. Referência Frigorifico</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº Referencia Frigorífico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No. Referência Cliente</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº Referencia Cliente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data Criação</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha Creación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Containers</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenedores</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Consignatário</source>
-        <translation type="unfinished"></translation>
+        <translation>Consignatario</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Notificado</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>País</source>
-        <translation type="unfinished"></translation>
+        <translation>País</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Porto</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fechamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Produtos</source>
-        <translation type="unfinished">Productos</translation>
+        <translation>Productos</translation>
     </message>
 </context>
 <context>
@@ -622,22 +622,22 @@
     <message>
         <location filename="../src/screens/export_order/U_OrdemVendaExportacaoComplemento.cpp" line="+80"/>
         <source>Complemento Ordem Venda Exportação</source>
-        <translation type="unfinished"></translation>
+        <translation>Complemento Orden de Venta de Exportación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Endereço Notificado</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección Notificado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Endereço Importador</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección Importador</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Endereço Consignatário</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección Consignatario</translation>
     </message>
 </context>
 <context>
@@ -645,137 +645,137 @@
     <message>
         <location filename="../src/screens/export_order/U_OrdemVendaExportacaoDetalhe.cpp" line="+189"/>
         <source>Detalhes Ordem Venda de Exportação</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles de la Orden de Venta de Exportación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Imprimir</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Imprimir Ordem de Venda</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir Orden de Venta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Integrar OSGT</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrar OSGT</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Empresa</source>
-        <translation type="unfinished">Empresa</translation>
+        <translation>Empresa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ordem Venda</source>
-        <translation type="unfinished">Orden Venta</translation>
+        <translation>Orden Venta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Descrição</source>
-        <translation type="unfinished">Descripción</translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Usuário Digitação</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario Registro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Integração</source>
-        <translation type="unfinished"></translation>
+        <translation>Integración</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operação</source>
-        <translation type="unfinished"></translation>
+        <translation>Operación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Categoria</source>
-        <translation type="unfinished">Categoría</translation>
+        <translation>Categoría</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Com Contrato</source>
-        <translation type="unfinished">Con Contrato</translation>
+        <translation>Con Contrato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sem Contrato</source>
-        <translation type="unfinished">Sin Contrato</translation>
+        <translation>Sin Contrato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exportação Direta</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportación Directa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exportação Indireta (Estoque)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportación Indirecta (Stock)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exportação Indireta (Compra)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportación Indirecta (Compra)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Venda</source>
-        <translation type="unfinished"></translation>
+        <translation>Venta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Produtos</source>
-        <translation type="unfinished">Productos</translation>
+        <translation>Productos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Contra Marca</source>
-        <translation type="unfinished"></translation>
+        <translation>Contramarca</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Produção</source>
-        <translation type="unfinished">Producción</translation>
+        <translation>Producción</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ordem Compra</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden Compra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invoices</source>
-        <translation type="unfinished"></translation>
+        <translation>Facturas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Financeiro</source>
-        <translation type="unfinished"></translation>
+        <translation>Financiero</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Documentos</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Documentos Anexos</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos Adjuntos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ordens Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Órdenes de Pago</translation>
     </message>
 </context>
 <context>
@@ -1282,402 +1282,402 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>VendaPanel</name>
     <message>
-        <location filename="../src/screens/export_order/VendaPanel.cpp" line="+193"/>
+        <location filename="../src/screens/export_order/VendaPanel.cpp" line="+178"/>
         <source>Informe um País</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique un País</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+845"/>
+        <location filename="../src/screens/export_order/VendaRules.cpp" line="+522"/>
         <source>Informe o País de Origem!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Indique el País de Origen!</translation>
     </message>
     <message>
-        <location line="-535"/>
+        <location line="+310"/>
         <source>Negociação</source>
-        <translation type="unfinished"></translation>
+        <translation>Negociación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Condições</source>
-        <translation type="unfinished"></translation>
+        <translation>Condiciones</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+33"/>
         <source>Dados Bancários</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos Bancarios</translation>
     </message>
     <message>
         <location line="-32"/>
         <source>Exigências</source>
-        <translation type="unfinished"></translation>
+        <translation>Exigencias</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No. Referência Frigorífico</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº Referencia Frigorífico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No. Referência Cliente</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº Referencia Cliente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>País</source>
-        <translation type="unfinished"></translation>
+        <translation>País</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Moeda</source>
-        <translation type="unfinished"></translation>
+        <translation>Moneda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mercado Destino</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercado Destino</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Proforma</source>
-        <translation type="unfinished"></translation>
+        <translation>Proforma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Idioma</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tipo Exportação</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo Exportación</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Importador</source>
-        <translation type="unfinished"></translation>
+        <translation>Importador</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Consignatário</source>
-        <translation type="unfinished"></translation>
+        <translation>Consignatario</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Ao Portador</source>
-        <translation type="unfinished"></translation>
+        <translation>Al Portador</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>A Ordem de</source>
-        <translation type="unfinished"></translation>
+        <translation>A la Orden de</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Notificado</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Despachante Padrão</source>
-        <translation type="unfinished"></translation>
+        <translation>Despachante Habitual</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Comprador</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprador</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shipper</source>
-        <translation type="unfinished"></translation>
+        <translation>Embarcador</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Marca</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Endereço Importador</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección Importador</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Endereço Notificado</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección Notificado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Endereço Consignatário</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección Consignatario</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Comissão</source>
-        <translation type="unfinished"></translation>
+        <translation>Comisión</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Agente</source>
-        <translation type="unfinished"></translation>
+        <translation>Agente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Percentual</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Conta Gráfica</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta Corriente</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Remeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Remitir</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Sem Comissão</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin Comisión</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pago em Território Nacional</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagado en Territorio Nacional</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Deduzido da Fatura</source>
-        <translation type="unfinished"></translation>
+        <translation>Deducido de la Factura</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Shiping Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcas de Embarque</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Forma Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma de Pago</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brand</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Validity</source>
-        <translation type="unfinished"></translation>
+        <translation>Validez</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Packing</source>
-        <translation type="unfinished"></translation>
+        <translation>Embalaje</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguro</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+21"/>
         <source>Observação</source>
-        <translation type="unfinished"></translation>
+        <translation>Observación</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>Porto Destino</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto Destino</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shipments Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha Embarque</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shipments Date Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha Fin Embarque</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pré-Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepago</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Produção</source>
-        <translation type="unfinished">Producción</translation>
+        <translation>Producción</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Faturamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Facturación</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Incoterms</source>
-        <translation type="unfinished"></translation>
+        <translation>Incoterms</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Código</source>
-        <translation type="unfinished">Código</translation>
+        <translation>Código</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Observações</source>
-        <translation type="unfinished"></translation>
+        <translation>Observaciones</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Banco Beneficiário</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco Beneficiario</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Banco do Cliente</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco del Cliente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Banco Co-responsável</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco Corresponsal</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Possui Exigências</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiene Exigencias</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Requer Inspeção</source>
-        <translation type="unfinished"></translation>
+        <translation>Requiere Inspección</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Inspetor</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspector</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Licença Importação</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencia de Importación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Outras Instruções</source>
-        <translation type="unfinished"></translation>
+        <translation>Otras Instrucciones</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Texto Exigência</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto Exigencia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Anexos Exigência</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjuntos Exigencia</translation>
     </message>
     <message>
-        <location line="+167"/>
+        <location filename="../src/screens/export_order/VendaRules.cpp" line="-301"/>
         <source>Não é possivel aterar a comissão de uma ordem de venda que ja gerou invoices!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No es posible modificar la comisión de una orden de venta que ya generó facturas!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Altere a comissão dentro do detalhe invoice!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Modifique la comisión en el detalle de la factura!</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>Agente não possui &quot;Tipo de Comissão&quot; informada no seu cadastro.</source>
-        <translation type="unfinished"></translation>
+        <translation>El agente no tiene &quot;Tipo de Comisión&quot; informado en su registro.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Somente agentes com Tipo de Comissão serão aceitos!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Solo se aceptan agentes con Tipo de Comisión!</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Atenção! Esse Importador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! Este Importador está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Atenção! Esse Consignatário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! Este Consignatario está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Atenção! Esse Notificador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! Este Notificado está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Atenção! Esse Despachante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! Este Despachante está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! Este Agente está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Atenção! Esse Comprador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! Este Comprador está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
     </message>
     <message>
         <location line="+32"/>
         <source>País não cadastrado no Sistema</source>
-        <translation type="unfinished"></translation>
+        <translation>País no registrado en el Sistema</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Informe o País</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique el País</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Destino não cadastrado ou inativo!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Destino no registrado o inactivo!</translation>
     </message>
     <message>
         <location line="+77"/>
         <source>Porto não cadastrado no Sistema ou não corresponte ao país informado!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Puerto no registrado en el Sistema o no corresponde al país indicado!</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Idioma não cadastrado no Sistema!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Idioma no registrado en el Sistema!</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Informe o Banco.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique el Banco.</translation>
     </message>
 </context>
 <context>

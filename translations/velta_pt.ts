@@ -1278,18 +1278,18 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>VendaPanel</name>
     <message>
-        <location filename="../src/screens/export_order/VendaPanel.cpp" line="+193"/>
+        <location filename="../src/screens/export_order/VendaPanel.cpp" line="+178"/>
         <source>Informe um País</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+845"/>
+        <location filename="../src/screens/export_order/VendaRules.cpp" line="+522"/>
         <source>Informe o País de Origem!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-535"/>
+        <location line="+310"/>
         <source>Negociação</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1596,7 +1596,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+167"/>
+        <location filename="../src/screens/export_order/VendaRules.cpp" line="-301"/>
         <source>Não é possivel aterar a comissão de uma ordem de venda que ja gerou invoices!</source>
         <translation type="unfinished"></translation>
     </message>
