@@ -15,6 +15,7 @@
 #include <QtMath>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextLayout>
 
 namespace velta::framework {
 
@@ -178,7 +179,9 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
         if (!(model->flags(index) & Qt::ItemIsUserCheckable))
             box.state &= ~QStyle::State_Enabled;
         style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, widget);
-    } else if (const QString text = model->data(index, Qt::DisplayRole).toString(); !text.isEmpty()) {
+    } else if (QString text = model->data(index, Qt::DisplayRole).toString(); !text.isEmpty()) {
+        // Cells are one line high: a line break shows as a blank.
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
         QColor color;
         if (selected) {
             color = option.palette.color(group, QPalette::HighlightedText);
@@ -199,13 +202,26 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
         const QRect line = QStyle::alignedRect(option.direction, (alignment & Qt::AlignVertical_Mask) | Qt::AlignLeft,
                                                QSize(area.width(), m_lineHeight), area);
         painter->save();
-        painter->setFont(option.font);
         painter->setPen(color);
         painter->setClipRect(option.rect, Qt::IntersectClip);
-        painter->drawText(line,
-                          int(QStyle::visualAlignment(option.direction, alignment & Qt::AlignHorizontal_Mask))
-                              | Qt::AlignTop | Qt::TextSingleLine,
-                          option.fontMetrics.elidedText(text, option.textElideMode, area.width()));
+        // One layout of the text; a second, of the elided text, only when it does not fit.
+        QTextOption textOption(QStyle::visualAlignment(option.direction, alignment & Qt::AlignHorizontal_Mask));
+        textOption.setWrapMode(QTextOption::ManualWrap);
+        textOption.setTextDirection(option.direction);
+        QTextLayout layout(text, option.font, painter->device());
+        layout.setTextOption(textOption);
+        const auto layOut = [&] {
+            layout.beginLayout();
+            QTextLine single = layout.createLine();
+            single.setLineWidth(area.width());
+            layout.endLayout();
+            return single.naturalTextWidth();
+        };
+        if (layOut() > area.width()) {
+            layout.setText(option.fontMetrics.elidedText(text, option.textElideMode, area.width()));
+            layOut();
+        }
+        layout.draw(painter, QPointF(area.x(), line.y()));
         painter->restore();
     }
 

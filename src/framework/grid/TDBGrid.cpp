@@ -164,8 +164,13 @@ void TDBGrid::applyColumns()
         setColumnWidth(column, width);
     }
     m_appliedFields = fields;
-    m_footer->setVisible(model->hasFooter());
-    updateGeometries();
+    // Widths, hidden columns and resets lay the view out again by themselves (once, after
+    // the changes); only the footer's room is ours to make at once.
+    const bool footer = model->hasFooter();
+    const bool footerChanged = footer != !m_footer->isHidden();
+    m_footer->setVisible(footer);
+    if (footerChanged || newColumns)
+        updateGeometries();
     m_footer->update();
 }
 
