@@ -2,6 +2,7 @@
 
 #include "GridRoles.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
@@ -13,6 +14,40 @@ namespace velta::framework {
 BandedHeaderView::BandedHeaderView(QWidget *parent)
     : QHeaderView(Qt::Horizontal, parent)
 {
+    // Hiding or showing a section resizes it from or to 0.
+    connect(this, &QHeaderView::sectionResized, this, [this](int, int oldSize, int newSize) {
+        if (oldSize == 0 || newSize == 0)
+            forgetSizeHint();
+    });
+}
+
+void BandedHeaderView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        forgetSizeHint();
+    QHeaderView::changeEvent(event);
+}
+
+QString BandedHeaderView::captionsKey() const
+{
+    QString key;
+    for (int section = 0; model() && section < count(); ++section) {
+        if (isSectionHidden(section))
+            key += QChar(1);
+        else
+            key += model()->headerData(section, orientation()).toString();
+        key += QChar(2);
+    }
+    return key;
+}
+
+QSize BandedHeaderView::captionsSizeHint() const
+{
+    if (!m_sizeHint.isValid()) {
+        m_sizeHint = QHeaderView::sizeHint();
+        m_sizeHintKey = captionsKey();
+    }
+    return m_sizeHint;
 }
 
 void BandedHeaderView::setModel(QAbstractItemModel *model)
@@ -20,7 +55,17 @@ void BandedHeaderView::setModel(QAbstractItemModel *model)
     if (QAbstractItemModel *old = this->model())
         disconnect(old, nullptr, this, nullptr);
     QHeaderView::setModel(model);
+    forgetSizeHint();
     if (model) {
+        connect(model, &QAbstractItemModel::modelReset, this, [this] {
+            if (captionsKey() != m_sizeHintKey)
+                forgetSizeHint();
+        });
+        connect(model, &QAbstractItemModel::columnsInserted, this, &BandedHeaderView::forgetSizeHint);
+        connect(model, &QAbstractItemModel::columnsRemoved, this, &BandedHeaderView::forgetSizeHint);
+        connect(model, &QAbstractItemModel::columnsMoved, this, &BandedHeaderView::forgetSizeHint);
+        connect(model, &QAbstractItemModel::headerDataChanged, this, &BandedHeaderView::forgetSizeHint);
+        connect(model, &QAbstractItemModel::layoutChanged, this, &BandedHeaderView::forgetSizeHint);
         connect(model, &QAbstractItemModel::headerDataChanged, this, &BandedHeaderView::bandsMayHaveChanged);
         connect(model, &QAbstractItemModel::modelReset, this, &BandedHeaderView::bandsMayHaveChanged);
         connect(model, &QAbstractItemModel::columnsInserted, this, &BandedHeaderView::bandsMayHaveChanged);
@@ -59,12 +104,12 @@ bool BandedHeaderView::hasBands() const
 
 int BandedHeaderView::bandHeight() const
 {
-    return hasBands() ? QHeaderView::sizeHint().height() : 0;
+    return hasBands() ? captionsSizeHint().height() : 0;
 }
 
 QSize BandedHeaderView::sizeHint() const
 {
-    QSize size = QHeaderView::sizeHint();
+    QSize size = captionsSizeHint();
     size.rheight() += bandHeight();
     return size;
 }

@@ -21,6 +21,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -32,9 +33,17 @@ private:
     void bandsMayHaveChanged();
     bool inBandStrip(const QMouseEvent *event) const;
     void paintBand(QPainter &painter, int firstLogical, int lastLogical) const;
+    // The plain header's size hint, measured again only when the captions, the hidden
+    // sections, the font or the style changed: a reset of the rows (the same columns) keeps
+    // it, where QHeaderView would measure every caption again.
+    QSize captionsSizeHint() const;
+    QString captionsKey() const;
+    void forgetSizeHint() { m_sizeHint = QSize(); }
 
     mutable int m_hasBands = -1; // -1: not known yet
     bool m_pressInBand = false;
+    mutable QSize m_sizeHint; // invalid: not measured
+    mutable QString m_sizeHintKey;
 };
 
 } // namespace velta::framework

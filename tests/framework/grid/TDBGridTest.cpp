@@ -304,4 +304,25 @@ TEST_F(TDBGridTest, CellsArePaintedAsTheStyleDrawsThem)
     }
 }
 
+// Catches a header height kept from before a change that makes the titles taller: a bigger
+// font, a two-line caption, a band added; reloading the rows keeps it.
+TEST_F(TDBGridTest, HeaderHeightFollowsTheTitles)
+{
+    showGrid();
+    BandedHeaderView *header = grid->bandedHeader();
+    const int plain = header->sizeHint().height();
+    ds.close();
+    ds.open();
+    EXPECT_EQ(header->sizeHint().height(), plain);
+    grid->gridModel()->setColumnCaption(QStringLiteral("SITUACAO"), QStringLiteral("Situação\natual"));
+    const int twoLines = header->sizeHint().height();
+    EXPECT_GT(twoLines, plain);
+    grid->gridModel()->addBand(QStringLiteral("Banda"), {QStringLiteral("REFERENCIA")});
+    EXPECT_EQ(header->sizeHint().height(), 2 * twoLines);
+    QFont big = header->font();
+    big.setPointSizeF(big.pointSizeF() * 2);
+    header->setFont(big);
+    EXPECT_GT(header->sizeHint().height(), 2 * twoLines);
+}
+
 } // namespace
