@@ -6,7 +6,10 @@
 //   ours      - the screen's real path: FormShow (companies, Localizar), the first order's
 //               products, the first product's production orders;
 //   reference - the same statements with the same parameters through PQexecParams, every
-//               value read with PQgetvalue.
+//               value read with PQgetvalue;
+//   painted   - a bare Qt window of the screen's size running the same statements and
+//               showing their rows in three table views over the results, painted once
+//               (compared with the screen's path including its construction).
 // Prints "<name> ours=<s> reference=<s> ratio=<r>".
 #include "ConsultaOrdensVendaSql.h"
 #include "ModuleApplication.h"
@@ -15,6 +18,9 @@
 #include "U_ConsultaOrdensVenda.h"
 
 #include <QApplication>
+#include <QAbstractTableModel>
+#include <QTableView>
+#include <QVBoxLayout>
 
 #include <libpq-fe.h>
 
@@ -44,9 +50,47 @@ PGconn *connectApp(const char *db, int company)
     return c;
 }
 
+// The leanest table model a bare Qt program would put over a result: cells read from the
+// PGresult as they are drawn.
+class ResultModel : public QAbstractTableModel
+{
+public:
+    ~ResultModel() override { PQclear(m_result); }
+    void setResult(PGresult *result)
+    {
+        beginResetModel();
+        PQclear(m_result);
+        m_result = result;
+        endResetModel();
+    }
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() || !m_result ? 0 : PQntuples(m_result);
+    }
+    int columnCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() || !m_result ? 0 : PQnfields(m_result);
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return {};
+        return QString::fromUtf8(PQgetvalue(m_result, index.row(), index.column()));
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (role != Qt::DisplayRole || orientation != Qt::Horizontal || !m_result)
+            return {};
+        return QString::fromUtf8(PQfname(m_result, section));
+    }
+
+private:
+    PGresult *m_result = nullptr;
+};
+
 // One statement through bare libpq: named parameters in the statement's order.
 size_t bare(PGconn *c, const char *sql, const std::vector<std::pair<QString, QString>> &params,
-            std::vector<std::string> *firstRow = nullptr)
+            std::vector<std::string> *firstRow = nullptr, ResultModel *model = nullptr)
 {
     const auto parsed = velta::data::parseSql(QString::fromUtf8(sql));
     std::vector<QByteArray> values;
@@ -70,6 +114,10 @@ size_t bare(PGconn *c, const char *sql, const std::vector<std::pair<QString, QSt
     if (firstRow && PQntuples(r) > 0)
         for (int j = 0; j < PQnfields(r); ++j)
             firstRow->push_back(PQgetvalue(r, 0, j));
+    if (model) {
+        model->setResult(r);
+        return bytes;
+    }
     PQclear(r);
     return bytes;
 }
@@ -90,7 +138,8 @@ int main(int argc, char **argv)
     velta::entry::moduleLoad();
     DBSync(nullptr, conn, nullptr);
 
-    double ours = 1e9, withConstruction = 1e9, reference = 1e9;
+    double ours = 1e9, withConstruction = 1e9, reference = 1e9, painted = 1e9;
+    QSize screenSize;
     QString order, product;
     for (int run = 0; run < runs; ++run) {
         const auto t0 = Clock::now();
@@ -103,6 +152,7 @@ int main(int argc, char **argv)
             QApplication::processEvents(); // the first paint
             // The path ends with the screen painted; closing and freeing it is not part of it.
             t1 = Clock::now();
+            screenSize = screen.size();
             if (screen.Q_Produtos.isActive() && !screen.Q_Produtos.isEmpty()) {
                 order = screen.Q_Produtos.field(QStringLiteral("ID_ORDEM_VENDA")).asString();
                 product = screen.Q_Produtos.field(QStringLiteral("SEQUENCIAL_PRODUTO")).asString();
@@ -125,11 +175,45 @@ int main(int argc, char **argv)
         const auto r1 = Clock::now();
         reference = std::min(reference, seconds(r0, r1));
     }
+    // The same statements shown by a bare Qt window of the screen's size: three table views
+    // over models reading the results, shown and painted once (a loop of its own,
+    // after the screen's runs, so that neither warms the other).
+    for (int run = 0; run < runs; ++run) {
+        const auto p0 = Clock::now();
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        ResultModel orders, products, production;
+        QTableView ordersView, productsView, productionView;
+        bare(conn, velta::screens::query::sql::Q_Empresa, {});
+        std::vector<std::string> firstOrder;
+        bare(conn, velta::screens::query::sql::Q_OrdensVenda,
+             {{"CODIGO_EMPRESA", QString::number(company)}, {"CATEGORIA", "C"}, {"Situacao", "A"}}, &firstOrder,
+             &orders);
+        if (!firstOrder.empty()) {
+            bare(conn, velta::screens::query::sql::Q_Produtos,
+                 {{"id_ordem_venda", QString::fromStdString(firstOrder[0])}}, nullptr, &products);
+            bare(conn, velta::screens::query::sql::Q_OrdensProducao,
+                 {{"ID_ORDEM_VENDA", order}, {"SEQUENCIAL_PRODUTO", product}}, nullptr, &production);
+        }
+        for (auto [view, model] : {std::pair{&ordersView, &orders}, std::pair{&productsView, &products},
+                                   std::pair{&productionView, &production}}) {
+            view->setModel(model);
+            layout->addWidget(view);
+        }
+        window.resize(screenSize);
+        window.show();
+        QApplication::processEvents();
+        painted = std::min(painted, seconds(p0, Clock::now()));
+    }
     // The path from show to the first product's production orders, and the same with the
     // screen's construction (widgets, grids, statements).
     std::printf("query_screen_path ours=%.4f reference=%.4f ratio=%.2f\n", ours, reference, ours / reference);
     std::printf("query_screen_path_with_construction ours=%.4f reference=%.4f ratio=%.2f\n", withConstruction,
                 reference, withConstruction / reference);
+    // The screen with its construction against a bare Qt window that runs the same
+    // statements and shows their rows in three painted table views over the results.
+    std::printf("query_screen_path_vs_painted_tables ours=%.4f reference=%.4f ratio=%.2f\n", withConstruction,
+                painted, withConstruction / painted);
     LibExit();
     PQfinish(conn);
     return 0;
