@@ -3,13 +3,14 @@
 #include "GridModel.h"
 #include "ModuleApplication.h"
 #include "ModuleEntries.h"
+#include "ModuleTestSession.h"
 #include "Report.h"
 #include "ReportOutput.h"
 #include "ScriptedDialogService.h"
 #include "TDBGrid.h"
 #include "TDBLookupComboBox.h"
-#include "TRadioGroup.h"
 #include "TestDatabase.h"
+#include "TRadioGroup.h"
 #include "U_ConsultaOrdensVenda.h"
 #include "U_Datamodule_Library.h"
 #include "U_OrdemVendaExportacao.h"
@@ -18,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -30,22 +30,12 @@ using namespace velta::test;
 
 namespace {
 
-std::string readFile(const std::string &path)
-{
-    QFile f(QString::fromStdString(path));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path;
-    return f.readAll().toStdString();
-}
-
 class ConsultaOrdensVendaTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        db.execSuperuser(readFile(VELTA_QUERY_FIXTURE));
-        entry::moduleLoad();
-        conn = db.connectApp();
-        DBSync(nullptr, conn.get(), nullptr);
+        conn = startModule(db, VELTA_QUERY_FIXTURE);
     }
     void TearDown() override
     {

@@ -4,11 +4,12 @@
 #include "InvoicesPanel.h"
 #include "ModuleApplication.h"
 #include "ModuleEntries.h"
+#include "ModuleTestSession.h"
 #include "ScriptedDialogService.h"
 #include "TDBEdit.h"
 #include "TDBMemo.h"
-#include "TRadioGroup.h"
 #include "TestDatabase.h"
+#include "TRadioGroup.h"
 #include "U_Datamodule_Library.h"
 #include "U_OrdemVendaExportacao.h"
 #include "U_OrdemVendaExportacaoDetalhe.h"
@@ -20,7 +21,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,22 +38,12 @@ using namespace velta::test;
 
 namespace {
 
-std::string readFile(const std::string &path)
-{
-    QFile f(QString::fromStdString(path));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path;
-    return f.readAll().toStdString();
-}
-
 class OrdemVendaExportacaoDetalheTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        db.execSuperuser(readFile(VELTA_EXPORT_DETAIL_FIXTURE));
-        entry::moduleLoad();
-        conn = db.connectApp();
-        DBSync(nullptr, conn.get(), nullptr);
+        conn = startModule(db, VELTA_EXPORT_DETAIL_FIXTURE);
         recreate();
     }
     void TearDown() override

@@ -7,14 +7,15 @@
 #include "LeaveChecks.h"
 #include "ModuleApplication.h"
 #include "ModuleEntries.h"
+#include "ModuleTestSession.h"
 #include "ScriptedDialogService.h"
 #include "TDBCheckBox.h"
 #include "TDBEdit.h"
 #include "TDBLookupComboBox.h"
 #include "TDBMemo.h"
 #include "TDBNumEdit.h"
-#include "TRadioGroup.h"
 #include "TestDatabase.h"
+#include "TRadioGroup.h"
 #include "U_Datamodule_Library.h"
 #include "U_OrdemVendaExportacao.h"
 #include "U_OrdemVendaExportacaoDetalhe.h"
@@ -24,7 +25,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
@@ -38,22 +38,12 @@ using namespace velta::test;
 
 namespace {
 
-std::string readFile(const std::string &path)
-{
-    QFile f(QString::fromStdString(path));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path;
-    return f.readAll().toStdString();
-}
-
 class VendaPanelTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        db.execSuperuser(readFile(VELTA_VENDA_FIXTURE));
-        entry::moduleLoad();
-        conn = db.connectApp();
-        DBSync(nullptr, conn.get(), nullptr);
+        conn = startModule(db, VELTA_VENDA_FIXTURE);
         list = std::make_unique<TF_OrdemVendaExportacao>();
         detail = F_OrdemVendaExportacaoDetalhe;
     }

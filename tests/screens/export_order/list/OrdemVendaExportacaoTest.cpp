@@ -4,12 +4,13 @@
 #include "GridModel.h"
 #include "ModuleApplication.h"
 #include "ModuleEntries.h"
+#include "ModuleTestSession.h"
 #include "OrdemVendaExportacaoSql.h"
 #include "ScriptedDialogService.h"
 #include "TDBGrid.h"
 #include "TDBLookupComboBox.h"
-#include "TRadioGroup.h"
 #include "TestDatabase.h"
+#include "TRadioGroup.h"
 #include "U_Datamodule_Library.h"
 #include "U_OrdemVendaExportacao.h"
 #include "U_OrdemVendaExportacaoDetalhe.h"
@@ -19,7 +20,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -36,22 +36,12 @@ void PrintTo(const QVariant &value, std::ostream *os)
 
 namespace {
 
-std::string readFile(const std::string &path)
-{
-    QFile f(QString::fromStdString(path));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path;
-    return f.readAll().toStdString();
-}
-
 class OrdemVendaExportacaoTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        db.execSuperuser(readFile(VELTA_EXPORT_LIST_FIXTURE));
-        entry::moduleLoad();
-        conn = db.connectApp();
-        DBSync(nullptr, conn.get(), nullptr);
+        conn = startModule(db, VELTA_EXPORT_LIST_FIXTURE);
         list = std::make_unique<TF_OrdemVendaExportacao>();
     }
     void TearDown() override
