@@ -43,7 +43,7 @@ const QString FooterFormat = QStringLiteral("#,##0.00");
 
 // A grid column: its field, caption (translated when shown), width and kind. Every column is
 // read-only but the mark; quantities show ProdutosFormat and have a footer sum.
-struct ColumnSpec
+struct ColumnDef
 {
     enum Kind { Text, Quantity, Mark };
     const char *field;
@@ -52,50 +52,50 @@ struct ColumnSpec
     Kind kind = Text;
 };
 
-const ColumnSpec OrdensColumns[] = {
+const ColumnDef OrdensColumns[] = {
     {"REF_FRIGORIFICO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Ordem Venda"), 110},
     {"REF_CLIENTE", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Ref. Cliente"), 130},
     {"DESCRICAO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Descrição"), 300},
     {"PAIS_DESCRICAO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "País Destino"), 150},
     {"RAZAO_SOCIAL", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Cliente"), 280},
-    {"IMPRIMIR", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Imprimir"), 70, ColumnSpec::Mark},
+    {"IMPRIMIR", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Imprimir"), 70, ColumnDef::Mark},
 };
-const ColumnSpec ProdutosColumns[] = {
+const ColumnDef ProdutosColumns[] = {
     {"CODIGO_PRODUTO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Código"), 90},
     {"DESCRICAO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Descrição"), 340},
-    {"PROGRAMADO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Kg Vendido"), 110, ColumnSpec::Quantity},
-    {"PRODUZIDO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Kg Produzido"), 110, ColumnSpec::Quantity},
-    {"A_PRODUZIR", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "A Produzir"), 110, ColumnSpec::Quantity},
-    {"EXPEDIDO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Kg Expedido"), 110, ColumnSpec::Quantity},
-    {"A_EXPEDIR", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "A Expedir"), 110, ColumnSpec::Quantity},
+    {"PROGRAMADO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Kg Vendido"), 110, ColumnDef::Quantity},
+    {"PRODUZIDO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Kg Produzido"), 110, ColumnDef::Quantity},
+    {"A_PRODUZIR", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "A Produzir"), 110, ColumnDef::Quantity},
+    {"EXPEDIDO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Kg Expedido"), 110, ColumnDef::Quantity},
+    {"A_EXPEDIR", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "A Expedir"), 110, ColumnDef::Quantity},
 };
-const ColumnSpec ProducaoColumns[] = {
+const ColumnDef ProducaoColumns[] = {
     {"ID_TABELA_PCP", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "O.P."), 70},
     {"DESCRICAO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Descrição"), 340},
     {"DATA_PRODUCAO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Data Produção"), 100},
     {"DATA_ETIQUETA", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Data Etiqueta"), 100},
-    {"PRODUZIDO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Kg Produzido"), 110, ColumnSpec::Quantity},
+    {"PRODUZIDO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Kg Produzido"), 110, ColumnDef::Quantity},
     {"DESCRICAO_SITUACAO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Situação"), 100},
 };
 const char *const Quantidades[] = {"PROGRAMADO", "PRODUZIDO", "A_PRODUZIR", "EXPEDIDO", "A_EXPEDIR"};
 
-QString captionOf(const ColumnSpec &spec)
+QString captionOf(const ColumnDef &def)
 {
-    return QCoreApplication::translate("TF_ConsultaOrdensVenda", spec.caption);
+    return QCoreApplication::translate("TF_ConsultaOrdensVenda", def.caption);
 }
 
-GridColumn columnOf(const ColumnSpec &spec)
+GridColumn columnOf(const ColumnDef &def)
 {
-    GridColumn column(QString::fromLatin1(spec.field), captionOf(spec));
-    column.setWidth(spec.width);
-    switch (spec.kind) {
-    case ColumnSpec::Text:
+    GridColumn column(QString::fromLatin1(def.field), captionOf(def));
+    column.setWidth(def.width);
+    switch (def.kind) {
+    case ColumnDef::Text:
         column.setReadOnly();
         break;
-    case ColumnSpec::Quantity:
+    case ColumnDef::Quantity:
         column.setReadOnly().setDisplayFormat(ProdutosFormat).setFooterSum(FooterFormat);
         break;
-    case ColumnSpec::Mark:
+    case ColumnDef::Mark:
         column.setCheckBox(QStringLiteral("1"), QStringLiteral("0"));
         break;
     }
@@ -104,12 +104,12 @@ GridColumn columnOf(const ColumnSpec &spec)
 
 // The grid's columns in one go (one layout of the grid), `extra` after the listed ones.
 template <size_t N>
-void setGridColumns(framework::GridModel *model, const ColumnSpec (&specs)[N], std::vector<GridColumn> extra = {})
+void setGridColumns(framework::GridModel *model, const ColumnDef (&defs)[N], std::vector<GridColumn> extra = {})
 {
     std::vector<GridColumn> columns;
     columns.reserve(N + extra.size());
-    for (const ColumnSpec &spec : specs)
-        columns.push_back(columnOf(spec));
+    for (const ColumnDef &def : defs)
+        columns.push_back(columnOf(def));
     columns.insert(columns.end(), std::make_move_iterator(extra.begin()), std::make_move_iterator(extra.end()));
     model->setColumns(std::move(columns));
 }
@@ -117,11 +117,11 @@ void setGridColumns(framework::GridModel *model, const ColumnSpec (&specs)[N], s
 // Every change of a column makes the grid lay itself out again: a column is changed only
 // when the value differs (the captions and formats set when the grid was built stay).
 template <size_t N>
-void setCaptions(framework::GridModel *model, const ColumnSpec (&specs)[N])
+void setCaptions(framework::GridModel *model, const ColumnDef (&defs)[N])
 {
-    for (const ColumnSpec &spec : specs) {
-        const QString field = QString::fromLatin1(spec.field);
-        const QString caption = captionOf(spec);
+    for (const ColumnDef &def : defs) {
+        const QString field = QString::fromLatin1(def.field);
+        const QString caption = captionOf(def);
         if (model->column(model->columnOf(field)).caption() != caption)
             model->setColumnCaption(field, caption);
     }
