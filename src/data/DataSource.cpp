@@ -68,6 +68,9 @@ void DataSource::datasetEvent(Dataset::Notice notice, int arg)
     case Notice::Controls:
         emit controlsDisabledChanged(arg != 0);
         break;
+    case Notice::Fields:
+        emit fieldDefsChanged();
+        break;
     }
 }
 

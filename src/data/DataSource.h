@@ -39,6 +39,9 @@ signals:
     // Rows reloaded or replaced (open, close, refresh, cancelled updates, controls enabled).
     void dataReset();
     void controlsDisabledChanged(bool disabled);
+    // The dataset's after-open event has run: the fields' display formats and edit masks it
+    // sets are in place now.
+    void fieldDefsChanged();
 
 private:
     friend class Dataset;

@@ -371,6 +371,7 @@ void Dataset::adoptResult(QueryResult &&result)
     notify(Notice::Current, m_current);
     if (afterOpen)
         afterOpen(*this);
+    notify(Notice::Fields);
     if (afterScroll)
         afterScroll(*this);
 }

@@ -297,7 +297,8 @@ private:
         std::uint64_t seq;
     };
     enum class Change { Insert, Modify, Delete };
-    enum class Notice { Active, State, Current, FieldValue, Row, RowInserted, RowRemoved, Reset, Controls };
+    // Fields: the after-open event has run, so the fields' formats and masks may be new.
+    enum class Notice { Active, State, Current, FieldValue, Row, RowInserted, RowRemoved, Reset, Controls, Fields };
 
     // values
     QVariant refValue(std::uint32_t ref, int field) const;

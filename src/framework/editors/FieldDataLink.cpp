@@ -50,6 +50,7 @@ void FieldDataLink::connectSource()
         m_connections << connect(m_source, signal, this, &FieldDataLink::tell);
     }
     m_connections << connect(m_source, &DataSource::activeChanged, this, &FieldDataLink::fieldsChanged);
+    m_connections << connect(m_source, &DataSource::fieldDefsChanged, this, &FieldDataLink::fieldsChanged);
     m_connections << connect(m_source, &DataSource::activeChanged, this, &FieldDataLink::tell);
     m_connections << connect(m_source, &DataSource::currentChanged, this, &FieldDataLink::tell);
     m_connections << connect(m_source, &DataSource::fieldChanged, this, [this](int field) {

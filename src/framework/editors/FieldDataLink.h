@@ -55,8 +55,8 @@ signals:
     // Re-read the value.
     void dataChanged();
     // The field may have other settings (FieldDef) or be another field: the dataset was
-    // opened, closed, refreshed or replaced, or the link was pointed elsewhere. Told before
-    // the dataset's after-open handler runs, which may still change them.
+    // opened, closed, refreshed or replaced, its after-open handler (which sets formats and
+    // masks) has run, or the link was pointed elsewhere.
     void fieldsChanged();
     void editingChanged(bool editing);
 

@@ -18,7 +18,12 @@ TDBEdit::TDBEdit(data::DataSource *source, const QString &fieldName, QWidget *pa
         if (!m_committing)
             showValue();
     });
-    connect(m_link, &FieldDataLink::fieldsChanged, this, &TDBEdit::queueMaskCheck);
+    // Masks are set by the dataset's after-open event, which the link reports as a change
+    // of the fields.
+    connect(m_link, &FieldDataLink::fieldsChanged, this, [this] {
+        if (!hasPendingText() && applyFieldMask())
+            showValue();
+    });
     connect(this, &QLineEdit::textEdited, this, &TDBEdit::userEdited);
     showValue();
 }
@@ -56,21 +61,6 @@ bool TDBEdit::applyFieldMask()
     m_mask = EditMask(wanted);
     setInputMask(m_mask.qtInputMask());
     return true;
-}
-
-void TDBEdit::queueMaskCheck()
-{
-    if (m_maskCheckQueued || !m_followsFieldMask)
-        return;
-    m_maskCheckQueued = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_maskCheckQueued = false;
-            if (applyFieldMask())
-                showValue();
-        },
-        Qt::QueuedConnection);
 }
 
 void TDBEdit::showValue()

@@ -71,15 +71,12 @@ private:
     void userEdited(const QString &text);
     // Takes the field's edit mask when it differs from the one in use; true when it did.
     bool applyFieldMask();
-    // Looks at the mask again once the current event is done (after the after-open handler).
-    void queueMaskCheck();
 
     FieldDataLink *m_link;
     PendingEdit *m_pending;
     bool m_committing = false;
     bool m_upperCase = false;
     bool m_followsFieldMask = true;
-    bool m_maskCheckQueued = false;
     EditMask m_mask;
 };
 
