@@ -14,11 +14,12 @@
 //   reference - every statement that path sent, with the same values, through
 //               PQexecParams, every value read with PQgetvalue.
 // Prints "<name> ours=<s> reference=<s> ratio=<r>".
+#include "InvoicesPanel.h"
 #include "ModuleApplication.h"
 #include "ModuleEntries.h"
+#include "ScreenBench.h"
 #include "U_Datamodule_Library.h"
 #include "U_OrdemVendaExportacao.h"
-#include "InvoicesPanel.h"
 #include "U_OrdemVendaExportacaoDetalhe.h"
 
 #include <QApplication>
@@ -36,23 +37,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
-
-PGconn *connectApp(const char *db)
-{
-    const std::string conninfo = std::string("user=velta_app dbname=") + db;
-    PGconn *c = PQconnectdb(conninfo.c_str());
-    if (PQstatus(c) != CONNECTION_OK) {
-        std::fprintf(stderr, "detail_bench: %s", PQerrorMessage(c));
-        std::exit(2);
-    }
-    PQclear(PQexec(c, "SET ROLE velta_user"));
-    PQclear(PQexec(c, "SELECT velta.set_nls_parameters()"));
-    PQclear(PQexec(c, "SELECT pkg_velta.set_empresa(1)"));
-    return c;
-}
+using bench::Clock;
+using bench::seconds;
 
 struct Statement
 {
@@ -141,7 +127,7 @@ int main(int argc, char **argv)
     const char *db = argv[1];
     const int runs = argc > 3 ? std::atoi(argv[3]) : 5;
 
-    PGconn *hostConn = connectApp(db);
+    PGconn *hostConn = bench::connectApp("detail_bench", db, 1);
     qint64 order = argc > 2 ? std::atoll(argv[2]) : 0;
     if (order == 0) {
         PGresult *r = PQexec(hostConn, "SELECT max(o.id_ordem_venda) FROM velta_ven.ordem_venda o "
@@ -175,7 +161,7 @@ int main(int argc, char **argv)
         }
     }
 
-    PGconn *ref = connectApp(db);
+    PGconn *ref = bench::connectApp("detail_bench", db, 1);
     for (const auto &s : trace)
         bare(ref, s);
     double reference = 1e9;

@@ -14,6 +14,7 @@
 #include "ConsultaOrdensVendaSql.h"
 #include "ModuleApplication.h"
 #include "ModuleEntries.h"
+#include "ScreenBench.h"
 #include "SqlText.h"
 #include "U_ConsultaOrdensVenda.h"
 
@@ -32,23 +33,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
-
-PGconn *connectApp(const char *db, int company)
-{
-    const std::string conninfo = std::string("user=velta_app dbname=") + db;
-    PGconn *c = PQconnectdb(conninfo.c_str());
-    if (PQstatus(c) != CONNECTION_OK) {
-        std::fprintf(stderr, "query_bench: %s", PQerrorMessage(c));
-        std::exit(2);
-    }
-    PQclear(PQexec(c, "SET ROLE velta_user"));
-    PQclear(PQexec(c, "SELECT velta.set_nls_parameters()"));
-    PQclear(PQexec(c, ("SELECT pkg_velta.set_empresa(" + std::to_string(company) + ")").c_str()));
-    return c;
-}
+using bench::Clock;
+using bench::seconds;
 
 // The leanest table model a bare Qt program would put over a result: cells read from the
 // PGresult as they are drawn.
@@ -134,7 +120,7 @@ int main(int argc, char **argv)
     }
     const int company = argc > 2 ? std::atoi(argv[2]) : 1;
     const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
-    PGconn *conn = connectApp(argv[1], company);
+    PGconn *conn = bench::connectApp("query_bench", argv[1], company);
     velta::entry::moduleLoad();
     DBSync(nullptr, conn, nullptr);
 
