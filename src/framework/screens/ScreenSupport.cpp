@@ -5,6 +5,7 @@
 #include "ControlAccess.h"
 #include "ExceptionGuard.h"
 #include "GridRoles.h"
+#include "SqlText.h"
 #include "StandardIcon.h"
 #include "U_Datamodule_Library.h"
 #include "U_Global_Library.h"
@@ -114,23 +115,12 @@ QStringList orderedStatement(const QStringList &lines, const QString &quotedFiel
     return result;
 }
 
-namespace {
-
-QString quotedIdentifier(const QString &name)
-{
-    QString quoted = name;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
-} // namespace
-
 void CliqueTitulo(Dataset &query, const QString &fieldName, TitleClickVariant variant)
 {
     const velta::WaitCursor wait;
     // Only a field of the query itself, written as the query returned it.
     const QString name = query.field(fieldName).name();
-    query.setSql(orderedStatement(query.sql(), quotedIdentifier(name), variant));
+    query.setSql(orderedStatement(query.sql(), velta::data::quoteIdentifier(name), variant));
     query.open();
 }
 
