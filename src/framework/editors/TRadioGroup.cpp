@@ -5,8 +5,11 @@
 #include "ExceptionGuard.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QGridLayout>
 #include <QRadioButton>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 
 namespace velta::framework {
 
@@ -79,8 +82,41 @@ void TRadioGroup::relayout()
 
 void TRadioGroup::setBorderless(bool borderless)
 {
+    m_borderless = borderless;
     setFlat(borderless);
-    setStyleSheet(borderless ? QStringLiteral("QGroupBox { border: 0; }") : QString());
+    fitBorderlessMargins();
+    update();
+}
+
+void TRadioGroup::fitBorderlessMargins()
+{
+    // Without frame and caption the buttons take the whole group; the group box sets its
+    // margins from the style again when the style or font changes.
+    if (m_borderless && title().isEmpty())
+        setContentsMargins(0, 0, 0, 0);
+}
+
+void TRadioGroup::changeEvent(QEvent *event)
+{
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitBorderlessMargins();
+}
+
+void TRadioGroup::paintEvent(QPaintEvent *event)
+{
+    if (!m_borderless) {
+        QGroupBox::paintEvent(event);
+        return;
+    }
+    // Styles draw the frame even around a flat group: the caption only. (A style sheet
+    // would do it too, but puts the group and its buttons under the slower style sheet
+    // style, in building, polishing and painting.)
+    QStylePainter painter(this);
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    option.subControls &= ~QStyle::SC_GroupBoxFrame;
+    painter.drawComplexControl(QStyle::CC_GroupBox, option);
 }
 
 void TRadioGroup::showIndex(int index)

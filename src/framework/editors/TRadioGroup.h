@@ -62,6 +62,8 @@ signals:
     void itemIndexChanged(int index);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
     // The user chooses an item: false keeps the previous choice.
     virtual bool choose(int index);
     // Items were added or removed.
@@ -76,6 +78,7 @@ private:
     };
 
     void relayout();
+    void fitBorderlessMargins();
     void buttonClicked(int index);
     void showIndex(int index);
 
@@ -83,6 +86,7 @@ private:
     QButtonGroup *m_group;
     QGridLayout *m_layout;
     int m_columns = 1;
+    bool m_borderless = false;
     int m_index = -1;
 };
 

@@ -384,4 +384,38 @@ TEST(TRadioGroupTest, ValuesAndColumns)
     EXPECT_LT(group.button(0)->x(), group.button(1)->x());
 }
 
+// Catches a borderless group that draws a frame, or gets the style's frame margins back
+// when its font changes (the group box recomputes its margins then).
+TEST(TRadioGroupTest, BorderlessDrawsNoFrameAndKeepsNoMargins)
+{
+    QWidget window;
+    auto *framed = new TRadioGroup(QString(), &window);
+    auto *borderless = new TRadioGroup(QString(), &window);
+    for (TRadioGroup *g : {framed, borderless}) {
+        g->addItem(QStringLiteral("Com Contrato"), QStringLiteral("C"));
+        g->setGeometry(0, g == framed ? 0 : 60, 200, 50);
+    }
+    borderless->setBorderless(true);
+    window.resize(200, 110);
+    window.show();
+    EXPECT_EQ(borderless->contentsMargins(), QMargins());
+    EXPECT_NE(framed->contentsMargins(), QMargins());
+    QFont bigger = borderless->font();
+    bigger.setPointSize(bigger.pointSize() + 4);
+    borderless->setFont(bigger);
+    EXPECT_EQ(borderless->contentsMargins(), QMargins());
+
+    // The framed group's bottom edge differs from the background; the borderless one's not.
+    const auto edgeDiffers = [](TRadioGroup *g) {
+        const QImage image = g->grab().toImage();
+        const QColor background = image.pixelColor(image.width() - 20, image.height() / 2);
+        for (int x = 10; x < image.width() - 10; ++x)
+            if (image.pixelColor(x, image.height() - 1) != background)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(edgeDiffers(framed));
+    EXPECT_FALSE(edgeDiffers(borderless));
+}
+
 } // namespace
