@@ -3,14 +3,22 @@
 //   query_bench DBNAME [COMPANY [RUNS]]
 // Connects with the PG* environment as velta_app (session set-up as the host does it) to a
 // demo database (scale 100 for meaningful figures). Best of RUNS (5; more for profiling):
-//   ours      - the screen's real path: FormShow (companies, Localizar), the first order's
-//               products, the first product's production orders;
+//   ours      - the screen's real path: show() runs FormShow (companies, the session's
+//               company, Localizar), which focuses the first order (its products) and its
+//               first product (its production orders); the clock stops when show() returns
+//               with the three lists loaded;
 //   reference - the same statements with the same parameters through PQexecParams, every
 //               value read with PQgetvalue;
 //   painted   - a bare Qt window of the screen's size running the same statements and
 //               showing their rows in three table views over the results, painted once
-//               (compared with the screen's path including its construction).
-// Prints "<name> ours=<s> reference=<s> ratio=<r>".
+//               (compared with the screen's construction, path and first paint).
+// Prints "<name> ours=<s> reference=<s> ratio=<r>":
+//   query_screen_path                   show() to the loaded lists, against the reference;
+//   query_screen_path_with_construction the same with the screen's construction;
+//   query_screen_path_to_first_paint    construction, path and the first paint of the
+//                                       maximised window, against the reference;
+//   query_screen_path_vs_painted_tables construction, path and first paint, against the
+//                                       bare painted window.
 #include "ConsultaOrdensVendaSql.h"
 #include "ModuleApplication.h"
 #include "ModuleEntries.h"
@@ -124,20 +132,26 @@ int main(int argc, char **argv)
     velta::entry::moduleLoad();
     DBSync(nullptr, conn, nullptr);
 
-    double ours = 1e9, withConstruction = 1e9, reference = 1e9, painted = 1e9;
+    double ours = 1e9, withConstruction = 1e9, toFirstPaint = 1e9, reference = 1e9, painted = 1e9;
     QSize screenSize;
     QString order, product;
     for (int run = 0; run < runs; ++run) {
         const auto t0 = Clock::now();
         auto tShow = t0;
-        auto t1 = t0;
+        auto tLoaded = t0;
+        auto tPainted = t0;
         {
             TF_ConsultaOrdensVenda screen;
             tShow = Clock::now();
             screen.show(); // FormShow: companies, Localizar, first order, first product
+            tLoaded = Clock::now();
+            if (!screen.Q_OrdensProducao.isActive()) {
+                std::fprintf(stderr, "query_bench: the path did not reach the production orders\n");
+                return 2;
+            }
             QApplication::processEvents(); // the first paint
-            // The path ends with the screen painted; closing and freeing it is not part of it.
-            t1 = Clock::now();
+            // Closing and freeing the screen is not part of the path.
+            tPainted = Clock::now();
             screenSize = screen.size();
             if (screen.Q_Produtos.isActive() && !screen.Q_Produtos.isEmpty()) {
                 order = screen.Q_Produtos.field(QStringLiteral("ID_ORDEM_VENDA")).asString();
@@ -145,8 +159,9 @@ int main(int argc, char **argv)
             }
             screen.close();
         }
-        withConstruction = std::min(withConstruction, seconds(t0, t1));
-        ours = std::min(ours, seconds(tShow, t1));
+        ours = std::min(ours, seconds(tShow, tLoaded));
+        withConstruction = std::min(withConstruction, seconds(t0, tLoaded));
+        toFirstPaint = std::min(toFirstPaint, seconds(t0, tPainted));
 
         const auto r0 = Clock::now();
         bare(conn, velta::screens::query::sql::Q_Empresa, {});
@@ -191,15 +206,15 @@ int main(int argc, char **argv)
         QApplication::processEvents();
         painted = std::min(painted, seconds(p0, Clock::now()));
     }
-    // The path from show to the first product's production orders, and the same with the
-    // screen's construction (widgets, grids, statements).
     std::printf("query_screen_path ours=%.4f reference=%.4f ratio=%.2f\n", ours, reference, ours / reference);
     std::printf("query_screen_path_with_construction ours=%.4f reference=%.4f ratio=%.2f\n", withConstruction,
                 reference, withConstruction / reference);
+    std::printf("query_screen_path_to_first_paint ours=%.4f reference=%.4f ratio=%.2f\n", toFirstPaint,
+                reference, toFirstPaint / reference);
     // The screen with its construction against a bare Qt window that runs the same
     // statements and shows their rows in three painted table views over the results.
-    std::printf("query_screen_path_vs_painted_tables ours=%.4f reference=%.4f ratio=%.2f\n", withConstruction,
-                painted, withConstruction / painted);
+    std::printf("query_screen_path_vs_painted_tables ours=%.4f reference=%.4f ratio=%.2f\n", toFirstPaint,
+                painted, toFirstPaint / painted);
     LibExit();
     PQfinish(conn);
     return 0;
