@@ -105,7 +105,7 @@
 <context>
     <name>TF_ConsultaOrdensVenda</name>
     <message>
-        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+269"/>
+        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+331"/>
         <source>Produção</source>
         <translation>Producción</translation>
     </message>
@@ -115,7 +115,7 @@
         <translation>Expedición</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="-21"/>
         <source>Consulta de Ordens de Venda</source>
         <translation>Consulta de Órdenes de Venta</translation>
     </message>
@@ -125,8 +125,8 @@
         <translation>Empresa</translation>
     </message>
     <message>
-        <location line="-229"/>
-        <location line="+230"/>
+        <location line="-234"/>
+        <location line="+235"/>
         <source>Situação</source>
         <translation>Situación</translation>
     </message>
@@ -191,7 +191,7 @@
         <translation>Invertir Selección</translation>
     </message>
     <message>
-        <location line="-266"/>
+        <location line="-271"/>
         <source>Ordem Venda</source>
         <translation>Orden Venta</translation>
     </message>
@@ -330,7 +330,7 @@
 <context>
     <name>TF_EntryGrid5</name>
     <message>
-        <location filename="../src/framework/screens/ScreenSupport.cpp" line="+272"/>
+        <location filename="../src/framework/screens/ScreenSupport.cpp" line="+262"/>
         <source>&amp;Novo</source>
         <translation>&amp;Nuevo</translation>
     </message>
@@ -1827,7 +1827,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::framework::TDBEdit</name>
     <message>
-        <location filename="../src/framework/editors/TDBEdit.cpp" line="+119"/>
+        <location filename="../src/framework/editors/TDBEdit.cpp" line="+109"/>
         <source>Valor inválido: &apos;%1&apos;. Complete o campo ou tecle Esc para desfazer a alteração.</source>
         <translation>Valor inválido: &apos;%1&apos;. Complete el campo o pulse Esc para deshacer el cambio.</translation>
     </message>
@@ -1851,7 +1851,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::Rights</name>
     <message>
-        <location filename="../src/framework/screens/ScreenSupport.cpp" line="-222"/>
+        <location filename="../src/framework/screens/ScreenSupport.cpp" line="-211"/>
         <source>Atenção! Você não tem permissão para incluir registros nesta tela.</source>
         <translation>¡Atención! Usted no tiene permiso para incluir registros en esta pantalla.</translation>
     </message>

@@ -321,6 +321,15 @@ QString GridModel::bandCaption(int band) const
     return band >= 0 && band < bandCount() ? m_bands[size_t(band)] : QString();
 }
 
+void GridModel::setBandCaption(int band, const QString &caption)
+{
+    if (band < 0 || band >= bandCount() || m_bands[size_t(band)] == caption)
+        return;
+    m_bands[size_t(band)] = caption;
+    if (columnCount() > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
 int GridModel::bandOf(int column) const
 {
     return column >= 0 && column < columnCount() ? m_columnBand[size_t(column)] : -1;

@@ -74,6 +74,7 @@ public:
     int addBand(const QString &caption, const QStringList &fieldNames);
     int bandCount() const { return int(m_bands.size()); }
     QString bandCaption(int band) const;
+    void setBandCaption(int band, const QString &caption);
     int bandOf(int column) const;
 
     // ---- read-only: no cell can be edited or checked (the grid of a read-only screen).

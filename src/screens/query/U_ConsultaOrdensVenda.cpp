@@ -272,9 +272,10 @@ void TF_ConsultaOrdensVenda::buildLayout()
     cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
     auto *m2 = cxGrid2->gridModel();
     setGridColumns(m2, ProdutosColumns);
+    // Band captions are set with the other texts.
     m2->addBand(QString(), {QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("DESCRICAO"), QStringLiteral("PROGRAMADO")});
-    m2->addBand(tr("Produção"), {QStringLiteral("PRODUZIDO"), QStringLiteral("A_PRODUZIR")});
-    m2->addBand(tr("Expedição"), {QStringLiteral("EXPEDIDO"), QStringLiteral("A_EXPEDIR")});
+    m_bandaProducao = m2->addBand(QString(), {QStringLiteral("PRODUZIDO"), QStringLiteral("A_PRODUZIR")});
+    m_bandaExpedicao = m2->addBand(QString(), {QStringLiteral("EXPEDIDO"), QStringLiteral("A_EXPEDIR")});
     produtos->addWidget(cxGrid2);
     lists->addWidget(m_produtosBox);
     lists->setStretchFactor(1, 2);
@@ -327,6 +328,8 @@ void TF_ConsultaOrdensVenda::retranslateUi()
 
     setCaptions(cxGrid1->gridModel(), OrdensColumns);
     setCaptions(cxGrid2->gridModel(), ProdutosColumns);
+    cxGrid2->gridModel()->setBandCaption(m_bandaProducao, tr("Produção"));
+    cxGrid2->gridModel()->setBandCaption(m_bandaExpedicao, tr("Expedição"));
     setCaptions(cxGrid3->gridModel(), ProducaoColumns);
 }
 

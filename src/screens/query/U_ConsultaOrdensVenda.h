@@ -90,6 +90,8 @@ private:
     QGroupBox *m_ordensBox = nullptr;
     QGroupBox *m_produtosBox = nullptr;
     QGroupBox *m_producaoBox = nullptr;
+    int m_bandaProducao = -1;
+    int m_bandaExpedicao = -1;
 };
 
 // The module-wide instance while the screen exists.

@@ -1,6 +1,7 @@
 // The sales order query screen on a small fixture: the situations, the produced and shipped
 // figures of each kind of lot, the marks, the report and the red rows.
 #include "GridModel.h"
+#include "Language.h"
 #include "ModuleApplication.h"
 #include "ModuleEntries.h"
 #include "ModuleTestSession.h"
@@ -322,4 +323,26 @@ TEST_F(ConsultaOrdensVendaTest, FilterRowWrapsInANarrowWindow)
         if (const QByteArray dir = qgetenv("VELTA_QUERY_SCREENSHOT_DIR"); !dir.isEmpty())
             EXPECT_TRUE(s.grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(c.file)));
     }
+}
+
+// Catches texts of the screen that stay in the first language when the user switches:
+// the products grid's band captions above all, which the grid keeps apart from its columns.
+TEST_F(ConsultaOrdensVendaTest, TextsFollowTheLanguage)
+{
+    auto &s = open();
+    framework::GridModel *produtos = s.cxGrid2->gridModel();
+    const auto bands = [produtos] {
+        QStringList out;
+        for (int b = 0; b < produtos->bandCount(); ++b)
+            out << produtos->bandCaption(b);
+        return out;
+    };
+    EXPECT_EQ(bands(), (QStringList{QString(), QStringLiteral("Produção"), QStringLiteral("Expedição")}));
+    ASSERT_TRUE(selectLanguage(3));
+    QApplication::processEvents(); // the windows hear of the change through posted events
+    EXPECT_EQ(bands(), (QStringList{QString(), QStringLiteral("Production"), QStringLiteral("Shipping")}));
+    EXPECT_EQ(s.windowTitle(), QStringLiteral("Sales Order Inquiry"));
+    ASSERT_TRUE(selectLanguage(1));
+    QApplication::processEvents();
+    EXPECT_EQ(bands(), (QStringList{QString(), QStringLiteral("Produção"), QStringLiteral("Expedição")}));
 }
