@@ -1,5 +1,8 @@
 // The translation dispatcher's language rule.
+#include "Language.h"
 #include "LanguageDispatcher.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +25,24 @@ TEST(LanguageDispatcherTest, UnknownLanguagesFallBackToPortuguese)
     EXPECT_EQ(announced, (QList<int>{2, 3, 1, 1}));
     EXPECT_EQ(dispatcher.activeLanguage(), 1);
     EXPECT_EQ(LanguageDispatcher::languageNames(), (QStringList{"Portuguese", "Spanish", "English"}));
+}
+
+// Catches a language switch of the dispatcher's own beside the module's: its choice is the
+// module's language (texts and currentLanguage()), and freeing it leaves the base language.
+TEST(LanguageDispatcherTest, SwitchesTheModulesLanguage)
+{
+    const auto text = [] { return QCoreApplication::translate("TF_ConsultaOrdensVenda", "Produção"); };
+    {
+        LanguageDispatcher dispatcher;
+        dispatcher.setActiveLanguage(3);
+        EXPECT_EQ(velta::currentLanguage(), 3);
+        EXPECT_EQ(text(), QStringLiteral("Production"));
+        dispatcher.setActiveLanguage(2);
+        EXPECT_EQ(velta::currentLanguage(), 2);
+        EXPECT_EQ(text(), QStringLiteral("Producción"));
+    }
+    EXPECT_EQ(velta::currentLanguage(), 1);
+    EXPECT_EQ(text(), QStringLiteral("Produção"));
 }
 
 } // namespace
