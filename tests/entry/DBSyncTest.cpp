@@ -67,7 +67,8 @@ TEST_F(DBSyncTest, LanguageFallsBackToPortuguese)
         leave(rows);
         DBSync(nullptr, conn.get(), nullptr);
         EXPECT_EQ(language(), 1) << rows.size();
-        if (rows.empty())
+        if (rows.empty()) {
             EXPECT_EQ(database().params().size(), 0);
+        }
     }
 }

@@ -320,8 +320,9 @@ TEST_F(ConsultaOrdensVendaTest, FilterRowWrapsInANarrowWindow)
         // Every part stays inside the window.
         for (const QRect &r : areas)
             EXPECT_LE(r.right(), s.width()) << c.file;
-        if (const QByteArray dir = qgetenv("VELTA_QUERY_SCREENSHOT_DIR"); !dir.isEmpty())
+        if (const QByteArray dir = qgetenv("VELTA_QUERY_SCREENSHOT_DIR"); !dir.isEmpty()) {
             EXPECT_TRUE(s.grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(c.file)));
+        }
     }
 }
 
