@@ -59,10 +59,7 @@ TF_OrdemVendaExportacao::TF_OrdemVendaExportacao(QWidget *parent)
     MainTable.setConnection(&data::DataModule_Library->Database1);
     MainTable.setSql(QString::fromUtf8(sql::MainTable));
     UPD_MainTable = screens::export_order::mainTableWriter();
-    MainTable.setParam(QStringLiteral("codigo_empresa"), 0.0);
-    MainTable.setParam(QStringLiteral("CHAVE"), 0.0);
-    MainTable.setParam(QStringLiteral("CATEGORIA"), QStringLiteral("C"));
-    MainTable.setParam(QStringLiteral("Situacao"), QStringLiteral("A"));
+    setOrderParams(0.0, 0.0, QStringLiteral("C"), QStringLiteral("A"));
 
     Q_Empresa.setSql(QString::fromUtf8(sql::Q_Empresa));
     DS_Empresa = new data::DataSource(&Q_Empresa, this);
@@ -308,11 +305,8 @@ void TF_OrdemVendaExportacao::FormShow()
     // The base opens MainTable before the company list exists: the session's company and
     // the filter's first choices stand in until Localiza below.
     const QVariant current = data::EmpresaAtual();
-    MainTable.setParam(QStringLiteral("codigo_empresa"), current.isValid() ? current : QVariant(0.0));
-    MainTable.setParam(QStringLiteral("Situacao"), rgSituacao->value());
-    MainTable.setParam(QStringLiteral("CATEGORIA"), rgCategoria->value());
-    MainTable.setParam(QStringLiteral("CHAVE"), 0.0);
     MainTable.close();
+    setOrderParams(current.isValid() ? current : QVariant(0.0), 0.0, rgCategoria->value(), rgSituacao->value());
     TF_EntryGrid5::FormShow();
     updateButtons();
     Q_Empresa.close();
@@ -325,19 +319,29 @@ void TF_OrdemVendaExportacao::FormShow()
 void TF_OrdemVendaExportacao::B_LocalizaClick()
 {
     TF_EntryGrid5::B_LocalizaClick();
-    MainTable.close();
     // With no company to choose the list comes back empty.
     const QVariant company = cbEmpresa->keyValue();
-    MainTable.setParam(QStringLiteral("codigo_empresa"),
-                       company.isValid() && !company.isNull() ? company : QVariant(0.0));
     const QString situacao = rgSituacao->value();
-    MainTable.setParam(QStringLiteral("Situacao"),
-                       situacao == QLatin1String("A") || situacao == QLatin1String("F") ? situacao
-                                                                                        : QStringLiteral("AB"));
-    MainTable.setParam(QStringLiteral("CHAVE"), 0.0);
-    MainTable.setParam(QStringLiteral("CATEGORIA"),
-                       rgCategoria->value() == QLatin1String("C") ? QStringLiteral("C") : QStringLiteral("S"));
+    openOrders(company.isValid() && !company.isNull() ? company : QVariant(0.0), 0.0,
+               rgCategoria->value() == QLatin1String("C") ? QStringLiteral("C") : QStringLiteral("S"),
+               situacao == QLatin1String("A") || situacao == QLatin1String("F") ? situacao : QStringLiteral("AB"));
+}
+
+void TF_OrdemVendaExportacao::openOrders(const QVariant &company, double chave, const QString &categoria,
+                                         const QString &situacao)
+{
+    MainTable.close();
+    setOrderParams(company, chave, categoria, situacao);
     MainTable.open();
+}
+
+void TF_OrdemVendaExportacao::setOrderParams(const QVariant &company, double chave, const QString &categoria,
+                                             const QString &situacao)
+{
+    MainTable.setParam(QStringLiteral("codigo_empresa"), company);
+    MainTable.setParam(QStringLiteral("CHAVE"), chave);
+    MainTable.setParam(QStringLiteral("CATEGORIA"), categoria);
+    MainTable.setParam(QStringLiteral("Situacao"), situacao);
 }
 
 // New, change and delete of an order, the detail's save and the logistics queue are not

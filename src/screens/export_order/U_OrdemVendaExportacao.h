@@ -56,6 +56,11 @@ public:
     QString companyLabel() const;
     QString companyTradeName() const;
 
+    // Opens MainTable on the company's orders of the category and situation; a key other
+    // than 0 narrows it to that order. The query screen opens one order this way without
+    // showing the list.
+    void openOrders(const QVariant &company, double chave, const QString &categoria, const QString &situacao);
+
     void B_LocalizaClick() override;
     void B_NovoClick() override;
     void B_AlteraClick() override;
@@ -71,6 +76,7 @@ protected:
 
 private:
     void buildLayout();
+    void setOrderParams(const QVariant &company, double chave, const QString &categoria, const QString &situacao);
     // Ativa_Desativa_Botoes, then the actions that are not available yet switched off.
     void updateButtons();
     void grdOVDblClick();

@@ -440,14 +440,8 @@ void TF_ConsultaOrdensVenda::b_detalheClick()
     // The list screen holds the order record; creating it creates the detail screen, and
     // releasing it (also after an error) releases both.
     const std::unique_ptr<TF_OrdemVendaExportacao> list = std::make_unique<TF_OrdemVendaExportacao>(this);
-    data::Dataset &mainTable = list->MainTable;
-    mainTable.close();
-    mainTable.setParam(QStringLiteral("codigo_empresa"), m_listedCompany);
-    mainTable.setParam(QStringLiteral("CHAVE"), order.toDouble());
-    mainTable.setParam(QStringLiteral("CATEGORIA"), m_listedCategoria);
-    mainTable.setParam(QStringLiteral("Situacao"), m_listedSituacao);
-    mainTable.open();
-    if (!mainTable.isEmpty())
+    list->openOrders(m_listedCompany, order.toDouble(), m_listedCategoria, m_listedSituacao);
+    if (!list->MainTable.isEmpty())
         F_OrdemVendaExportacaoDetalhe->Consulta();
 }
 

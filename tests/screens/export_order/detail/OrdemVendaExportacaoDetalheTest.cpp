@@ -64,13 +64,8 @@ protected:
     // The list's record on one order, as the query screen opens it.
     data::Dataset &record(double company, double order, const QString &categoria)
     {
+        list->openOrders(company, order, categoria, QStringLiteral("AB"));
         data::Dataset &t = list->MainTable;
-        t.close();
-        t.setParam(QStringLiteral("codigo_empresa"), company);
-        t.setParam(QStringLiteral("CHAVE"), order);
-        t.setParam(QStringLiteral("CATEGORIA"), categoria);
-        t.setParam(QStringLiteral("Situacao"), QStringLiteral("AB"));
-        t.open();
         EXPECT_EQ(t.recordCount(), 1) << order;
         return t;
     }

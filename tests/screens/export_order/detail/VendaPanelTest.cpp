@@ -60,13 +60,8 @@ protected:
     // the "Venda" tab in front and the window active.
     VendaPanel &editOrder(double order)
     {
+        list->openOrders(1.0, order, QStringLiteral("C"), QStringLiteral("AB"));
         data::Dataset &t = list->MainTable;
-        t.close();
-        t.setParam(QStringLiteral("codigo_empresa"), 1);
-        t.setParam(QStringLiteral("CHAVE"), order);
-        t.setParam(QStringLiteral("CATEGORIA"), QStringLiteral("C"));
-        t.setParam(QStringLiteral("Situacao"), QStringLiteral("AB"));
-        t.open();
         EXPECT_EQ(t.recordCount(), 1) << order;
         t.edit();
         detail->MainTable = &t;
@@ -578,12 +573,7 @@ TEST_F(VendaPanelTest, BankTexts)
 // 300 would take its importer as buyer).
 TEST_F(VendaPanelTest, ConsultationEnablesAndWritesNothing)
 {
-    data::Dataset &t = list->MainTable;
-    t.setParam(QStringLiteral("codigo_empresa"), 1);
-    t.setParam(QStringLiteral("CHAVE"), 300);
-    t.setParam(QStringLiteral("CATEGORIA"), QStringLiteral("C"));
-    t.setParam(QStringLiteral("Situacao"), QStringLiteral("AB"));
-    t.open();
+    list->openOrders(1.0, 300, QStringLiteral("C"), QStringLiteral("AB"));
     bool shown = false;
     inNextModal(&shown, [this](QWidget &) {
         VendaPanel &p = *detail->tsVenda;

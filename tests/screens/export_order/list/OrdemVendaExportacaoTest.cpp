@@ -62,14 +62,8 @@ protected:
     data::Dataset &record(double company, double chave, const QString &categoria = QStringLiteral("C"),
                           const QString &situacao = QStringLiteral("AB"))
     {
-        data::Dataset &t = list->MainTable;
-        t.close();
-        t.setParam(QStringLiteral("codigo_empresa"), company);
-        t.setParam(QStringLiteral("CHAVE"), chave);
-        t.setParam(QStringLiteral("CATEGORIA"), categoria);
-        t.setParam(QStringLiteral("Situacao"), situacao);
-        t.open();
-        return t;
+        list->openOrders(company, chave, categoria, situacao);
+        return list->MainTable;
     }
 
     static QStringList column(data::Dataset &ds, const QString &field)
