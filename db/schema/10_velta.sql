@@ -57,7 +57,7 @@ CREATE TABLE velta.velta_session_data (
 );
 CREATE INDEX ix_velta_session_data_sessao ON velta.velta_session_data (chave_sessao);
 
-CREATE VIEW velta.velta_session AS
+CREATE VIEW velta.velta_session WITH (security_barrier) AS
   SELECT name, c_value, n_value
     FROM velta.velta_session_data
    WHERE chave_sessao = (SELECT velta.chave_sessao());
@@ -78,7 +78,7 @@ CREATE TABLE velta.clausula_in_data (
 );
 CREATE INDEX ix_clausula_in_data_sessao_chave ON velta.clausula_in_data (chave_sessao, chave);
 
-CREATE VIEW velta.clausula_in AS
+CREATE VIEW velta.clausula_in WITH (security_barrier) AS
   SELECT chave, numero, data, caracter
     FROM velta.clausula_in_data
    WHERE chave_sessao = (SELECT velta.chave_sessao());

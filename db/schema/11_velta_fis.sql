@@ -70,7 +70,7 @@ CREATE TRIGGER tg_inconsistencia_contabilizacao_data_limpeza
   BEFORE INSERT ON velta_fis.inconsistencia_contabilizacao_data
   FOR EACH STATEMENT EXECUTE FUNCTION velta.tg_limpa_sessoes_encerradas();
 
-CREATE VIEW velta_fis.inconsistencia_contabilizacao AS
+CREATE VIEW velta_fis.inconsistencia_contabilizacao WITH (security_barrier) AS
   SELECT codigo_empresa, data, chave, especie, documento, descricao_erro
     FROM velta_fis.inconsistencia_contabilizacao_data
    WHERE chave_sessao = (SELECT velta.chave_sessao())

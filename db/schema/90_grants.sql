@@ -32,3 +32,18 @@ REVOKE INSERT, UPDATE, DELETE ON velta.direito_programa,
                                  velta.usuario_empresa,
                                  velta.erro_mensagem
   FROM velta_user;
+
+-- Nothing of the module creates objects: no login may create temporary tables or
+-- functions (a function of the caller's, placed in a condition, is the usual probe for
+-- rows a view filters out), nor large objects. A database's rights are not copied from its
+-- template: a copy of this database repeats the REVOKE on itself.
+DO $$
+BEGIN
+  EXECUTE format('REVOKE TEMPORARY ON DATABASE %I FROM PUBLIC', current_database());
+END;
+$$;
+
+REVOKE EXECUTE ON FUNCTION pg_catalog.lo_creat(integer),
+                           pg_catalog.lo_create(oid),
+                           pg_catalog.lo_from_bytea(oid, bytea)
+  FROM PUBLIC;

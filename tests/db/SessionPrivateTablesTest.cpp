@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 using namespace velta::test;
@@ -18,19 +19,20 @@ struct PrivateTable
     const char *insertRow; // one row through the view
     const char *updateAll; // an UPDATE of the view without a condition
     const char *unchanged; // holds for a row as inserted, not after updateAll
+    const char *textColumn; // a text column of the view, filled by insertRow
 };
 
 const PrivateTable kPrivateTables[] = {
     {"velta.velta_session", "velta.velta_session_data",
      "INSERT INTO velta.velta_session (name, c_value, n_value) VALUES ('*BDE*PASSWORD', 'x', 1)",
-     "UPDATE velta.velta_session SET c_value = 'y'", "c_value = 'x'"},
+     "UPDATE velta.velta_session SET c_value = 'y'", "c_value = 'x'", "c_value"},
     {"velta.clausula_in", "velta.clausula_in_data",
-     "INSERT INTO velta.clausula_in (chave, numero) VALUES (60, 7)",
-     "UPDATE velta.clausula_in SET chave = 61", "chave = 60"},
+     "INSERT INTO velta.clausula_in (chave, numero, caracter) VALUES (60, 7, 'k')",
+     "UPDATE velta.clausula_in SET chave = 61", "chave = 60", "caracter"},
     {"velta_fis.inconsistencia_contabilizacao", "velta_fis.inconsistencia_contabilizacao_data",
      "INSERT INTO velta_fis.inconsistencia_contabilizacao (codigo_empresa, especie, descricao_erro)"
      " VALUES (1, 'NF', 'sem conta')",
-     "UPDATE velta_fis.inconsistencia_contabilizacao SET especie = 'XX'", "especie = 'NF'"},
+     "UPDATE velta_fis.inconsistencia_contabilizacao SET especie = 'XX'", "especie = 'NF'", "especie"},
 };
 
 std::string countOf(PGconn *c, const std::string &relation)
@@ -75,6 +77,43 @@ TEST_P(PrivateTableTest, BaseTableIsClosedToTheApplicationRole)
     const PrivateTable &t = GetParam();
     auto app = db.connectApp();
     EXPECT_EQ(execFails(app.get(), std::string("SELECT * FROM ") + t.baseTable), "42501");
+}
+
+// Catches a session filter that a cheaper function of the caller's, placed in a condition,
+// runs before: it would see every session's rows (the host's password among them). The
+// login may create no function of its own, not even a temporary one; one created for it
+// sees only the caller's own rows.
+TEST_P(PrivateTableTest, NoFunctionInAConditionSeesOtherSessionsRows)
+{
+    const PrivateTable &t = GetParam();
+    auto owner = db.connectApp();
+    auto intruder = db.connectApp("velta_app2");
+    execOk(owner.get(), t.insertRow);
+    const char *leak = "CREATE FUNCTION %s.leak(v text) RETURNS boolean LANGUAGE plpgsql COST 0.0000001 AS $$"
+                       " BEGIN PERFORM set_config('probe.seen',"
+                       " concat(current_setting('probe.seen', true), '|', v), false); RETURN true; END $$";
+    for (PGconn *login : {owner.get(), intruder.get()}) {
+        char sql[400];
+        std::snprintf(sql, sizeof sql, leak, "pg_temp");
+        EXPECT_EQ(execFails(login, sql), "42501");
+        EXPECT_EQ(execFails(login, "CREATE TEMP TABLE probe (v int)"), "42501");
+        EXPECT_EQ(execFails(login, "SELECT lo_create(0)"), "42501");
+    }
+    char sql[400];
+    std::snprintf(sql, sizeof sql, leak, "public");
+    db.execSuperuser(sql);
+
+    // A plain column, so that the function is cheaper than the view's own condition.
+    const std::string probe = std::string("SELECT count(*) FROM ") + t.view + " v WHERE public.leak(v." + t.textColumn + ")";
+    // The intruder also keeps the planner off the session key's index, so that the rows are
+    // read by a plain scan that applies the conditions in the order of their cost.
+    execOk(intruder.get(), "SET enable_indexscan = off");
+    execOk(intruder.get(), "SET enable_bitmapscan = off");
+    EXPECT_EQ(scalar(intruder.get(), probe), "0");
+    EXPECT_EQ(scalar(intruder.get(), "SELECT coalesce(current_setting('probe.seen', true), '')"), "");
+    // The probe itself works: the owner's own row reaches it.
+    EXPECT_EQ(scalar(owner.get(), probe), "1");
+    EXPECT_NE(scalar(owner.get(), "SELECT coalesce(current_setting('probe.seen', true), '')"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(SessionPrivate, PrivateTableTest, ::testing::ValuesIn(kPrivateTables),

@@ -60,6 +60,16 @@ TestDatabase::TestDatabase()
     auto admin = connectTo(adminConninfo("postgres"));
     execOk(admin.get(), "DROP DATABASE IF EXISTS " + m_name + " WITH (FORCE)");
     execOk(admin.get(), "CREATE DATABASE " + m_name + " TEMPLATE " + templateName());
+    // A database's own rights are not copied from its template: take from the copy what
+    // the template's set-up took from everybody.
+    for (const char *right : {"TEMPORARY", "CONNECT"}) {
+        const std::string publicHasIt = scalar(admin.get(),
+            "SELECT d.datacl IS NULL OR EXISTS (SELECT 1 FROM aclexplode(d.datacl) a"
+            " WHERE a.grantee = 0 AND a.privilege_type = $2)"
+            " FROM pg_database d WHERE d.datname = $1", {templateName(), right});
+        if (publicHasIt == "f")
+            execOk(admin.get(), std::string("REVOKE ") + right + " ON DATABASE " + m_name + " FROM PUBLIC");
+    }
 }
 
 TestDatabase::~TestDatabase()
