@@ -121,6 +121,8 @@ INSERT INTO velta.erro_mensagem (sqlstate, texto_contem, mensagem) VALUES
    'O valor informado está fora do limite permitido para o campo.'),
   ('22P02', NULL,
    'Valor em formato inválido. Por favor verifique.'),
+  ('22021', NULL,
+   'O texto informado contém um caractere inválido. Por favor verifique.'),
   ('22007', NULL,
    'Data inválida. Por favor verifique.'),
   ('22008', NULL,

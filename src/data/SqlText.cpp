@@ -209,6 +209,17 @@ QString formatNumber(double value)
 
 namespace {
 
+// The server's text types cannot hold a NUL character, and libpq would send a text value
+// only up to it: refuse the value whole rather than store it cut.
+QByteArray textValue(const QString &s)
+{
+    if (s.contains(QChar(u'\0')))
+        throw DbError(QStringLiteral("22021"),
+                      QStringLiteral("invalid byte sequence for encoding \"UTF8\": 0x00"),
+                      QStringLiteral("A text value holds a NUL character."));
+    return s.toUtf8();
+}
+
 QByteArray dateTimeText(const QDateTime &dt)
 {
     const QString format = dt.time().msec() ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")
@@ -233,11 +244,11 @@ EncodedValue encodeValue(const QVariant &value)
         const QString s = value.toString();
         if (s.isEmpty())
             return null();
-        out.data = s.toUtf8();
+        out.data = textValue(s);
         return out;
     }
     case QMetaType::QChar:
-        out.data = QString(value.toChar()).toUtf8();
+        out.data = textValue(QString(value.toChar()));
         return out;
     case QMetaType::Bool:
         out.data = value.toBool() ? "1" : "0";
@@ -296,7 +307,7 @@ EncodedValue encodeValue(const QVariant &value)
             const QString s = value.toString();
             if (s.isEmpty())
                 return null();
-            out.data = s.toUtf8();
+            out.data = textValue(s);
             return out;
         }
         throw std::invalid_argument(std::string("a parameter value of type ") + value.typeName()

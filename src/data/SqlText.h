@@ -73,7 +73,8 @@ struct EncodedValue
 // written; doubles integral -> without fraction ("5"), others in shortest round-trip form;
 // QDate "yyyy-MM-dd", QDateTime "yyyy-MM-dd HH:mm:ss[.zzz]", QTime "HH:mm:ss[.zzz]";
 // QByteArray -> bytea in binary format (a null QByteArray is NULL). Throws
-// std::invalid_argument for a value that has no text form.
+// std::invalid_argument for a value that has no text form, and DbError 22021 for a text
+// holding a NUL character (which no text column can store).
 EncodedValue encodeValue(const QVariant &value);
 
 // The canonical text of a number: integral values without fraction, others in the

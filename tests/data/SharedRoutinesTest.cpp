@@ -130,6 +130,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, InsereClausulaInTest,
                                            KeyListCase{"Null", QVariant(), nullptr}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// Catches a text with a NUL character stored cut at the NUL (libpq sends a text value up to
+// its first NUL): it is refused whole, with an error the user's message table knows.
+TEST_F(RoutinesTest, TextWithNulIsRefusedNotCut)
+{
+    LimpaClausulaIn(61);
+    for (const QVariant &value : {QVariant(QString::fromUtf16(u"abc\0def", 7)), QVariant(QString(QChar(u'\0')) + QStringLiteral("x"))}) {
+        try {
+            InsereClausulaIn(61, value);
+            FAIL() << "accepted";
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.sqlState(), QStringLiteral("22021"));
+            EXPECT_EQ(module().scalar(QStringLiteral("SELECT pkg_erro.mensagem_erro(:m)"),
+                                      {{QStringLiteral("m"), e.technicalMessage()}})
+                          .toString(),
+                      QStringLiteral("O texto informado contém um caractere inválido. Por favor verifique."));
+        }
+    }
+    EXPECT_EQ(module().scalar(QStringLiteral("SELECT count(*) FROM velta.clausula_in")).toInt(), 0);
+}
+
 // Catches a clear that empties other lists, or a list visible to another session.
 TEST_F(RoutinesTest, KeyListsAreClearedPerListAndPrivate)
 {
