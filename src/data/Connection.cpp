@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cerrno>
 #include <memory>
+#include <optional>
 
 namespace velta::data {
 
@@ -28,6 +29,22 @@ std::vector<Connection *> &allConnections()
     static std::vector<Connection *> connections;
     return connections;
 }
+
+WaitHooks &waitHooks()
+{
+    static WaitHooks hooks;
+    return hooks;
+}
+
+std::chrono::milliseconds &cancelGrace()
+{
+    static std::chrono::milliseconds grace{3000};
+    return grace;
+}
+
+// The settings of a session that reconnect() restores, as current_setting() names them.
+// The role comes last: it is read as current_user, and only when it differs from the login.
+const char *const kSessionSettings[] = {"DateStyle", "TimeZone", "search_path", "velta.empresa", "velta.programa"};
 
 bool isSecretName(const QString &name)
 {
@@ -194,6 +211,8 @@ PGconn *Connection::detach()
     PGconn *handle = m_handle;
     m_handle = nullptr;
     m_owned = false;
+    m_abandoned = false;
+    m_session.clear();
     return handle;
 }
 
@@ -203,12 +222,56 @@ void Connection::close()
         PQfinish(m_handle);
     m_handle = nullptr;
     m_owned = false;
+    m_abandoned = false;
+    m_session.clear();
 }
 
 bool Connection::isConnected() const
 {
-    return m_handle && PQstatus(m_handle) == CONNECTION_OK;
+    return m_handle && !m_abandoned && PQstatus(m_handle) == CONNECTION_OK;
 }
+
+namespace {
+
+// libpq's keyword/value arrays of a log-on. The defaults come first so that whatever the
+// parameters or a conninfo say wins: TCP keepalives tell a vanished server from a slow one,
+// and a server that accepts but never answers does not hold the log-on forever.
+class LogOnParams
+{
+public:
+    LogOnParams()
+    {
+        add("connect_timeout", QStringLiteral("10"));
+        add("keepalives", QStringLiteral("1"));
+        add("keepalives_idle", QStringLiteral("30"));
+        add("keepalives_interval", QStringLiteral("10"));
+        add("keepalives_count", QStringLiteral("3"));
+    }
+    void add(const char *key, const QString &value)
+    {
+        if (value.isEmpty())
+            return;
+        m_keys.emplace_back(key);
+        m_values.push_back(value.toUtf8());
+    }
+    PGconn *connect()
+    {
+        std::vector<const char *> keys, values;
+        for (size_t i = 0; i < m_keys.size(); ++i) {
+            keys.push_back(m_keys[i].constData());
+            values.push_back(m_values[i].constData());
+        }
+        keys.push_back(nullptr);
+        values.push_back(nullptr);
+        return PQconnectdbParams(keys.data(), values.data(), 1);
+    }
+
+private:
+    std::vector<QByteArray> m_keys;
+    std::vector<QByteArray> m_values;
+};
+
+} // namespace
 
 void Connection::open()
 {
@@ -217,27 +280,12 @@ void Connection::open()
     if (beforeConnect)
         beforeConnect(*this);
     close();
-    std::vector<QByteArray> keys;
-    std::vector<QByteArray> values;
-    auto add = [&](const char *key, const QString &value) {
-        if (value.isEmpty())
-            return;
-        keys.emplace_back(key);
-        values.push_back(value.toUtf8());
-    };
-    add("dbname", m_params.param(QStringLiteral("SERVER NAME")));
-    add("user", m_params.param(QStringLiteral("USER NAME")));
-    add("password", m_params.param(QStringLiteral("PASSWORD")));
-    add("client_encoding", QStringLiteral("UTF8"));
-    std::vector<const char *> keyPtrs, valuePtrs;
-    for (size_t i = 0; i < keys.size(); ++i) {
-        keyPtrs.push_back(keys[i].constData());
-        valuePtrs.push_back(values[i].constData());
-    }
-    keyPtrs.push_back(nullptr);
-    valuePtrs.push_back(nullptr);
-    PGconn *handle = PQconnectdbParams(keyPtrs.data(), valuePtrs.data(), 1);
-    logOn(handle);
+    LogOnParams logOnParams;
+    logOnParams.add("dbname", m_params.param(QStringLiteral("SERVER NAME")));
+    logOnParams.add("user", m_params.param(QStringLiteral("USER NAME")));
+    logOnParams.add("password", m_params.param(QStringLiteral("PASSWORD")));
+    logOnParams.add("client_encoding", QStringLiteral("UTF8"));
+    logOn(logOnParams.connect());
 }
 
 void Connection::open(const QString &conninfo)
@@ -245,8 +293,9 @@ void Connection::open(const QString &conninfo)
     if (isConnected())
         return;
     close();
-    PGconn *handle = PQconnectdb(conninfo.toUtf8().constData());
-    logOn(handle);
+    LogOnParams logOnParams;
+    logOnParams.add("dbname", conninfo);
+    logOn(logOnParams.connect());
 }
 
 void Connection::logOn(PGconn *handle)
@@ -263,6 +312,7 @@ void Connection::logOn(PGconn *handle)
             runSessionSetup();
         if (afterConnect)
             afterConnect(*this);
+        rememberSession();
     } catch (...) {
         close();
         throw;
@@ -306,30 +356,167 @@ void Connection::throwConnectionLost()
     throw DbError::fromConnection(m_handle, QStringLiteral("08006"));
 }
 
-QueryResult Connection::checked(PGresult *raw)
+struct Connection::Outcome
 {
-    ResultPtr result(raw);
-    if (!result)
-        throwConnectionLost();
-    switch (PQresultStatus(result.get())) {
-    case PGRES_TUPLES_OK:
-    case PGRES_COMMAND_OK:
-    case PGRES_EMPTY_QUERY:
-        return QueryResult::fromPg(result.get());
-    default:
-        throw DbError::fromResult(result.get(), m_handle);
+    ResultPtr last;  // the last successful result
+    ResultPtr error; // the first failed one
+    bool cancelRequested = false;
+};
+
+void Connection::setWaitHooks(WaitHooks hooks)
+{
+    waitHooks() = std::move(hooks);
+}
+
+void Connection::setCancelGrace(std::chrono::milliseconds grace)
+{
+    cancelGrace() = grace;
+}
+
+void Connection::send(const ParsedSql &parsed, const std::vector<QVariant> &values)
+{
+    requireHandle();
+    if (m_busy)
+        throw DbError(QStringLiteral("55006"),
+                      QStringLiteral("another statement is still running on the connection \"%1\"").arg(m_databaseName));
+    if (m_abandoned)
+        throw DbError(QStringLiteral("08006"),
+                      QStringLiteral("the connection was given up: a cancelled statement did not end"));
+    const EncodedParams p(values);
+    if (statementTrace)
+        statementTrace(parsed.text, p.encoded);
+    // A statement without parameters goes by the simple protocol, which also takes several
+    // statements in one text.
+    const int sent = parsed.names.isEmpty() && values.empty()
+                         ? PQsendQuery(m_handle, parsed.text.constData())
+                         : PQsendQueryParams(m_handle, parsed.text.constData(), p.count(), p.oids.data(),
+                                             p.pointers.data(), p.lengths.data(), p.formats.data(), 0);
+    if (!sent) {
+        if (PQstatus(m_handle) == CONNECTION_BAD)
+            throwConnectionLost();
+        throw DbError::fromConnection(m_handle, QStringLiteral("XX000"));
     }
+}
+
+void Connection::requestCancel()
+{
+    if (PGcancel *cancel = PQgetCancel(m_handle)) {
+        char message[256];
+        PQcancel(cancel, message, int(sizeof message));
+        PQfreeCancel(cancel);
+    }
+}
+
+// Waits for the results of the statement sent last, reading them as they come. `progress`
+// is called from `first` on, then every `interval`; when it returns false or throws, the
+// server is asked to cancel, and the results are still read to the end so that the
+// connection is left idle. A server that does not end the statement within the cancel
+// grace is given up (until reconnect()).
+Connection::Outcome Connection::await(const ProgressHandler &progress, std::chrono::milliseconds first,
+                                      std::chrono::milliseconds interval)
+{
+    using Clock = std::chrono::steady_clock;
+    m_busy = true;
+    struct Idle
+    {
+        bool &busy;
+        ~Idle() { busy = false; }
+    } idle{m_busy};
+    const auto start = Clock::now();
+    auto nextTick = start + first;
+    std::optional<Clock::time_point> giveUpAt;
+    std::exception_ptr hookError;
+    Outcome out;
+    for (;;) {
+        while (PQisBusy(m_handle)) {
+            auto now = Clock::now();
+            if (giveUpAt && now >= *giveUpAt) {
+                m_abandoned = true;
+                if (hookError)
+                    std::rethrow_exception(hookError);
+                throw DbError(QStringLiteral("57014"), QStringLiteral("canceling statement due to user request"),
+                              QStringLiteral("The server did not end the statement; the connection must be "
+                                             "established again."));
+            }
+            if (progress && !out.cancelRequested && now >= nextTick) {
+                bool goOn = true;
+                try {
+                    goOn = progress(std::chrono::duration_cast<std::chrono::milliseconds>(now - start));
+                } catch (...) {
+                    hookError = std::current_exception();
+                    goOn = false;
+                }
+                if (!goOn) {
+                    out.cancelRequested = true;
+                    requestCancel();
+                    giveUpAt = Clock::now() + cancelGrace();
+                }
+                now = Clock::now();
+                nextTick = now + interval;
+            }
+            auto until = now + std::chrono::seconds(1);
+            if (progress && !out.cancelRequested)
+                until = std::min(until, nextTick);
+            if (giveUpAt)
+                until = std::min(until, *giveUpAt);
+            const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count();
+            pollfd fd{PQsocket(m_handle), POLLIN, 0};
+            const int rc = poll(&fd, 1, int(std::clamp<long long>(wait, 0, 1000)));
+            if (rc < 0 && errno != EINTR)
+                throwConnectionLost();
+            if (rc > 0 && !PQconsumeInput(m_handle))
+                throwConnectionLost();
+        }
+        ResultPtr r(PQgetResult(m_handle));
+        if (!r)
+            break;
+        const auto status = PQresultStatus(r.get());
+        if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK || status == PGRES_EMPTY_QUERY)
+            out.last = std::move(r);
+        else if (!out.error)
+            out.error = std::move(r);
+    }
+    if (hookError)
+        std::rethrow_exception(hookError);
+    return out;
+}
+
+QueryResult Connection::run(const ParsedSql &parsed, const std::vector<QVariant> &values)
+{
+    send(parsed, values);
+    const WaitHooks hooks = waitHooks();
+    bool waited = false;
+    ProgressHandler progress;
+    if (hooks.waiting) {
+        progress = [&](std::chrono::milliseconds elapsed) {
+            waited = true;
+            return hooks.waiting(elapsed);
+        };
+    }
+    struct Finish
+    {
+        const bool &waited;
+        const std::function<void()> &finished;
+        ~Finish()
+        {
+            if (waited && finished)
+                finished();
+        }
+    } finish{waited, hooks.finished};
+    Outcome out = await(progress, hooks.after, hooks.interval);
+    if (out.error)
+        throw DbError::fromResult(out.error.get(), m_handle);
+    if (!out.last)
+        throwConnectionLost();
+    return QueryResult::fromPg(out.last.get());
 }
 
 QueryResult Connection::exec(const QString &sql, const Params &params)
 {
     requireHandle();
     const ParsedSql parsed = parseSql(sql);
-    if (parsed.names.isEmpty()) {
-        if (statementTrace)
-            statementTrace(parsed.text, {});
-        return checked(PQexec(m_handle, parsed.text.constData()));
-    }
+    if (parsed.names.isEmpty())
+        return run(parsed, {});
     return execParsed(parsed, parameterValues(parsed, params));
 }
 
@@ -348,12 +535,7 @@ QVariant Connection::scalar(const QString &sql, const Params &params)
 
 QueryResult Connection::execParsed(const ParsedSql &parsed, const std::vector<QVariant> &values)
 {
-    requireHandle();
-    const EncodedParams p(values);
-    if (statementTrace)
-        statementTrace(parsed.text, p.encoded);
-    return checked(PQexecParams(m_handle, parsed.text.constData(), p.count(), p.oids.data(), p.pointers.data(),
-                                p.lengths.data(), p.formats.data(), 0));
+    return run(parsed, values);
 }
 
 AsyncResult Connection::execAsync(const QString &sql, const Params &params, const ProgressHandler &progress,
@@ -366,61 +548,64 @@ AsyncResult Connection::execAsync(const QString &sql, const Params &params, cons
 AsyncResult Connection::execParsedAsync(const ParsedSql &parsed, const std::vector<QVariant> &values,
                                         const ProgressHandler &progress, std::chrono::milliseconds interval)
 {
-    using Clock = std::chrono::steady_clock;
-    requireHandle();
-    const EncodedParams p(values);
-    if (statementTrace)
-        statementTrace(parsed.text, p.encoded);
-    if (!PQsendQueryParams(m_handle, parsed.text.constData(), p.count(), p.oids.data(), p.pointers.data(),
-                           p.lengths.data(), p.formats.data(), 0))
-        throw DbError::fromConnection(m_handle, PQstatus(m_handle) == CONNECTION_BAD ? QStringLiteral("08006")
-                                                                                  : QStringLiteral("XX000"));
-    const auto start = Clock::now();
-    auto nextTick = start + interval;
-    bool cancelRequested = false;
-    ResultPtr error;
-    ResultPtr last;
-    for (;;) {
-        while (PQisBusy(m_handle)) {
-            auto now = Clock::now();
-            if (progress && !cancelRequested && now >= nextTick) {
-                if (!progress(std::chrono::duration_cast<std::chrono::milliseconds>(now - start))) {
-                    cancelRequested = true;
-                    if (PGcancel *cancel = PQgetCancel(m_handle)) {
-                        char message[256];
-                        PQcancel(cancel, message, int(sizeof message));
-                        PQfreeCancel(cancel);
-                    }
-                }
-                now = Clock::now();
-                nextTick = now + interval;
-            }
-            const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(nextTick - now).count();
-            pollfd fd{PQsocket(m_handle), POLLIN, 0};
-            const int rc = poll(&fd, 1, int(std::clamp<long long>(wait, 0, 1000)));
-            if (rc < 0 && errno != EINTR)
-                throwConnectionLost();
-            if (rc > 0 && !PQconsumeInput(m_handle))
-                throwConnectionLost();
-        }
-        ResultPtr r(PQgetResult(m_handle));
-        if (!r)
-            break;
-        const auto status = PQresultStatus(r.get());
-        if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK || status == PGRES_EMPTY_QUERY)
-            last = std::move(r);
-        else if (!error)
-            error = std::move(r);
-    }
-    if (error) {
-        DbError e = DbError::fromResult(error.get(), m_handle);
-        if (cancelRequested && e.isCancelled())
+    send(parsed, values);
+    Outcome out = await(progress, interval, interval);
+    if (out.error) {
+        DbError e = DbError::fromResult(out.error.get(), m_handle);
+        if (out.cancelRequested && e.isCancelled())
             return {AsyncOutcome::Cancelled, {}};
         throw e;
     }
-    if (!last)
+    if (!out.last)
         throwConnectionLost();
-    return {AsyncOutcome::Completed, QueryResult::fromPg(last.get())};
+    return {AsyncOutcome::Completed, QueryResult::fromPg(out.last.get())};
+}
+
+void Connection::reconnect()
+{
+    requireHandle();
+    m_busy = false;
+    m_abandoned = false;
+    PQreset(m_handle);
+    if (PQstatus(m_handle) != CONNECTION_OK)
+        throw DbError::fromConnection(m_handle, QStringLiteral("08001"));
+    prepareSession();
+    if (m_owned && m_sessionSetup)
+        runSessionSetup();
+    restoreSession();
+}
+
+void Connection::rememberSession()
+{
+    QStringList columns;
+    for (const char *name : kSessionSettings)
+        columns << QStringLiteral("current_setting('%1', true)").arg(QLatin1String(name));
+    columns << QStringLiteral("CASE WHEN current_user <> session_user THEN current_user::text END");
+    const QueryResult r = exec(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")));
+    m_session.clear();
+    for (int i = 0; i < columns.size(); ++i) {
+        const QVariant value = r.value(0, i);
+        if (value.isNull())
+            continue;
+        const QString name = i < int(std::size(kSessionSettings)) ? QLatin1String(kSessionSettings[i])
+                                                                  : QStringLiteral("role");
+        m_session.emplace_back(name, value.toString());
+    }
+}
+
+void Connection::restoreSession()
+{
+    if (m_session.empty())
+        return;
+    QStringList calls;
+    Params params;
+    for (size_t i = 0; i < m_session.size(); ++i) {
+        const QString key = QStringLiteral("v%1").arg(i);
+        // The names are this file's own; only the values come from the session.
+        calls << QStringLiteral("set_config('%1', :%2, false)").arg(m_session[i].first, key);
+        params.set(key, m_session[i].second);
+    }
+    exec(QStringLiteral("SELECT ") + calls.join(QStringLiteral(", ")), params);
 }
 
 bool Connection::inTransaction() const
@@ -471,6 +656,16 @@ bool Connection::rollbackIfAborted()
     return true;
 }
 
+std::vector<Connection *> Connection::lostConnections()
+{
+    std::vector<Connection *> lost;
+    for (Connection *c : allConnections()) {
+        if (c->m_handle && (c->m_abandoned || PQstatus(c->m_handle) == CONNECTION_BAD))
+            lost.push_back(c);
+    }
+    return lost;
+}
+
 void Connection::rollbackAllAborted()
 {
     const std::vector<Connection *> connections = allConnections();
@@ -490,12 +685,16 @@ Transaction::Transaction(Connection &connection)
     : m_connection(connection)
     , m_started(connection.begin())
 {
+    if (!m_started)
+        m_savepoint = std::make_unique<Savepoint>(connection);
 }
 
 Transaction::~Transaction()
 {
     if (m_done)
         return;
+    if (m_savepoint)
+        return; // the savepoint's own destructor undoes this frame's statements
     try {
         m_connection.rollback();
     } catch (...) {
@@ -506,13 +705,19 @@ Transaction::~Transaction()
 void Transaction::commit()
 {
     m_done = true;
-    m_connection.commit();
+    if (m_savepoint)
+        m_savepoint->release();
+    else
+        m_connection.commit();
 }
 
 void Transaction::rollback()
 {
     m_done = true;
-    m_connection.rollback();
+    if (m_savepoint)
+        m_savepoint->rollback();
+    else
+        m_connection.rollback();
 }
 
 Savepoint::Savepoint(Connection &connection)

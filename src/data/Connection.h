@@ -20,6 +20,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -74,6 +75,18 @@ struct AsyncResult
 // was sent; returning false asks the server to cancel the statement. The hook may process
 // the application's events (a progress dialog does).
 using ProgressHandler = std::function<bool(std::chrono::milliseconds elapsed)>;
+
+// What every statement of every connection does while it waits for the server (the
+// framework shows a busy window with a cancel button). waiting() is first called once the
+// statement has run for `after`, then about every `interval`; returning false cancels the
+// statement (DbError 57014). finished() follows a statement for which waiting() was called.
+struct WaitHooks
+{
+    std::chrono::milliseconds after{1000};
+    std::chrono::milliseconds interval{100};
+    ProgressHandler waiting;
+    std::function<void()> finished;
+};
 
 class Connection
 {
@@ -134,6 +147,23 @@ public:
     AsyncResult execParsedAsync(const ParsedSql &parsed, const std::vector<QVariant> &values,
                                 const ProgressHandler &progress, std::chrono::milliseconds interval);
 
+    // The hooks of every connection's statements (none by default: a statement then waits
+    // without calling anything).
+    static void setWaitHooks(WaitHooks hooks);
+    // How long a cancelled statement may take to end before the connection is given up (a
+    // server that does not answer at all cannot end it). Default 3 s.
+    static void setCancelGrace(std::chrono::milliseconds grace);
+
+    // Re-establishes a lost connection on the same handle (PQreset: a borrowed handle stays
+    // the host's PGconn) and restores the session as it was remembered: role, date style,
+    // time zone, search path, company and program. A connection that logs on by itself
+    // runs its session set-up again first. Open datasets keep their rows and unsaved
+    // changes. Throws DbError when the server cannot be reached.
+    void reconnect();
+    // Remembers the session's settings for reconnect(); done on attach and log-on, and by
+    // whoever changes them (the current company).
+    void rememberSession();
+
     // BEGIN unless a transaction is active; returns whether it began one.
     bool begin();
     // COMMIT when a transaction is active. An aborted transaction is rolled back and
@@ -146,6 +176,9 @@ public:
     bool transactionAborted() const;
     // Rolls an aborted transaction back; returns whether it did.
     bool rollbackIfAborted();
+    // The connections of the process whose server went away or that were given up after a
+    // cancelled statement did not end: reconnect() is what is left to do with them.
+    static std::vector<Connection *> lostConnections();
     // rollbackIfAborted() on every connection of the process (for the error handling,
     // which does not know which connection failed).
     static void rollbackAllAborted();
@@ -163,8 +196,14 @@ private:
     void logOn(PGconn *handle);
     void prepareSession();
     void runSessionSetup();
-    QueryResult checked(struct pg_result *result);
     [[noreturn]] void throwConnectionLost();
+    void send(const ParsedSql &parsed, const std::vector<QVariant> &values);
+    QueryResult run(const ParsedSql &parsed, const std::vector<QVariant> &values);
+    struct Outcome;
+    Outcome await(const ProgressHandler &progress, std::chrono::milliseconds first,
+                  std::chrono::milliseconds interval);
+    void requestCancel();
+    void restoreSession();
 
     QString m_databaseName;
     int m_defaultCompany;
@@ -172,12 +211,20 @@ private:
     ConnectionParams m_params;
     PGconn *m_handle = nullptr;
     bool m_owned = false;
+    bool m_busy = false;      // a statement is running (a hook may process events meanwhile)
+    bool m_abandoned = false; // a cancelled statement never ended: only reconnect() helps
+    std::vector<std::pair<QString, QString>> m_session; // settings restored by reconnect()
     std::vector<Dataset *> m_datasets;
 };
 
-// Transaction frame of a save: begins a transaction unless one is active; commit() commits
-// the active transaction; leaving the scope without commit() rolls the active transaction
-// back (also one that was already active: a failed save leaves nothing half written).
+class Savepoint;
+
+// Transaction frame of a save: begins a transaction unless one is active. A frame that
+// began the transaction commits it with commit() and rolls it back when left without
+// commit() (a failed save leaves nothing half written). A frame that joined an active
+// transaction is a savepoint inside it: its commit() only releases the savepoint, and
+// leaving it without commit() undoes its own statements; the outer frame alone decides
+// whether the whole transaction is committed.
 class Transaction
 {
 public:
@@ -194,6 +241,7 @@ private:
     Connection &m_connection;
     bool m_started = false;
     bool m_done = false;
+    std::unique_ptr<Savepoint> m_savepoint; // when joined
 };
 
 // A savepoint inside the active transaction: leaving the scope without release() rolls

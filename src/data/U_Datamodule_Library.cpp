@@ -15,6 +15,7 @@ TDataModule_Library::~TDataModule_Library() = default;
 void TDataModule_Library::SetEmpresa(double codigo_empresa)
 {
     Database1.exec(QStringLiteral("SELECT pkg_velta.set_empresa(:empresa)"), {{QStringLiteral("empresa"), codigo_empresa}});
+    Database1.rememberSession();
 }
 
 void initDataModuleLibrary()

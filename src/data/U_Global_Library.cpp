@@ -68,6 +68,7 @@ void TGlobal_Library::SetEmpresa(double codigo_empresa)
 {
     DBXConnection.exec(QStringLiteral("SELECT pkg_velta.set_empresa(:empresa)"),
                        {{QStringLiteral("empresa"), codigo_empresa}});
+    DBXConnection.rememberSession();
 }
 
 QString TGlobal_Library::logFolder() const

@@ -1,5 +1,6 @@
 #include "ModuleApplication.h"
 
+#include "DatabaseWait.h"
 #include "SearchDialogs.h"
 #include "TF_Listagem5.h"
 #include "U_Datamodule_Library.h"
@@ -42,6 +43,7 @@ void moduleLoad()
     ModuleApplication = new TModuleApplication;
     initSearchDialogs();
     initErrorDialog();
+    installBusyWindow();
     installListingPrinter();
     data::initDataModuleLibrary();
     // Dates are written "dd/mm/yyyy" everywhere by the formats of the framework; Qt has no
@@ -54,6 +56,7 @@ void moduleUnload()
         return;
     freeSearchDialogs();
     freeErrorDialog();
+    removeBusyWindow();
     removeListingPrinter();
     data::freeDataModuleLibrary();
     auto *app = ModuleApplication;

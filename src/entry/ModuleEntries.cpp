@@ -52,6 +52,7 @@ void DBSync(void *, PGconn *hostConnection, void *)
         db.detach();
         db.params().setText(parameters);
         db.attach(hostConnection);
+        db.rememberSession();
         data::DataModule_Library->siLangDispatcher_Main.setActiveLanguage(
             languageFrom(db.params().param(QStringLiteral("LANGUAGE"))));
     });

@@ -5,6 +5,10 @@
 #include "DbError.h"
 
 #include <QDebug>
+#include <QScopeGuard>
+
+#include <csignal>
+#include <stdexcept>
 
 using namespace velta::data;
 
@@ -83,6 +87,47 @@ TEST_F(ConnectionTest, BeginJoinsAnActiveTransaction)
     EXPECT_FALSE(conn.inTransaction());
 }
 
+// Catches an inner frame that joined a save's transaction committing the outer one: when
+// the outer save then fails, neither row may stay. Also an inner frame left without commit
+// undoes only its own statements.
+TEST_F(ConnectionTest, JoinedTransactionFrameCommitsNothingOfTheOuterOne)
+{
+    sql("CREATE TABLE t (v int)");
+    try {
+        Transaction outer(conn);
+        conn.exec(QStringLiteral("INSERT INTO t VALUES (1)"));
+        {
+            Transaction inner(conn);
+            EXPECT_FALSE(inner.startedHere());
+            conn.exec(QStringLiteral("INSERT INTO t VALUES (2)"));
+            inner.commit();
+        }
+        EXPECT_TRUE(conn.inTransaction());
+        conn.exec(QStringLiteral("INSERT INTO t VALUES (1 / 0)"));
+        outer.commit();
+        FAIL() << "the outer save did not fail";
+    } catch (const DbError &) {
+    }
+    EXPECT_FALSE(conn.inTransaction());
+    EXPECT_EQ(value("SELECT count(*) FROM t"), "0");
+
+    {
+        Transaction outer(conn);
+        conn.exec(QStringLiteral("INSERT INTO t VALUES (1)"));
+        try {
+            Transaction inner(conn);
+            conn.exec(QStringLiteral("INSERT INTO t VALUES (2)"));
+            conn.exec(QStringLiteral("INSERT INTO t VALUES (1 / 0)"));
+            inner.commit();
+        } catch (const DbError &) {
+        }
+        EXPECT_FALSE(conn.transactionAborted());
+        conn.exec(QStringLiteral("INSERT INTO t VALUES (3)"));
+        outer.commit();
+    }
+    EXPECT_EQ(value("SELECT string_agg(v::text, ',' ORDER BY v) FROM t"), "1,3");
+}
+
 // Catches a COMMIT of an aborted transaction passing silently (PostgreSQL answers it with
 // ROLLBACK and no error).
 TEST_F(ConnectionTest, CommitOfAbortedTransactionThrows)
@@ -144,6 +189,114 @@ TEST_F(ConnectionTest, AsyncStatementCanBeCancelled)
     EXPECT_EQ(r.outcome, AsyncOutcome::Cancelled);
     EXPECT_GE(calls, 2);
     EXPECT_EQ(conn.scalar(QStringLiteral("SELECT 1")).toInt(), 1);
+}
+
+// Catches a statement run from inside the wait of another on the same connection (as a
+// click handled while events are processed would): libpq would wait for and discard the
+// running query, and the outer call would then report a lost connection on a healthy one.
+// Also a wait hook that throws: the running query must be cancelled and drained, not left
+// running, so that the connection is usable at once.
+TEST_F(ConnectionTest, BusyConnectionRefusesReentrantUseAndSurvivesAThrowingHook)
+{
+    QString refused;
+    const AsyncResult r = conn.execAsync(
+        QStringLiteral("SELECT 5 AS v FROM pg_sleep(0.3)"), {},
+        [&](std::chrono::milliseconds) {
+            if (refused.isEmpty()) {
+                try {
+                    conn.exec(QStringLiteral("SELECT 1"));
+                    refused = QStringLiteral("accepted");
+                } catch (const DbError &e) {
+                    refused = e.sqlState();
+                }
+            }
+            return true;
+        },
+        std::chrono::milliseconds(20));
+    EXPECT_EQ(refused, QStringLiteral("55006"));
+    ASSERT_EQ(r.outcome, AsyncOutcome::Completed);
+    EXPECT_EQ(r.result.value(0, 0).toInt(), 5);
+
+    EXPECT_THROW(conn.execAsync(QStringLiteral("SELECT pg_sleep(30)"), {},
+                                [](std::chrono::milliseconds) -> bool { throw std::runtime_error("hook failed"); },
+                                std::chrono::milliseconds(20)),
+                 std::runtime_error);
+    EXPECT_EQ(conn.scalar(QStringLiteral("SELECT 1")).toInt(), 1);
+    EXPECT_EQ(value("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database()"
+                    " AND query LIKE 'SELECT pg_sleep(30)%' AND state = 'active'"),
+              "0");
+}
+
+// Catches the wait hooks not being called for an ordinary statement, a cancel from them
+// not reaching the server, or finished() missing after a wait.
+TEST_F(ConnectionTest, WaitHooksCancelAnOrdinaryStatement)
+{
+    int waits = 0, finishes = 0;
+    WaitHooks hooks;
+    hooks.after = std::chrono::milliseconds(50);
+    hooks.interval = std::chrono::milliseconds(20);
+    hooks.waiting = [&](std::chrono::milliseconds) { return ++waits < 3; };
+    hooks.finished = [&] { ++finishes; };
+    Connection::setWaitHooks(hooks);
+    const auto restore = qScopeGuard([] { Connection::setWaitHooks({}); });
+    EXPECT_EQ(conn.scalar(QStringLiteral("SELECT 3")).toInt(), 3);
+    EXPECT_EQ(waits, 0);
+    EXPECT_EQ(finishes, 0);
+    try {
+        conn.exec(QStringLiteral("SELECT pg_sleep(30)"));
+        FAIL() << "not cancelled";
+    } catch (const DbError &e) {
+        EXPECT_TRUE(e.isCancelled()) << e.technicalMessage().toStdString();
+    }
+    EXPECT_EQ(waits, 3);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_TRUE(conn.isConnected());
+    EXPECT_EQ(conn.scalar(QStringLiteral("SELECT 4")).toInt(), 4);
+}
+
+// Catches a cancel that hangs on a server that does not answer at all (its backend
+// stopped), and a reconnection that loses the handle or the session's settings: the
+// host's PGconn stays the same object, the role, company, program and date style come back.
+TEST_F(ConnectionTest, CancelOfAStoppedServerGivesUpAndReconnectRestoresTheSession)
+{
+    velta::test::PgConnPtr app = db.connectApp("velta_app", true, 1);
+    Connection c(QStringLiteral("Data_Base"));
+    c.attach(app.get());
+    c.exec(QStringLiteral("SELECT pkg_velta.set_empresa(77), pkg_velta.set_programa(7313)"));
+    c.rememberSession();
+    const int pid = PQbackendPID(app.get());
+    ASSERT_EQ(kill(pid, SIGSTOP), 0);
+    const auto resume = qScopeGuard([pid] { kill(pid, SIGCONT); });
+    Connection::setCancelGrace(std::chrono::milliseconds(300));
+    const auto restoreGrace = qScopeGuard([] { Connection::setCancelGrace(std::chrono::milliseconds(3000)); });
+    try {
+        c.execAsync(QStringLiteral("SELECT 1"), {}, [](auto) { return false; }, std::chrono::milliseconds(50));
+        FAIL() << "a stopped server answered";
+    } catch (const DbError &e) {
+        EXPECT_TRUE(e.isCancelled()) << e.technicalMessage().toStdString();
+    }
+    EXPECT_FALSE(c.isConnected());
+    EXPECT_EQ(Connection::lostConnections(), std::vector<Connection *>{&c});
+    try {
+        c.exec(QStringLiteral("SELECT 1"));
+        FAIL() << "a given-up connection was used";
+    } catch (const DbError &e) {
+        EXPECT_TRUE(e.isConnectionError()) << e.technicalMessage().toStdString();
+    }
+    kill(pid, SIGCONT);
+
+    c.reconnect();
+    EXPECT_EQ(c.handle(), app.get());
+    EXPECT_TRUE(c.isConnected());
+    EXPECT_NE(PQbackendPID(app.get()), pid);
+    const QueryResult r = c.exec(QStringLiteral(
+        "SELECT current_user::text, pkg_velta.get_empresa(), pkg_velta.get_programa(), current_setting('DateStyle')"));
+    EXPECT_EQ(r.value(0, 0).toString(), QStringLiteral("velta_user"));
+    EXPECT_EQ(r.value(0, 1).toInt(), 77);
+    EXPECT_EQ(r.value(0, 2).toInt(), 7313);
+    EXPECT_EQ(r.value(0, 3).toString(), QStringLiteral("ISO, DMY"));
+    EXPECT_TRUE(Connection::lostConnections().empty());
+    c.detach();
 }
 
 // Catches the asynchronous path losing rows or errors of a statement that finishes.

@@ -1,5 +1,6 @@
 #include "U_Erro.h"
 
+#include "DatabaseWait.h"
 #include "DatasetCursor.h"
 #include "DbError.h"
 #include "DialogService.h"
@@ -206,6 +207,9 @@ void TF_Erro::Translate(QObject *Sender, const std::exception_ptr &E) noexcept
     try {
         tecnica = technicalMessage(E);
         Connection::rollbackAllAborted();
+        // A lost connection is not the user's error: the offer to connect again says it all.
+        if (velta::offerReconnect())
+            return;
         if (tecnica.contains(QLatin1String(AccountingMarker))) {
             processarInconsistencias(tecnica);
             return;

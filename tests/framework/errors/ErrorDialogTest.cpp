@@ -1,5 +1,6 @@
 // The error dialog: the user's text of a database error, the technical information copied,
 // broken connections, aborted transactions and the accounting inconsistencies.
+#include "DatabaseWait.h"
 #include "DbError.h"
 #include "DialogService.h"
 #include "ExceptionGuard.h"
@@ -15,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <stdexcept>
 
 using namespace velta;
@@ -150,16 +154,66 @@ TEST_F(ErrorDialogTest, CopiedTechnicalInformationHasFiveLines)
     EXPECT_EQ(empty[1], QString());
 }
 
-// When the connection is gone the dialog still shows something: the technical message.
-TEST_F(ErrorDialogTest, BrokenConnectionShowsTheTechnicalMessage)
+// When the connection is gone the user is told so in the user's language, instead of a
+// technical message, and offered to connect again; declining leaves it lost, accepting
+// connects the same handle again with the session's settings.
+TEST_F(ErrorDialogTest, BrokenConnectionOffersToConnectAgain)
 {
+    connection().exec(QStringLiteral("SELECT pkg_velta.set_empresa(5)"));
+    connection().rememberSession();
     PgConnPtr admin = db.connectSuperuser();
     execOk(admin.get(), "SELECT pg_terminate_backend(" + std::to_string(PQbackendPID(app.get())) + ")");
     const std::exception_ptr error = failure(QStringLiteral("SELECT 1"));
-    QString shown;
-    ASSERT_TRUE(report(error, &shown));
-    EXPECT_EQ(shown, F_Erro->sMensagemTecnica);
-    EXPECT_FALSE(shown.isEmpty());
+    const QString lost = QStringLiteral("A conexão com o banco de dados foi perdida. Deseja conectar novamente?\n"
+                                        "Os valores digitados continuam na tela.");
+    dialogs.answer(DialogResult::No);
+    EXPECT_FALSE(report(error));
+    ASSERT_EQ(dialogs.texts(), QStringList{lost});
+    EXPECT_FALSE(connection().isConnected());
+
+    dialogs.answer(DialogResult::Yes);
+    EXPECT_FALSE(report(error));
+    EXPECT_EQ(dialogs.texts(), (QStringList{lost, lost}));
+    ASSERT_TRUE(connection().isConnected());
+    EXPECT_EQ(connection().handle(), app.get());
+    EXPECT_EQ(connection().scalar(QStringLiteral("SELECT pkg_velta.get_empresa()")).toInt(), 5);
+    EXPECT_EQ(connection().scalar(QStringLiteral("SELECT current_user::text")).toString(), QStringLiteral("velta_user"));
+}
+
+// A statement that the server does not answer (its backend stopped) shows the busy window;
+// "Cancelar" ends the wait although the server cannot even cancel, the window goes away,
+// and the lost connection is offered for reconnection, after which the screen works again.
+TEST_F(ErrorDialogTest, BusyWindowCancelsAStatementOfAStoppedServer)
+{
+    installBusyWindow();
+    data::Connection::setCancelGrace(std::chrono::milliseconds(300));
+    const auto restore = qScopeGuard([] {
+        data::Connection::setCancelGrace(std::chrono::milliseconds(3000));
+        removeBusyWindow();
+    });
+    connection().rememberSession();
+    const int pid = PQbackendPID(app.get());
+    ASSERT_EQ(kill(pid, SIGSTOP), 0);
+    const auto resume = qScopeGuard([pid] { kill(pid, SIGCONT); });
+    bool clicked = false;
+    QTimer clicker;
+    clicker.setInterval(20);
+    QObject::connect(&clicker, &QTimer::timeout, [&] {
+        if (busyWindow()->isVisible() && busyWindow()->cancelButton()->isEnabled()) {
+            EXPECT_EQ(busyWindow()->cancelButton()->text(), QStringLiteral("Cancelar"));
+            clicked = true;
+            QTest::mouseClick(busyWindow()->cancelButton(), Qt::LeftButton);
+        }
+    });
+    clicker.start();
+    dialogs.answer(DialogResult::Yes);
+    guard(nullptr, [&] { connection().exec(QStringLiteral("SELECT 1")); });
+    clicker.stop();
+    EXPECT_TRUE(clicked);
+    EXPECT_FALSE(busyWindow()->isVisible());
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    ASSERT_TRUE(connection().isConnected());
+    EXPECT_EQ(connection().scalar(QStringLiteral("SELECT 2")).toInt(), 2);
 }
 
 // An error of the online accounting without recorded inconsistencies shows nothing at all.

@@ -69,9 +69,9 @@ protected:
         QString technical; // its technical message
     };
 
-    // Caches a change of the first row, then saves the second row with `valor` typed in,
-    // through the error dialog (closed at once); the screen must keep the user's values.
-    FailedSave saveSecondRowFailing(const QString &valor)
+    // The error dialog as the module installs it, and a cached change of the first row ("Um"),
+    // which a save of the second row applies too.
+    void installErrorDialogAndCacheFirstRowChange()
     {
         initErrorDialog();
         installErrorDialog();
@@ -79,6 +79,13 @@ protected:
         list->MainTable.edit();
         list->MainTable.field(QStringLiteral("nome")).setValue(QStringLiteral("Um"));
         list->MainTable.post();
+    }
+
+    // Caches a change of the first row, then saves the second row with `valor` typed in,
+    // through the error dialog (closed at once); the screen must keep the user's values.
+    FailedSave saveSecondRowFailing(const QString &valor)
+    {
+        installErrorDialogAndCacheFirstRowChange();
         FailedSave failed;
         alter(1, [&] {
             typeInto(record->fields.edtValor, valor);
@@ -301,11 +308,16 @@ TEST_F(RecordScreenTest, FailedSaveByConstraintLeavesNothingWritten)
                                 "Valor inválido: o dado informado não atende às regras do cadastro. Por favor verifique."));
 }
 
-// The same when the session is ended by the server while the apply runs: nothing written,
-// the values kept, and the error dialog shows the technical message (the user's text
-// cannot be looked up on a dead connection).
-TEST_F(RecordScreenTest, FailedSaveByTerminatedBackendLeavesNothingWritten)
+// The same when the session is ended by the server while the apply runs: nothing written
+// and the values kept; the user is told that the connection was lost and offered to
+// connect again (the user's text cannot be looked up on a dead connection). Declining
+// leaves the screen as it was; accepting connects the same handle again with the session's
+// settings (the role that may write the table among them), and saving again stores the
+// values typed before the loss.
+TEST_F(RecordScreenTest, SaveAfterALostConnectionReconnectsAndSavesTheValuesTypedBefore)
 {
+    data::Connection &database = data::DataModule_Library->Database1;
+    database.rememberSession();
     // Another session holds the second row, so the apply waits on it; a superuser then ends
     // the waiting session.
     PgConnPtr holder = db.connectSuperuser();
@@ -322,14 +334,37 @@ TEST_F(RecordScreenTest, FailedSaveByTerminatedBackendLeavesNothingWritten)
         execOk(admin.get(), "SELECT pg_terminate_backend(" + std::to_string(pid) + ")");
         terminated = true;
     });
-    const FailedSave failed = saveSecondRowFailing(QStringLiteral("25"));
-    killer.join();
-    execOk(holder.get(), "ROLLBACK");
-    EXPECT_TRUE(terminated);
-    EXPECT_EQ(stored("nome", 1), "Alfa");
-    EXPECT_EQ(stored("valor", 2), "20.00");
-    EXPECT_TRUE(failed.technical.startsWith(QStringLiteral("SQLSTATE "))) << failed.technical.toStdString();
-    EXPECT_EQ(failed.shown, failed.technical);
+    const QString lost = QStringLiteral("A conexão com o banco de dados foi perdida. Deseja conectar novamente?\n"
+                                        "Os valores digitados continuam na tela.");
+    installErrorDialogAndCacheFirstRowChange();
+    alter(1, [&] {
+        typeInto(record->fields.edtValor, QStringLiteral("25"));
+        dialogs.answer(DialogResult::No);
+        userClick(record->B_Grava);
+        killer.join();
+        execOk(holder.get(), "ROLLBACK");
+        EXPECT_TRUE(terminated);
+        EXPECT_EQ(dialogs.texts().value(dialogs.texts().size() - 1), lost);
+        EXPECT_FALSE(F_Erro->isVisible());
+        EXPECT_TRUE(record->isVisible());
+        EXPECT_EQ(record->fields.edtValor->text(), QStringLiteral("25"));
+        EXPECT_EQ(stored("nome", 1), "Alfa");
+        EXPECT_EQ(stored("valor", 2), "20.00");
+
+        // Saving on the lost connection fails at once and offers again; this time accepted.
+        dialogs.answer(DialogResult::Yes);
+        userClick(record->B_Grava);
+        EXPECT_EQ(dialogs.pendingAnswers(), 0);
+        EXPECT_TRUE(database.isConnected());
+        EXPECT_EQ(database.handle(), app.get());
+        userClick(record->B_Grava);
+        EXPECT_EQ(stored("nome", 1), "Um");
+        EXPECT_EQ(stored("valor", 2), "25.00");
+        if (record->isVisible())
+            record->close();
+    });
+    setErrorSink({});
+    freeErrorDialog();
 }
 
 // Enter moves on in every screen, but a memo keeps it as a line break only where the screen
