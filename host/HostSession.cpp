@@ -72,16 +72,9 @@ bool HostSession::exec(const char *sql, const QList<QByteArray> &params, QString
 
 bool HostSession::connect(const HostSettings &settings, QString *error)
 {
-    QByteArray conninfo = settings.conninfo.toUtf8();
-    // Without a connection string the PG* environment applies; the login defaults to
-    // velta_app unless PGUSER names another.
-    if (conninfo.isEmpty() && qEnvironmentVariableIsEmpty("PGUSER"))
-        conninfo = "user=velta_app";
-    m_conn = PQconnectdb(conninfo.constData());
-    if (PQstatus(m_conn) != CONNECTION_OK) {
-        *error = QStringLiteral("cannot connect: %1").arg(QString::fromUtf8(PQerrorMessage(m_conn)).trimmed());
+    m_conn = openConnection(settings, m_passwordPrompt, error);
+    if (!m_conn)
         return false;
-    }
     const char *super = PQparameterStatus(m_conn, "is_superuser");
     if (super && qstrcmp(super, "on") == 0) {
         *error = QStringLiteral("the host must log in as an application login, not as a superuser (%1)")

@@ -2,19 +2,12 @@
 // The host's own database session: connects as an application login, runs the suite's
 // session set-up and leaves its connection parameters for the module.
 
-#include <libpq-fe.h>
+#include "HostConnection.h"
 
-#include <QString>
+#include <QList>
+#include <QPair>
 
 namespace velta::host {
-
-struct HostSettings
-{
-    QString conninfo;      // empty: the PG* environment, user velta_app
-    QString language = QStringLiteral("1");
-    int defaultCompany = 1;
-    int program = 0;       // program number whose access rights apply
-};
 
 class HostSession
 {
@@ -23,6 +16,9 @@ public:
     ~HostSession();
     HostSession(const HostSession &) = delete;
     HostSession &operator=(const HostSession &) = delete;
+
+    // Asks for the password when the server wants one that libpq could not find.
+    void setPasswordPrompt(PasswordPrompt prompt) { m_passwordPrompt = std::move(prompt); }
 
     bool connect(const HostSettings &settings, QString *error);
     PGconn *handle() const { return m_conn; }
@@ -43,6 +39,7 @@ public:
 private:
     bool exec(const char *sql, const QList<QByteArray> &params, QString *error);
     PGconn *m_conn = nullptr;
+    PasswordPrompt m_passwordPrompt;
 };
 
 } // namespace velta::host

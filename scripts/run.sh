@@ -5,6 +5,9 @@
 #   scripts/run.sh [host options...]      (see: build/bin/velta_host --help)
 # Environment: VELTA_CONNINFO / PGHOST / PGSERVICE select an existing server;
 # VELTA_DB names the demo database (default velta_demo); VELTA_DEMO_SCALE its size (1).
+# The password never goes in VELTA_CONNINFO (the host refuses it): PGPASSWORD, ~/.pgpass or a
+# service file. The connection string reaches the host through the environment, not its
+# command line, which every local user can read.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -18,14 +21,12 @@ if [ -z "${VELTA_CONNINFO:-}${PGHOST:-}${PGSERVICE:-}" ]; then
 fi
 db=${VELTA_DB:-velta_demo}
 [[ "$db" =~ ^[A-Za-z_][A-Za-z0-9_]*$ ]] || { echo "run: invalid database name: $db" >&2; exit 2; }
-if [ -n "${VELTA_CONNINFO:-}" ]; then
-  conninfo="$VELTA_CONNINFO"
-else
+if [ -z "${VELTA_CONNINFO:-}" ]; then
   if ! psql -X -At -d "${PGDATABASE:-postgres}" -c "SELECT 1 FROM pg_database WHERE datname = '$db'" | grep -q 1; then
     echo "run: creating the demo database $db"
     bash db/build.sh --demo "${VELTA_DEMO_SCALE:-1}" "$db"
   fi
-  conninfo="dbname=$db user=velta_app"
+  export VELTA_CONNINFO="dbname=$db user=velta_app"
   unset PGUSER PGDATABASE
 fi
-exec "$build/bin/velta_host" --conninfo "$conninfo" "$@"
+exec "$build/bin/velta_host" "$@"
