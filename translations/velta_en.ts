@@ -1841,6 +1841,21 @@ Please check whether one of them is installed!</translation>
     </message>
 </context>
 <context>
+    <name>velta::report::ExportFile</name>
+    <message>
+        <location filename="../src/framework/report/ExportFile.cpp" line="+29"/>
+        <source>Não foi possível gravar o arquivo %1:
+%2</source>
+        <translation>Could not write the file %1:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/report/WorkingFolder.cpp" line="+84"/>
+        <source>Não foi possível criar a pasta de trabalho em %1.</source>
+        <translation>Could not create the working folder in %1.</translation>
+    </message>
+</context>
+<context>
     <name>velta::report::ReportViewer</name>
     <message>
         <location filename="../src/framework/report/ReportViewer.cpp" line="+98"/>

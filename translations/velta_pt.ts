@@ -1837,6 +1837,20 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
 </context>
 <context>
+    <name>velta::report::ExportFile</name>
+    <message>
+        <location filename="../src/framework/report/ExportFile.cpp" line="+29"/>
+        <source>Não foi possível gravar o arquivo %1:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/framework/report/WorkingFolder.cpp" line="+84"/>
+        <source>Não foi possível criar a pasta de trabalho em %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velta::report::ReportViewer</name>
     <message>
         <location filename="../src/framework/report/ReportViewer.cpp" line="+98"/>
