@@ -1681,7 +1681,7 @@ Please check whether one of them is installed!</translation>
     </message>
 </context>
 <context>
-    <name>report</name>
+    <name>RelatorioOrdensVenda</name>
     <message>
         <location filename="../src/screens/query/RelatorioOrdensVenda.cpp" line="+20"/>
         <location line="+3"/>

@@ -1681,7 +1681,7 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
 </context>
 <context>
-    <name>report</name>
+    <name>RelatorioOrdensVenda</name>
     <message>
         <location filename="../src/screens/query/RelatorioOrdensVenda.cpp" line="+20"/>
         <location line="+3"/>
