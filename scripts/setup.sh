@@ -5,7 +5,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-serialport-dev libgl-dev
   libpq-dev postgresql postgresql-contrib
-  libxlsxwriter-dev libcurl4-openssl-dev
+  libxlsxwriter-dev zlib1g-dev libcurl4-openssl-dev
   googletest libgtest-dev libbenchmark-dev
   poppler-utils python3-openpyxl fonts-dejavu-core xvfb xauth
 )

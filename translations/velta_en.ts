@@ -1681,7 +1681,7 @@ Please check whether one of them is installed!</translation>
     </message>
 </context>
 <context>
-    <name>report</name>
+    <name>RelatorioOrdensVenda</name>
     <message>
         <location filename="../src/screens/query/RelatorioOrdensVenda.cpp" line="+20"/>
         <location line="+3"/>
@@ -1838,6 +1838,21 @@ Please check whether one of them is installed!</translation>
         <location filename="../src/framework/print/ExportProgress.cpp" line="+9"/>
         <source>Cancelar</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>velta::report::ExportFile</name>
+    <message>
+        <location filename="../src/framework/report/ExportFile.cpp" line="+29"/>
+        <source>Não foi possível gravar o arquivo %1:
+%2</source>
+        <translation>Could not write the file %1:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/report/WorkingFolder.cpp" line="+84"/>
+        <source>Não foi possível criar a pasta de trabalho em %1.</source>
+        <translation>Could not create the working folder in %1.</translation>
     </message>
 </context>
 <context>

@@ -1681,7 +1681,7 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
 </context>
 <context>
-    <name>report</name>
+    <name>RelatorioOrdensVenda</name>
     <message>
         <location filename="../src/screens/query/RelatorioOrdensVenda.cpp" line="+20"/>
         <location line="+3"/>
@@ -1838,6 +1838,21 @@ Verifique se algum destes softwares estão instalado!</source>
         <location filename="../src/framework/print/ExportProgress.cpp" line="+9"/>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>velta::report::ExportFile</name>
+    <message>
+        <location filename="../src/framework/report/ExportFile.cpp" line="+29"/>
+        <source>Não foi possível gravar o arquivo %1:
+%2</source>
+        <translation>No fue posible grabar el archivo %1:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/report/WorkingFolder.cpp" line="+84"/>
+        <source>Não foi possível criar a pasta de trabalho em %1.</source>
+        <translation>No fue posible crear la carpeta de trabajo en %1.</translation>
     </message>
 </context>
 <context>

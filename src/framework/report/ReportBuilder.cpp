@@ -1,5 +1,7 @@
 #include "ReportBuilder.h"
 
+#include "internal/BandLayout.h"
+
 namespace velta::report::build {
 
 namespace {
@@ -108,6 +110,14 @@ SubReport subReport(QString name, QString cursor, double top, double left)
     sub.left = left;
     sub.section.cursor = std::move(cursor);
     return sub;
+}
+
+double textWidth(const ReportLayout &layout, const Element &element)
+{
+    const TextElement *t = element.text();
+    if (!t)
+        return 0;
+    return detail::textWidthMm(t->text, detail::reportFont(t->font, layout.fontFamily, layout.fontSize));
 }
 
 } // namespace velta::report::build

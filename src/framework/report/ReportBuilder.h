@@ -30,4 +30,8 @@ Band band(double height, std::initializer_list<Element> elements = {});
 Group group(QString field, Band header = {}, Band footer = {});
 SubReport subReport(QString name, QString cursor, double top, double left = 0);
 
+// Width in millimetres of a static text element's text on one line, in the layout's font as
+// the report draws it: for placing what follows a caption whose length depends on the language.
+double textWidth(const ReportLayout &layout, const Element &element);
+
 } // namespace velta::report::build

@@ -95,9 +95,11 @@ ExportResult streamReport(Report &report, QPagedPaintDevice &device, const Progr
         RunMode::Output);
     if (info.cancelled && abort)
         abort();
-    writer.end();
+    const bool ended = writer.end();
     if (info.cancelled)
         return ExportResult{ExportResult::Status::Cancelled, {}, index};
+    if (!ended)
+        return ExportResult::failed(QStringLiteral("the output device could not be finished"));
     return ExportResult{ExportResult::Status::Written, {}, writer.written()};
 }
 
@@ -147,14 +149,20 @@ ExportResult exportPdf(Report &report, const QString &path, const OutputOptions 
         return ExportResult::failed(target.error());
     ExportResult result;
     {
-        QPdfWriter writer(target.tempPath());
+        QPdfWriter writer(target.device());
         writer.setResolution(1200);
         writer.setPageLayout(pageLayoutOf(report.layout().page));
         writer.setTitle(report.layout().title);
         writer.setCreator(QStringLiteral("VELTA"));
         result = streamReport(report, writer, options.progress, [](int) { return true; }, {});
     }
-    if (result.ok() && !target.commit())
+    if (!result.ok()) {
+        if (result.status == ExportResult::Status::Failed)
+            target.fail(result.error);
+        return result.status == ExportResult::Status::Failed ? ExportResult::failed(target.error()) : result;
+    }
+    // The pages were drawn; whether they reached the file is the file's to say.
+    if (!target.commit())
         return ExportResult::failed(target.error());
     return result;
 }

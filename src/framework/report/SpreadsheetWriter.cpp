@@ -1,5 +1,7 @@
 #include "SpreadsheetWriter.h"
 
+#include "internal/ZipCheck.h"
+
 #include <xlsxwriter.h>
 
 #include <QFile>
@@ -93,7 +95,11 @@ public:
     {
         const lxw_error result = workbook_close(std::exchange(m_book, nullptr));
         if (result != LXW_NO_ERROR)
-            return ExportResult::failed(QString::fromUtf8(lxw_strerror(result)));
+            m_target.fail(QString::fromUtf8(lxw_strerror(result)));
+        // The library does not notice failed writes of its staging files: what it packed is
+        // read back before it may replace anything.
+        else if (const QString damage = detail::damagedXmlPart(m_target.tempPath()); !damage.isEmpty())
+            m_target.fail(damage);
         if (!m_target.commit())
             return ExportResult::failed(m_target.error());
         return ExportResult{ExportResult::Status::Written, {}, rows};

@@ -9,9 +9,9 @@
 #include "TRadioGroup.h"
 #include "U_Datamodule_Library.h"
 #include "U_OrdemVendaExportacao.h"
+#include "WorkingFolder.h"
 
 #include <QAction>
-#include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHideEvent>
@@ -381,8 +381,8 @@ void TF_OrdemVendaExportacaoDetalhe::showSteps()
     setInvoiceValueCaptions();
     setPriceColumns();
     // 12. Working folder.
-    m_workingFolder = (QDir::tempPath().isEmpty() ? QStringLiteral("/tmp") : QDir::tempPath()) + QStringLiteral("/VELTA/");
-    QDir().mkpath(m_workingFolder);
+    // Private to the user: what is written there for opening is nobody else's to read.
+    m_workingFolder = report::privateWorkingFolder();
     // 13. The "Venda" tab's show.
     screens::export_order::openParametroExportacao(Q_ParametroExportacao,
                                                    recordField(QStringLiteral("CODIGO_EMPRESA")).value());

@@ -127,7 +127,7 @@ public:
     QString NumeroProformaShow;
     // The head office of the order's company (EmpresaMatriz).
     int empresaMatriz() const { return m_empresaMatriz; }
-    // The folder for attachments: the temporary folder followed by "VELTA/".
+    // The folder for attachments: the user's private working folder (report::privateWorkingFolder).
     const QString &workingFolder() const { return m_workingFolder; }
 
     // ---- handlers

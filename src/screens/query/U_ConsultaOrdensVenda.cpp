@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -124,6 +125,20 @@ void setCaptions(framework::GridModel *model, const ColumnDef (&defs)[N])
         const QString caption = captionOf(def);
         if (model->column(model->columnOf(field)).caption() != caption)
             model->setColumnCaption(field, caption);
+    }
+}
+
+// A heading is never cut: a column whose heading needs more room in the language shown than
+// it has is widened to it (a column the user made wider stays so).
+template <size_t N>
+void fitHeadings(framework::TDBGrid *grid, const ColumnDef (&defs)[N])
+{
+    const QHeaderView *header = grid->horizontalHeader();
+    for (const ColumnDef &def : defs) {
+        const int column = grid->gridModel()->columnOf(QString::fromLatin1(def.field));
+        const int needed = header->sectionSizeHint(column);
+        if (column >= 0 && grid->columnWidth(column) < needed)
+            grid->setColumnWidth(column, needed);
     }
 }
 
@@ -331,6 +346,9 @@ void TF_ConsultaOrdensVenda::retranslateUi()
     cxGrid2->gridModel()->setBandCaption(m_bandaProducao, tr("Produção"));
     cxGrid2->gridModel()->setBandCaption(m_bandaExpedicao, tr("Expedição"));
     setCaptions(cxGrid3->gridModel(), ProducaoColumns);
+    fitHeadings(cxGrid1, OrdensColumns);
+    fitHeadings(cxGrid2, ProdutosColumns);
+    fitHeadings(cxGrid3, ProducaoColumns);
 }
 
 void TF_ConsultaOrdensVenda::FormShow()

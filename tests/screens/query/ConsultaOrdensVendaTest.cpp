@@ -5,6 +5,7 @@
 #include "ModuleApplication.h"
 #include "ModuleEntries.h"
 #include "ModuleTestSession.h"
+#include "PdfWords.h"
 #include "Report.h"
 #include "ReportOutput.h"
 #include "ScriptedDialogService.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -346,4 +348,105 @@ TEST_F(ConsultaOrdensVendaTest, TextsFollowTheLanguage)
     ASSERT_TRUE(selectLanguage(1));
     QApplication::processEvents();
     EXPECT_EQ(bands(), (QStringList{QString(), QStringLiteral("Produção"), QStringLiteral("Expedição")}));
+}
+
+namespace {
+
+// Texts longer than any column of the report gives them.
+void lengthenTexts(PGconn *conn)
+{
+    const std::string longText = "muito longa, bem mais longa do que a coluna em que o relatório a mostra, "
+                                 "e ainda mais longa para passar da largura da página inteira";
+    execOk(conn, "UPDATE velta_ven.ordem_venda SET descricao = 'Ordem " + longText + "', "
+                 "numero_referencia_cliente = 'PO-' || id_ordem_venda || '-REFERENCIA-DO-CLIENTE-COMPRIDA-DEMAIS'");
+    execOk(conn, "UPDATE velta_fin.cliente SET razao_social = left('Cliente de razão social " + longText + "', 150)");
+    execOk(conn, "UPDATE velta_fis.pais SET descricao = left('República Popular da China, país de destino " + longText + "', 100)");
+    execOk(conn, "UPDATE velta_ven.produto SET descricao = 'Produto " + longText + "'");
+    execOk(conn, "UPDATE velta_pcp.tabela_pcp SET descricao = 'OP " + longText + "'");
+}
+
+} // namespace
+
+// Catches report texts drawn over one another or cut: in each language the report of both
+// marked orders, whose texts are all longer than their columns, has no two words of a page
+// overlapping (pdftotext's word boxes), every caption and column heading shows whole, and the
+// long texts end in an ellipsis inside their columns. The pages go to
+// $VELTA_QUERY_SCREENSHOT_DIR (report_<language>.pdf) when it is set.
+TEST_F(ConsultaOrdensVendaTest, ReportTextsNeverOverlapInAnyLanguage)
+{
+    lengthenTexts(conn.get());
+    const char *const captions[] = {"Relatório de Ordens de Venda", "Empresa:", "Ordem Venda:", "Ref. Cliente:",
+                                    "Descrição:", "País Destino:", "Cliente:", "Produto", "Descrição", "Kg Vendido",
+                                    "Kg Produzido", "A Produzir", "Total", "Ordens Produção", "Produzido", "O.P.",
+                                    "Data Produção", "Data Etiqueta", "Cx", "Pç", "Kg", "Situação"};
+    QTemporaryDir dir;
+    for (const int language : {1, 2, 3}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(selectLanguage(language));
+        auto &s = open();
+        s.gpSituacao->setItemIndex(2);
+        ASSERT_TRUE(s.B_LocalizaClick());
+        s.b_SelecionarTodosClick();
+        const QString pdf = dir.filePath(QStringLiteral("report_%1.pdf").arg(language));
+        s.previewReport = [&](report::Report &r) { EXPECT_TRUE(report::exportPdf(r, pdf).ok()); };
+        s.b_imprimeClick();
+        if (const QByteArray out = qgetenv("VELTA_QUERY_SCREENSHOT_DIR"); !out.isEmpty()) {
+            const QString copy = QString::fromLocal8Bit(out) + QStringLiteral("/report_%1.pdf").arg(language);
+            QFile::remove(copy);
+            QFile::copy(pdf, copy);
+        }
+        int pages = 0;
+        const QList<PdfWord> words = pdfWords(pdf, &pages);
+        ASSERT_EQ(pages, 2);
+        const QStringList overlaps = overlappingWords(words);
+        EXPECT_TRUE(overlaps.isEmpty()) << overlaps.join(u'\n').toStdString();
+        for (int page = 0; page < pages; ++page) {
+            const QStringList shown = wordsOfPage(words, page);
+            for (const char *caption : captions) {
+                const QString text = QCoreApplication::translate("RelatorioOrdensVenda", caption);
+                for (const QString &word : text.split(u' ', Qt::SkipEmptyParts))
+                    EXPECT_TRUE(shown.contains(word)) << "page " << page + 1 << ": " << word.toStdString() << " of "
+                                                      << text.toStdString() << " in " << shown.join(u' ').toStdString();
+            }
+            // the long texts are cut, with the sign that they go on
+            EXPECT_GE(shown.filter(QStringLiteral("…")).size(), 5) << shown.join(u' ').toStdString();
+        }
+    }
+    ASSERT_TRUE(selectLanguage(1));
+}
+
+// Catches a grid heading cut because its column was sized for the Portuguese text ("Fecha
+// Producció"): in every language, whether the screen was built in it or switched to it, each
+// column of the three grids is at least as wide as its heading needs.
+TEST_F(ConsultaOrdensVendaTest, GridHeadingsFitTheirColumnsInEveryLanguage)
+{
+    const auto expectHeadingsFit = [](TF_ConsultaOrdensVenda &s, const char *how) {
+        for (framework::TDBGrid *grid : {s.cxGrid1, s.cxGrid2, s.cxGrid3}) {
+            const QHeaderView *header = grid->horizontalHeader();
+            for (int c = 0; c < header->count(); ++c) {
+                if (grid->isColumnHidden(c))
+                    continue;
+                EXPECT_GE(grid->columnWidth(c), header->sectionSizeHint(c))
+                    << how << ": " << grid->objectName().toStdString() << " "
+                    << grid->model()->headerData(c, Qt::Horizontal).toString().toStdString();
+            }
+        }
+    };
+    for (const int language : {2, 3}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(selectLanguage(language));
+        auto &built = open();
+        expectHeadingsFit(built, "built in it");
+        if (const QByteArray out = qgetenv("VELTA_QUERY_SCREENSHOT_DIR"); !out.isEmpty()) {
+            built.resize(1280, 800);
+            QApplication::processEvents();
+            EXPECT_TRUE(built.grab().save(QString::fromLocal8Bit(out) + QStringLiteral("/query_language_%1.png").arg(language)));
+        }
+        ASSERT_TRUE(selectLanguage(1));
+        auto &switched = open();
+        ASSERT_TRUE(selectLanguage(language));
+        QApplication::processEvents();
+        expectHeadingsFit(switched, "switched to it");
+    }
+    ASSERT_TRUE(selectLanguage(1));
 }

@@ -129,14 +129,10 @@ BandLayouter::BandLayouter(const ReportLayout &layout, ValueFormatter formatter,
     m_measure.setDotsPerMeterY(dotsPerMeter);
 }
 
-QFont BandLayouter::font(const FontSpec &fontSpec)
+QFont reportFont(const FontSpec &fontSpec, const QString &family, double pointSize)
 {
-    for (const auto &[s, f] : m_fonts) {
-        if (s == fontSpec)
-            return f;
-    }
-    QFont f(fontSpec.family.isEmpty() ? m_layout.fontFamily : fontSpec.family);
-    f.setPointSizeF(fontSpec.pointSize > 0 ? fontSpec.pointSize : m_layout.fontSize);
+    QFont f(fontSpec.family.isEmpty() ? family : fontSpec.family);
+    f.setPointSizeF(fontSpec.pointSize > 0 ? fontSpec.pointSize : pointSize);
     f.setBold(fontSpec.bold);
     f.setItalic(fontSpec.italic);
     f.setUnderline(fontSpec.underline);
@@ -145,6 +141,25 @@ QFont BandLayouter::font(const FontSpec &fontSpec)
     f.setHintingPreference(QFont::PreferNoHinting);
     // Latin text needs no shaping: no ligatures, so PDF readers get the letters back ("fi").
     f.setStyleStrategy(QFont::PreferNoShaping);
+    return f;
+}
+
+double textWidthMm(const QString &text, const QFont &font)
+{
+    QImage measure(1, 1, QImage::Format_ARGB32_Premultiplied);
+    const int dotsPerMeter = qRound(measureDpi / 0.0254);
+    measure.setDotsPerMeterX(dotsPerMeter);
+    measure.setDotsPerMeterY(dotsPerMeter);
+    return pxToMm(QFontMetricsF(font, &measure).horizontalAdvance(text));
+}
+
+QFont BandLayouter::font(const FontSpec &fontSpec)
+{
+    for (const auto &[s, f] : m_fonts) {
+        if (s == fontSpec)
+            return f;
+    }
+    const QFont f = reportFont(fontSpec, m_layout.fontFamily, m_layout.fontSize);
     m_fonts.emplace_back(fontSpec, f);
     return f;
 }
@@ -176,6 +191,15 @@ BandLayouter::GrowingText BandLayouter::wrap(const QString &text, const QFont &f
         layout.endLayout();
     }
     return result;
+}
+
+QString BandLayouter::fitted(const QString &text, const QFont &font, double widthMm)
+{
+    const QFontMetricsF metrics(font, &m_measure);
+    const double width = mmToPx(widthMm);
+    if (text.contains(u'\n') || metrics.horizontalAdvance(text) <= width)
+        return text;
+    return metrics.elidedText(text, Qt::ElideRight, width);
 }
 
 QVariant BandLayouter::fieldValue(const QString &cursor, const QString &field, const BandContext &context) const
@@ -313,9 +337,13 @@ Block BandLayouter::layout(const std::vector<Element> &elements, double top, dou
                            QString value = text(t, context, &pageField);
                            if (value.isEmpty() && pageField == PageField::None)
                                return;
-                           int flags = int(t.alignment);
+                           // Nothing is cut silently at the box's edge: a one-line text too long
+                           // for its box ends in an ellipsis; a wrapped one shows all its lines.
+                           int flags = int(t.alignment) | Qt::TextDontClip;
                            if (t.wordWrap)
                                flags |= Qt::TextWordWrap;
+                           else if (pageField == PageField::None)
+                               value = fitted(value, font(t.font), w);
                            block.items.push_back(TextRun{QRectF(x, y, w, h), std::move(value), font(t.font), t.color, flags, pageField});
                        },
                        [&](const LineElement &l) {

@@ -14,6 +14,11 @@
 
 namespace velta::report::detail {
 
+// The font a text of the layout is drawn with (the layout's family and size unless its own).
+QFont reportFont(const FontSpec &fontSpec, const QString &family, double pointSize);
+// Width of one line of `text` in `font` as the layout measures it.
+double textWidthMm(const QString &text, const QFont &font);
+
 // A laid-out band (or the part of a band between its sub-reports): primitives with their
 // y measured from the block's top, and the places where it may be cut across pages.
 struct Block
@@ -74,6 +79,8 @@ private:
 
     QFont font(const FontSpec &fontSpec);
     GrowingText wrap(const QString &text, const QFont &font, double widthMm);
+    // `text` as it fits on one line of `widthMm`: cut with an ellipsis when longer.
+    QString fitted(const QString &text, const QFont &font, double widthMm);
     QString text(const TextElement &t, const BandContext &context, PageField *pageField);
     QVariant fieldValue(const QString &cursor, const QString &field, const BandContext &context) const;
     QImage picture(const ImageElement &image, const BandContext &context);

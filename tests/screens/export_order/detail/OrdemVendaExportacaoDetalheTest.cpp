@@ -21,6 +21,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,10 +31,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QScopeGuard>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace velta;
 using namespace velta::test;
@@ -479,5 +487,42 @@ TEST_F(OrdemVendaExportacaoDetalheTest, Picture)
     if (!path.isEmpty()) {
         EXPECT_TRUE(image.save(path));
     }
+    d.MainTable->cancel();
+}
+
+// Catches a working folder that another local user can prepare: a link planted at the old
+// shared place ("VELTA" in the temporary folder) and a group-writable folder at the usual
+// one are not used; the detail's folder is a real folder (not a link) of the user's own with
+// mode 0700, inside the temporary folder.
+TEST_F(OrdemVendaExportacaoDetalheTest, WorkingFolderIsPrivate)
+{
+    QTemporaryDir tmp;
+    QTemporaryDir elsewhere;
+    const QByteArray savedTmp = qgetenv("TMPDIR");
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const auto restore = qScopeGuard([&] {
+        savedTmp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", savedTmp);
+        savedRuntime.isNull() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", savedRuntime);
+    });
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    qunsetenv("XDG_RUNTIME_DIR");
+    ASSERT_TRUE(QFile::link(elsewhere.path(), tmp.filePath(QStringLiteral("VELTA"))));
+    const QByteArray shared = QFile::encodeName(tmp.filePath(QStringLiteral("velta-%1").arg(::geteuid())));
+    ASSERT_EQ(::mkdir(shared.constData(), 0700), 0);
+    ASSERT_EQ(::chmod(shared.constData(), 0770), 0);
+
+    auto &d = showEditing(1, 100, QStringLiteral("C"));
+    QString folder = d.workingFolder();
+    ASSERT_FALSE(folder.isEmpty());
+    while (folder.endsWith(u'/'))
+        folder.chop(1);
+    struct stat info{};
+    ASSERT_EQ(::lstat(QFile::encodeName(folder).constData(), &info), 0) << folder.toStdString();
+    EXPECT_TRUE(S_ISDIR(info.st_mode)) << folder.toStdString();
+    EXPECT_EQ(info.st_uid, ::geteuid());
+    EXPECT_EQ(info.st_mode & 07777, 0700u) << folder.toStdString();
+    EXPECT_EQ(QFileInfo(folder).dir().canonicalPath(), QDir(tmp.path()).canonicalPath()) << folder.toStdString();
+    EXPECT_NE(folder, QFile::decodeName(shared));
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
     d.MainTable->cancel();
 }
