@@ -14,6 +14,7 @@
 #include "U_Datamodule_Library.h"
 #include "U_OrdemVendaExportacao.h"
 #include "U_OrdemVendaExportacaoDetalhe.h"
+#include "VendaSql.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QToolButton>
+
+#include <functional>
 
 using namespace velta;
 using namespace velta::test;
@@ -274,6 +277,51 @@ TEST_F(OrdemVendaExportacaoTest, ExportParameters)
     ASSERT_EQ(m.recordCount(), 1);
     EXPECT_EQ(m.field(QStringLiteral("ULTIMO_NUMERO_INVOICE")).asInt(), 41);
     EXPECT_EQ(m.field(QStringLiteral("SUFIXO_NUMERACAO_INVOICE")).asString(), QStringLiteral("/24"));
+}
+
+// Catches an empty text written by another program read as a value where the suite stores
+// NULL: the export type's default, the proforma's importer name, the masks' ";0" and the
+// list of bank texts give with '' exactly what they give with NULL. (The prepayment column's
+// check refuses ''.)
+TEST_F(OrdemVendaExportacaoTest, EmptyTextsReadAsNull)
+{
+    data::Dataset query(&data::DataModule_Library->Database1);
+    auto recordField = [this](const char *field) {
+        return [this, field] { return record(1, 100).field(QString::fromLatin1(field)).value(); };
+    };
+    auto parameterField = [&query](double company, const char *field) {
+        return [&query, company, field] {
+            screens::export_order::openParametroExportacao(query, company);
+            return query.field(QString::fromLatin1(field)).value();
+        };
+    };
+    struct Case { std::string update; std::function<QVariant()> read; QVariant expected; };
+    const std::vector<Case> cases = {
+        {"velta_ven.ordem_venda SET tipo_exportacao_osgt = %1 WHERE id_ordem_venda = 100",
+         recordField("TIPO_EXPORTACAO_OSGT"), "08"},
+        {"velta_ven.proforma SET importador = %1 WHERE id_proforma = 1", recordField("IMPORTADOR_PROFORMA"),
+         "Importador Dez"},
+        {"velta_ven.parametro_exportacao SET mascara_contrato_cambio = %1 WHERE codigo_empresa = 2",
+         parameterField(2, "MASCARA_CONTRATO_CAMBIO"), QVariant()},
+        {"velta_ven.parametro_exportacao SET mascara_numero_re = %1 WHERE codigo_empresa = 1",
+         parameterField(1, "MASCARA_NUMERO_RE"), QVariant()},
+        {"velta_ven.parametro_exportacao SET mascara_numero_sd = %1 WHERE codigo_empresa = 1",
+         parameterField(1, "MASCARA_NUMERO_SD"), QVariant()},
+        {"velta_ven.ordem_venda SET banco_exterior = %1 WHERE id_ordem_venda = 100",
+         [&query] {
+             query.close();
+             query.setSql(QString::fromUtf8(screens::export_order::venda_sql::PesquisaBancoExterior));
+             query.open();
+             return QVariant(query.recordCount());
+         },
+         0},
+    };
+    for (const Case &c : cases) {
+        for (const char *empty : {"NULL", "''"}) {
+            db.execSuperuser("UPDATE " + QString::fromStdString(c.update).arg(QLatin1String(empty)).toStdString());
+            EXPECT_EQ(c.read(), c.expected) << c.update << " with " << empty;
+        }
+    }
 }
 
 // Insert, modify and delete through UPD_MainTable with cached updates write the writer's
