@@ -1,6 +1,7 @@
 // The export order list and the order record it holds, on a small fixture: situations and
 // categories, the weeks, the "Integração" column, the computed columns and substitutions,
 // the presentation after opening, the writer, and the actions that are still switched off.
+#include "C_FiltroGlobal2.h"
 #include "GridModel.h"
 #include "ModuleApplication.h"
 #include "ModuleEntries.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -321,6 +323,60 @@ TEST_F(OrdemVendaExportacaoTest, EmptyTextsReadAsNull)
             db.execSuperuser("UPDATE " + QString::fromStdString(c.update).arg(QLatin1String(empty)).toStdString());
             EXPECT_EQ(c.read(), c.expected) << c.update << " with " << empty;
         }
+    }
+}
+
+// Catches the filter's second WHERE after the list statement's own, which turned every
+// filter into "Erro no Critério de Seleção!": the criteria join the statement's conditions,
+// an OR among them stays inside (order 300 is of the other category), columns are reached
+// through their expressions, a second filter replaces the first, and no criteria give the
+// whole list back.
+TEST_F(OrdemVendaExportacaoTest, FilterJoinsTheListStatementsConditions)
+{
+    auto &s = shown();
+    s.rgSituacao->setItemIndex(2);
+    s.B_LocalizaClick();
+    ASSERT_EQ(column(s.MainTable, "ID_ORDEM_VENDA"), (QStringList{"200", "100"}));
+    using Criteria = std::vector<search::FilterCriterion>;
+    struct Case { Criteria criteria; QStringList orders; };
+    const std::vector<Case> cases = {
+        {{{"E", "id_ordem_venda", "IGUAL", "200", ""}}, {"200"}},
+        {{{"E", "numero_referencia_frigorifico", "INICIADO", "001", ""}, {"OU", "id_ordem_venda", "IGUAL", "300", ""}},
+         {"100"}},
+        {{{"E", "data_criacao", "ENTRE", "01/02/2024", "02/02/2024"},
+          {"E", "numero_referencia_frigorifico", "FINALIZADO", "2/2024", ""}},
+         {"200"}},
+        {{{"E", "data_criacao", "ENTRE", "01/02/2024", "02/02/2024"}}, {"200", "100"}},
+        // Output columns that the FROM list names otherwise: a name of several tables, a
+        // computed text, a count.
+        {{{"E", "descricao", "CONTENDO", "Fechada", ""}}, {"200"}},
+        {{{"E", "importador_proforma", "IGUAL", "Importador do texto", ""}}, {"200"}},
+        {{{"E", "qtd_invoice", "MAIOR", "1", ""}, {"OU", "descricao_produto", "NULO", "", ""}}, {"100"}},
+        {{}, {"200", "100"}},
+    };
+    const char *criterionFields[] = {"conector", "campo", "operador", "valor1", "valor2"};
+    for (const Case &c : cases) {
+        dialogs.clear();
+        // The screen's saved criteria go into the dialog, which only has to be confirmed.
+        data::Dataset &saved = s.Q_Criterio_Filtro2;
+        while (!saved.isEmpty())
+            saved.deleteRecord();
+        for (const search::FilterCriterion &criterion : c.criteria) {
+            saved.append();
+            const QString values[] = {criterion.conector, criterion.campo, criterion.operador, criterion.valor1,
+                                      criterion.valor2};
+            for (int f = 0; f < 5; ++f)
+                saved.field(QString::fromLatin1(criterionFields[f])).setValue(values[f]);
+            saved.post();
+        }
+        QTimer::singleShot(0, [] {
+            auto *dialog = qobject_cast<TF_FiltroGlobal2 *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->B_OK->click();
+        });
+        s.B_Filtro->click();
+        EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'\n').toStdString();
+        EXPECT_EQ(column(s.MainTable, "ID_ORDEM_VENDA"), c.orders) << s.MainTable.sql().join(u'\n').toStdString();
     }
 }
 
