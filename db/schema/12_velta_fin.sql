@@ -79,7 +79,7 @@ CREATE TABLE velta_fin.movimento_contrato_cambio (
   id_invoice                   bigint NOT NULL,
   codigo_empresa               bigint,
   data_criacao                 timestamp(0) without time zone NOT NULL
-    DEFAULT statement_timestamp()::timestamp(0),
+    DEFAULT date_trunc('second', statement_timestamp()::timestamp),
   usuario_criacao              varchar(63) NOT NULL DEFAULT session_user,
   data_movimento               timestamp(0) without time zone,
   valor                        numeric(15,2) NOT NULL,

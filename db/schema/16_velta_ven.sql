@@ -265,7 +265,7 @@ CREATE TABLE velta_ven.ordem_venda (
   observacao_condicao            text,
   usuario_criacao                varchar(63),
   data_criacao                   timestamp(0) without time zone
-    DEFAULT statement_timestamp()::timestamp(0),
+    DEFAULT date_trunc('second', statement_timestamp()::timestamp),
   ship_ano_inicio                integer,
   ship_semana_inicio             integer,
   ship_ano_final                 integer,

@@ -128,7 +128,7 @@ CREATE TABLE velta_ven.ordem_venda_historico (
   descricao                text,
   data                     timestamp(0) without time zone,
   id_situacao_invoice      bigint NOT NULL,
-  data_criacao             timestamp(0) without time zone DEFAULT statement_timestamp()::timestamp(0),
+  data_criacao             timestamp(0) without time zone DEFAULT date_trunc('second', statement_timestamp()::timestamp),
   usuario_criacao          varchar(63) DEFAULT session_user,
   data_alteracao           timestamp(0) without time zone,
   usuario_alteracao        varchar(63),
@@ -242,7 +242,7 @@ CREATE TABLE velta_ven.invoice_despesa_previsao (
   codigo_conta_contabil       bigint NOT NULL,
   data_previsao               timestamp(0) without time zone,
   valor                       numeric(15,2) DEFAULT 0,
-  data_criacao                timestamp(0) without time zone DEFAULT statement_timestamp()::timestamp(0),
+  data_criacao                timestamp(0) without time zone DEFAULT date_trunc('second', statement_timestamp()::timestamp),
   usuario_criacao             varchar(63) DEFAULT session_user,
   CONSTRAINT pk_invoice_despesa_previsao PRIMARY KEY (id_invoice_despesa_previsao),
   CONSTRAINT fk_invoice_despesa_previsao_id_invoice FOREIGN KEY (id_invoice)

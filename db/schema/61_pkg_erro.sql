@@ -30,8 +30,8 @@ BEGIN
     INTO v_modelo, v_nome
     FROM regexp_matches(p_mensagem, '"([^"]+)"', 'g') WITH ORDINALITY AS q(nome, ordem)
     JOIN velta.erro_mensagem m ON lower(m.nome_constraint) = lower(q.nome[1])
-   WHERE m.texto_contem IS NULL OR strpos(lower(p_mensagem), lower(m.texto_contem)) > 0
-   ORDER BY q.ordem, (m.texto_contem IS NULL), m.id_erro_mensagem
+   WHERE NULLIF(m.texto_contem, '') IS NULL OR strpos(lower(p_mensagem), lower(m.texto_contem)) > 0
+   ORDER BY q.ordem, (NULLIF(m.texto_contem, '') IS NULL), m.id_erro_mensagem
    LIMIT 1;
 
   -- 2. By SQLSTATE, the exact code before its class.
@@ -40,8 +40,8 @@ BEGIN
       INTO v_modelo
       FROM velta.erro_mensagem m
      WHERE m.sqlstate IN (v_sqlstate, left(v_sqlstate, 2))
-       AND (m.texto_contem IS NULL OR strpos(lower(p_mensagem), lower(m.texto_contem)) > 0)
-     ORDER BY length(m.sqlstate) DESC, (m.texto_contem IS NULL), m.id_erro_mensagem
+       AND (NULLIF(m.texto_contem, '') IS NULL OR strpos(lower(p_mensagem), lower(m.texto_contem)) > 0)
+     ORDER BY length(m.sqlstate) DESC, (NULLIF(m.texto_contem, '') IS NULL), m.id_erro_mensagem
      LIMIT 1;
   END IF;
 

@@ -66,7 +66,7 @@ QDateTime DataHoraServidor()
 
 QDateTime DataHoraServidor(Connection &conexao)
 {
-    return conexao.scalar(QStringLiteral("SELECT statement_timestamp()::timestamp(0) AS data")).toDateTime();
+    return conexao.scalar(QStringLiteral("SELECT date_trunc('second', statement_timestamp()::timestamp) AS data")).toDateTime();
 }
 
 QVariant EmpresaAtual()

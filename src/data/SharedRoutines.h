@@ -57,7 +57,8 @@ private:
 // The module's connection; throws std::logic_error before the data module exists.
 Connection &moduleConnection();
 
-// The server's date and time (whole seconds).
+// The server's date and time in the session's time zone, the seconds cut (never rounded up
+// into the future).
 QDateTime DataHoraServidor();
 QDateTime DataHoraServidor(Connection &conexao);
 

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QTime>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -127,6 +128,35 @@ QString dollarTag(const QString &s, qsizetype from)
     return {};
 }
 
+// End (exclusive) of the quoted string, quoted identifier, comment or dollar-quoted body
+// that starts at `i`, or -1 when none starts there.
+qsizetype endOfSkipped(const QString &sql, qsizetype i)
+{
+    const QChar c = sql[i];
+    const QChar next = i + 1 < sql.size() ? sql[i + 1] : QChar();
+    if (c == u'\'') {
+        const bool escapeString = i > 0 && (sql[i - 1] == u'E' || sql[i - 1] == u'e')
+                                  && (i < 2 || !isIdentChar(sql[i - 2]));
+        return endOfQuoted(sql, i, c, escapeString);
+    }
+    if (c == u'"')
+        return endOfQuoted(sql, i, c, false);
+    if (c == u'-' && next == u'-') {
+        const qsizetype eol = sql.indexOf(u'\n', i);
+        return eol < 0 ? sql.size() : eol;
+    }
+    if (c == u'/' && next == u'*')
+        return endOfBlockComment(sql, i);
+    if (c == u'$' && (i == 0 || !isIdentChar(sql[i - 1]))) {
+        const QString tag = dollarTag(sql, i);
+        if (tag.isEmpty())
+            return -1;
+        const qsizetype close = sql.indexOf(tag, i + tag.size());
+        return close < 0 ? sql.size() : close + tag.size();
+    }
+    return -1;
+}
+
 } // namespace
 
 ParsedSql parseSql(const QString &sql)
@@ -143,21 +173,8 @@ ParsedSql parseSql(const QString &sql)
     while (i < n) {
         const QChar c = sql[i];
         const QChar next = i + 1 < n ? sql[i + 1] : QChar();
-        if (c == u'\'') {
-            const bool escapeString = i > 0 && (sql[i - 1] == u'E' || sql[i - 1] == u'e')
-                                      && (i < 2 || !isIdentChar(sql[i - 2]));
-            copyTo(endOfQuoted(sql, i, c, escapeString));
-        } else if (c == u'"') {
-            copyTo(endOfQuoted(sql, i, c, false));
-        } else if (c == u'-' && next == u'-') {
-            const qsizetype eol = sql.indexOf(u'\n', i);
-            copyTo(eol < 0 ? n : eol);
-        } else if (c == u'/' && next == u'*') {
-            copyTo(endOfBlockComment(sql, i));
-        } else if (c == u'$' && (i == 0 || !isIdentChar(sql[i - 1])) && !dollarTag(sql, i).isEmpty()) {
-            const QString tag = dollarTag(sql, i);
-            const qsizetype close = sql.indexOf(tag, i + tag.size());
-            copyTo(close < 0 ? n : close + tag.size());
+        if (const qsizetype end = endOfSkipped(sql, i); end >= 0) {
+            copyTo(end);
         } else if (c == u':' && next == u':') {
             copyTo(i + 2);
         } else if (c == u':' && isNameChar(next)) {
@@ -179,6 +196,87 @@ ParsedSql parseSql(const QString &sql)
     }
     parsed.text = out.toUtf8();
     return parsed;
+}
+
+namespace {
+
+// Walks the statement outside quoted runs and comments: visit(i, depth) sees each other
+// character with the depth of parentheses it stands in and returns where to go on.
+template <typename Visit>
+void walkOutsideQuotes(const QString &sql, Visit visit)
+{
+    int depth = 0;
+    qsizetype i = 0;
+    while (i < sql.size()) {
+        if (const qsizetype end = endOfSkipped(sql, i); end >= 0) {
+            i = end;
+            continue;
+        }
+        if (sql[i] == u'(')
+            ++depth;
+        else if (sql[i] == u')')
+            depth = std::max(0, depth - 1);
+        i = visit(i, depth);
+    }
+}
+
+} // namespace
+
+std::vector<SqlWord> sqlWords(const QString &sql)
+{
+    std::vector<SqlWord> words;
+    const qsizetype n = sql.size();
+    walkOutsideQuotes(sql, [&](qsizetype i, int depth) {
+        const QChar c = sql[i];
+        if (c == u':' && i + 1 < n && isNameChar(sql[i + 1])) {
+            // A placeholder's name is no word of the statement.
+            ++i;
+            while (i < n && isNameChar(sql[i]))
+                ++i;
+            return i;
+        }
+        if (!c.isLetter() && c != u'_')
+            return i + 1;
+        const qsizetype start = i;
+        while (i < n && isIdentChar(sql[i]))
+            ++i;
+        words.push_back({sql.mid(start, i - start).toUpper(), start, i, depth});
+        return i;
+    });
+    return words;
+}
+
+QStringList splitTopLevel(const QString &sql, QChar separator)
+{
+    QStringList parts;
+    qsizetype from = 0;
+    walkOutsideQuotes(sql, [&](qsizetype i, int depth) {
+        if (sql[i] == separator && depth == 0) {
+            parts.append(sql.mid(from, i - from));
+            from = i + 1;
+        }
+        return i + 1;
+    });
+    parts.append(sql.mid(from));
+    return parts;
+}
+
+QString withoutComments(const QString &sql)
+{
+    QString out;
+    const qsizetype n = sql.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype end = endOfSkipped(sql, i);
+        if (end < 0) {
+            out += sql[i++];
+            continue;
+        }
+        const bool comment = sql[i] == u'-' || sql[i] == u'/';
+        out += comment ? QStringView(u" ") : QStringView(sql).mid(i, end - i);
+        i = end;
+    }
+    return out;
 }
 
 std::vector<QVariant> parameterValues(const ParsedSql &parsed, const Params &params)

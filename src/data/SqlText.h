@@ -56,6 +56,24 @@ struct ParsedSql
 
 ParsedSql parseSql(const QString &sql);
 
+// A word of a statement (a keyword or a plain name): upper case, where it starts and ends
+// in the text, and how deep in parentheses it stands (0: the outer query).
+struct SqlWord
+{
+    QString upper;
+    qsizetype start = 0;
+    qsizetype end = 0;
+    int depth = 0;
+};
+
+// The words of a statement in order, outside quotes, quoted names, comments, dollar-quoted
+// bodies and placeholders.
+std::vector<SqlWord> sqlWords(const QString &sql);
+// The text cut at each separator outside quotes, comments and parentheses.
+QStringList splitTopLevel(const QString &sql, QChar separator);
+// The text with each comment replaced by a space.
+QString withoutComments(const QString &sql);
+
 // The values of $1..$n of a parsed statement, by name; throws DatasetError "No value for
 // parameter 'x'" for a name without a value.
 std::vector<QVariant> parameterValues(const ParsedSql &parsed, const Params &params);

@@ -3,6 +3,7 @@
 // creates (the host owns the QApplication), and runs the load and exit sequences that the
 // exported entries rely on.
 
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -37,6 +38,11 @@ void moduleLoad();
 // The exit sequence of LibExit: frees the shared dialogs, the data module and the screens.
 void moduleUnload();
 bool moduleLoaded();
+
+// More than three hours between the server's clock and the workstation's, either way. The
+// server's clock has whole seconds, so the workstation's is compared without its fraction:
+// exactly three hours is accepted whichever clock is ahead.
+bool clocksTooFarApart(const QDateTime &server, const QDateTime &local);
 
 // The short date format of every date conversion of the module.
 inline constexpr const char *ShortDateFormat = "dd/MM/yyyy";

@@ -24,15 +24,18 @@ int languageFrom(const QString &text)
     return ok ? language : 1;
 }
 
-// More than three hours between the server's clock and the workstation's, either way
-// (exactly three hours is accepted).
+} // namespace
+
+namespace velta::entry {
+
 bool clocksTooFarApart(const QDateTime &server, const QDateTime &local)
 {
     constexpr qint64 threeHours = 3 * 60 * 60;
-    return server.addSecs(-threeHours) > local || server.addSecs(threeHours) < local;
+    const QDateTime localSeconds = local.addMSecs(-local.time().msec());
+    return server.addSecs(-threeHours) > localSeconds || server.addSecs(threeHours) < localSeconds;
 }
 
-} // namespace
+} // namespace velta::entry
 
 extern "C" {
 
@@ -72,7 +75,7 @@ void Ex_F_ConsultaOrdensVenda(void *, bool modal)
         }
         const auto freeScreen = qScopeGuard([&] { delete screen.data(); });
         const QDateTime server = data::DataHoraServidor();
-        if (clocksTooFarApart(server, QDateTime::currentDateTime())) {
+        if (entry::clocksTooFarApart(server, QDateTime::currentDateTime())) {
             Dialogs::warning(QObject::tr("Data/hora do servidor é muito diferente do computador local."));
             return;
         }

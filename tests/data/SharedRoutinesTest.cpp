@@ -318,6 +318,19 @@ TEST_F(RoutinesTest, SessionValues)
     EXPECT_EQ(now.time().msec(), 0);
 }
 
+// Catches the server's time rounded to the nearest second (up to half a second into the
+// future): read 200 times, it is never later than the server's clock read right after it.
+TEST_F(RoutinesTest, ServerTimeIsNeverAheadOfTheServerClock)
+{
+    for (int i = 0; i < 200; ++i) {
+        const QDateTime server = DataHoraServidor();
+        const QDateTime after =
+            module().scalar(QStringLiteral("SELECT date_trunc('second', clock_timestamp()::timestamp)")).toDateTime();
+        ASSERT_TRUE(server.isValid());
+        ASSERT_LE(server, after) << "reading " << i;
+    }
+}
+
 // Catches the small helpers' edge values.
 TEST(RoutineHelpers, IifCriaPastaAndSystemName)
 {

@@ -112,6 +112,29 @@ TEST(ErrorMapping, SqlstateClassesAndFallback)
     EXPECT_EQ(scalar(app.get(), "SELECT pkg_erro.mensagem_erro(NULL)"), "<null>");
 }
 
+// Catches an empty "texto_contem" written by another program taken as a text to look for:
+// a row of a SQLSTATE with '' must rank as a row without a text, after one whose text the
+// message contains, exactly as the same row with NULL.
+TEST(ErrorMapping, EmptyContainedTextCountsAsNone)
+{
+    TestDatabase db;
+    auto app = db.connectApp();
+    const std::pair<std::string, std::string> cases[] = {
+        {"SQLSTATE 42P99: update or delete blocked", "Exclusão do estado"},
+        {"SQLSTATE 42P99: other", "Geral do estado"},
+    };
+    for (const std::string none : {"NULL", "''"}) {
+        // The row without a text has the lower key, so that a tie on the text's kind would
+        // be broken in its favour.
+        db.execSuperuser("DELETE FROM velta.erro_mensagem WHERE sqlstate = '42P99';"
+                         "INSERT INTO velta.erro_mensagem (sqlstate, texto_contem, mensagem) VALUES"
+                         " ('42P99', " + none + ", 'Geral do estado'),"
+                         " ('42P99', 'update or delete', 'Exclusão do estado')");
+        for (const auto &[technical, expected] : cases)
+            EXPECT_EQ(userText(app.get(), technical), expected) << none << ": " << technical;
+    }
+}
+
 // The accounting records pending inconsistencies; only recorded ones are listed, the
 // reset drops the pending ones, and the list is cleared by a plain DELETE.
 TEST(AccountingInconsistencies, RecordListResetAndClear)

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -61,7 +62,11 @@ QString quotedColumn(const SearchColumn &column)
 
 QString textExpression(const SearchColumn &column)
 {
-    const QString quoted = quotedColumn(column);
+    return textExpression(column, quotedColumn(column));
+}
+
+QString textExpression(const SearchColumn &column, const QString &quoted)
+{
     switch (column.type) {
     case FieldType::Text:
         return quoted;
@@ -290,10 +295,12 @@ namespace {
 class CriterionWriter
 {
 public:
-    CriterionWriter(const SearchColumns &columns, const QString &prefix, const QLocale &locale)
+    CriterionWriter(const SearchColumns &columns, const QString &prefix, const QLocale &locale,
+                    std::map<QString, QString> expressions)
         : m_columns(columns)
         , m_prefix(prefix)
         , m_locale(locale)
+        , m_expressions(std::move(expressions))
     {
     }
 
@@ -315,14 +322,16 @@ private:
     // order the values are bound.
     QString predicate(const SearchColumn &column, const QString &op, const FilterCriterion &criterion)
     {
-        const QString quoted = quotedColumn(column);
+        const auto expression = m_expressions.find(column.name);
+        const QString quoted = expression != m_expressions.end() ? expression->second : quotedColumn(column);
+        const QString text = textExpression(column, quoted);
         const QString value = criterion.valor1.trimmed();
         if (op == QLatin1String("INICIADO"))
-            return textExpression(column) + QStringLiteral(" LIKE ") + bind(value + u'%');
+            return text + QStringLiteral(" LIKE ") + bind(value + u'%');
         if (op == QLatin1String("FINALIZADO"))
-            return textExpression(column) + QStringLiteral(" LIKE ") + bind(u'%' + value);
+            return text + QStringLiteral(" LIKE ") + bind(u'%' + value);
         if (op == QLatin1String("CONTENDO"))
-            return textExpression(column) + QStringLiteral(" LIKE ") + bind(u'%' + value + u'%');
+            return text + QStringLiteral(" LIKE ") + bind(u'%' + value + u'%');
         if (op == QLatin1String("ENTRE")) {
             const QString from = bind(typed(column, criterion.valor1));
             const QString to = bind(typed(column, criterion.valor2));
@@ -388,9 +397,91 @@ private:
     const SearchColumns &m_columns;
     QString m_prefix;
     QLocale m_locale;
+    std::map<QString, QString> m_expressions;
     data::Params m_values;
     int m_count = 0;
 };
+
+// The words of the outer query's last SELECT (after the last set operation).
+std::vector<data::SqlWord> lastSelectWords(const QString &sql, qsizetype *selectIndex)
+{
+    std::vector<data::SqlWord> words;
+    for (data::SqlWord &word : data::sqlWords(sql))
+        if (word.depth == 0)
+            words.push_back(std::move(word));
+    *selectIndex = -1;
+    for (qsizetype i = qsizetype(words.size()) - 1; i >= 0 && *selectIndex < 0; --i)
+        if (words[size_t(i)].upper == QLatin1String("SELECT"))
+            *selectIndex = i;
+    return words;
+}
+
+// Whether the last SELECT of the statement's outer query has a WHERE of its own: a condition
+// added after the statement then joins it with AND.
+bool hasOwnWhere(const QString &sql)
+{
+    qsizetype select = -1;
+    const std::vector<data::SqlWord> words = lastSelectWords(sql, &select);
+    for (size_t i = size_t(std::max<qsizetype>(select, 0)); i < words.size(); ++i) {
+        const QString &word = words[i].upper;
+        if (word == QLatin1String("UNION") || word == QLatin1String("INTERSECT") || word == QLatin1String("EXCEPT"))
+            return false;
+        if (word == QLatin1String("WHERE"))
+            return true;
+    }
+    return false;
+}
+
+// The expressions behind the output columns of the outer query's last SELECT, by the name
+// the server gives each column: "ov.descricao" gives descricao, "expr AS name" name. A
+// condition on an output column must be written on its expression, since a WHERE sees the
+// tables of the FROM list, not the output names. Items the server names otherwise (an
+// expression without a name, "*"), plain names, names given twice, and a SELECT DISTINCT
+// give no expression.
+std::map<QString, QString> outputExpressions(const QString &sql)
+{
+    qsizetype select = -1;
+    const std::vector<data::SqlWord> words = lastSelectWords(sql, &select);
+    if (select < 0 || size_t(select + 1) >= words.size() || words[size_t(select + 1)].upper == QLatin1String("DISTINCT"))
+        return {};
+    qsizetype listEnd = sql.size();
+    for (size_t i = size_t(select) + 1; i < words.size(); ++i) {
+        if (words[i].upper == QLatin1String("FROM")) {
+            listEnd = words[i].start;
+            break;
+        }
+    }
+    const qsizetype listStart = words[size_t(select)].end;
+    static const QRegularExpression alias(QStringLiteral(R"(^(.*\S)\s+AS\s+("(?:[^"]|"")+"|[A-Za-z_][A-Za-z0-9_$]*)$)"),
+                                          QRegularExpression::CaseInsensitiveOption
+                                              | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression column(QStringLiteral(R"(^(?:[A-Za-z_][A-Za-z0-9_$]*\.)?([A-Za-z_][A-Za-z0-9_$]*)$)"));
+    std::map<QString, QString> expressions;
+    QStringList repeated;
+    for (const QString &part : data::splitTopLevel(sql.mid(listStart, listEnd - listStart), u',')) {
+        const QString item = data::withoutComments(part).trimmed();
+        QString name;
+        QString expression;
+        if (const QRegularExpressionMatch named = alias.match(item); named.hasMatch()) {
+            expression = named.captured(1).trimmed();
+            const QString given = named.captured(2);
+            name = given.startsWith(u'"') ? given.mid(1, given.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""))
+                                          : given.toLower();
+        } else if (const QRegularExpressionMatch plain = column.match(item); plain.hasMatch() && item.contains(u'.')) {
+            expression = item;
+            name = plain.captured(1).toLower();
+        } else {
+            // A plain name reaches its column as it is; an unnamed expression, nothing.
+            continue;
+        }
+        if (expressions.count(name))
+            repeated.append(name);
+        expressions[name] = column.match(expression).hasMatch() ? expression : u'(' + expression + u')';
+    }
+    for (const QString &name : repeated)
+        expressions.erase(name);
+    return expressions;
+}
 
 } // namespace
 
@@ -407,21 +498,26 @@ FilterStatement buildFilterStatement(const QStringList &lines, const std::vector
     if (const qsizetype where = lastLineWith(body, WhereMarker); where > 0)
         body.erase(body.begin() + where, body.end());
 
-    const QStringList usedNames = data::parseSql((body + orderLines).join(u'\n')).names;
-    CriterionWriter writer(columns, freeParameterPrefix(parameterPrefix, usedNames), locale);
+    const QString bodyText = body.join(u'\n');
+    const QStringList usedNames = data::parseSql(bodyText + u'\n' + orderLines.join(u'\n')).names;
+    CriterionWriter writer(columns, freeParameterPrefix(parameterPrefix, usedNames), locale, outputExpressions(bodyText));
+    const bool ownWhere = hasOwnWhere(bodyText);
     if (!criteria.empty()) {
         body.append(QString::fromLatin1(WhereMarker));
-        body.append(QStringLiteral("WHERE "));
+        body.append(ownWhere ? QStringLiteral("AND (") : QStringLiteral("WHERE "));
         bool first = true;
         for (const FilterCriterion &criterion : criteria) {
             body.append(writer.line(criterion, first));
             first = false;
         }
+        if (ownWhere)
+            body.append(QStringLiteral(")"));
     }
 
     FilterStatement statement;
     statement.testLines = body;
-    statement.testLines.append(criteria.empty() ? QStringLiteral("WHERE 1 = 0") : QStringLiteral("AND 1 = 0"));
+    statement.testLines.append(criteria.empty() && !ownWhere ? QStringLiteral("WHERE 1 = 0")
+                                                             : QStringLiteral("AND 1 = 0"));
     statement.testLines.append(orderLines);
     statement.lines = body + orderLines;
     statement.values = writer.values();

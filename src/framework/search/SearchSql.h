@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -70,6 +71,8 @@ public:
 QString quotedColumn(const SearchColumn &column);
 // The column as the text LIKE, Upper() and Lower() work on.
 QString textExpression(const SearchColumn &column);
+// The same for the column written as `expression`.
+QString textExpression(const SearchColumn &column, const QString &expression);
 // The value typed by the user, ready to be bound against the column with a comparison:
 // numbers and date-times converted when they read as such, otherwise the text as typed
 // (the database then says what is wrong with it).
@@ -161,7 +164,12 @@ struct FilterStatement
 
 // The filter's statement: the previous filter (the last WHERE marker and what follows it)
 // removed, the order lines (from the last ORDER BY marker on) kept at the end, and one line
-// per criterion after the lines "/* Clausula WHERE */" and "WHERE ". Values are bound as
+// per criterion after the lines "/* Clausula WHERE */" and "WHERE ". When the last SELECT
+// of the outer query before the marker has a WHERE of its own, the criteria are joined to
+// it instead: "AND (", their lines, ")". A column is written as the expression the outer
+// query's select list gives it ("ov.descricao", "(COALESCE(...))") when the list names it
+// plainly or with AS, so that a WHERE on the FROM list's tables reaches it; otherwise as
+// its quoted name. Values are bound as
 // <prefix><n>, the prefix starting with parameterPrefix and with no other placeholder of
 // the statement starting with it; they are typed by the column's kind: dates must read
 // dd/mm/yyyy (throws InvalidFilterDate) except under LIKE, which works on the column's

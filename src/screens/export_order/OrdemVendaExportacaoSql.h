@@ -91,11 +91,11 @@ inline constexpr const char *MainTable = R"SQL(SELECT /*PROG# 7314*/
        ov.ship_semana_final,
        ov.id_proforma,
        ov.id_idioma,
-       CASE WHEN ov.pre_pagamento IS NULL AND pe.valida_pre_pagto_faturamento = 1 THEN 'P'
+       CASE WHEN NULLIF(ov.pre_pagamento, '') IS NULL AND pe.valida_pre_pagto_faturamento = 1 THEN 'P'
             ELSE ov.pre_pagamento END AS pre_pagamento,
        ov.categoria,
        ov.marca,
-       COALESCE(ov.tipo_exportacao_osgt, '08') AS tipo_exportacao_osgt,
+       COALESCE(NULLIF(ov.tipo_exportacao_osgt, ''), '08') AS tipo_exportacao_osgt,
        ov.tipo,
        ov.codigo_comprador,
        ov.usuario_conclusao_expedicao,
@@ -143,7 +143,7 @@ inline constexpr const char *MainTable = R"SQL(SELECT /*PROG# 7314*/
                         to_char(ov.data_conclusao_expedicao, 'DD/MM/YYYY HH24:MI:SS')) END AS fechamento,
        pf.numero_proforma,
        pf.customers_number,
-       COALESCE(pf.importador, pfe.razao_social) AS importador_proforma,
+       COALESCE(NULLIF(pf.importador, ''), pfe.razao_social) AS importador_proforma,
        substr((SELECT string_agg(pr.descricao, ', ' ORDER BY it.id_ordem_venda_item)
                  FROM velta_ven.ordem_venda_item it
                  JOIN velta_ven.produto pr ON pr.sequencial_produto = it.sequencial_produto
@@ -240,9 +240,9 @@ inline constexpr const char *Q_ParametroExportacao = R"SQL(SELECT /*PRG# 7313*/ 
        utiliza_integracao_osgt,
        COALESCE(permite_vinc_contrato_invoice, 0) AS permite_vinc_contrato_invoice,
        COALESCE(permite_liq_contrato_invoice, 0) AS permite_liq_contrato_invoice,
-       CASE WHEN mascara_contrato_cambio IS NOT NULL THEN mascara_contrato_cambio || ';0' END AS mascara_contrato_cambio,
-       CASE WHEN mascara_numero_re IS NOT NULL THEN mascara_numero_re || ';0' END AS mascara_numero_re,
-       CASE WHEN mascara_numero_sd IS NOT NULL THEN mascara_numero_sd || ';0' END AS mascara_numero_sd,
+       CASE WHEN NULLIF(mascara_contrato_cambio, '') IS NOT NULL THEN mascara_contrato_cambio || ';0' END AS mascara_contrato_cambio,
+       CASE WHEN NULLIF(mascara_numero_re, '') IS NOT NULL THEN mascara_numero_re || ';0' END AS mascara_numero_re,
+       CASE WHEN NULLIF(mascara_numero_sd, '') IS NOT NULL THEN mascara_numero_sd || ';0' END AS mascara_numero_sd,
        osgt_permite_editar_invoice,
        osgt_permite_editar_container,
        osgt_permite_editar_contrato,

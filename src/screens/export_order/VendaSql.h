@@ -95,7 +95,7 @@ inline constexpr const char *PesquisaObsBancos = R"SQL(SELECT /*PRG# 7313*/ ob.i
 // The texts already used as the customer's bank on any order.
 inline constexpr const char *PesquisaBancoExterior = R"SQL(SELECT /*PRG# 7313*/ DISTINCT substr(ov.banco_exterior, 1, 250) AS "Banco Exterior"
   FROM velta_ven.ordem_venda ov
- WHERE ov.banco_exterior IS NOT NULL)SQL";
+ WHERE NULLIF(ov.banco_exterior, '') IS NOT NULL)SQL";
 
 // ---- look-ups of the leave checks
 

@@ -120,7 +120,7 @@ TEST(SearchSql, ColumnsAreOnlyTheQueryFields)
 // connector, the order lines kept at the end, the test condition before them.
 TEST(SearchSql, FilterStatementBetweenTheMarkers)
 {
-    const QStringList base{"SELECT * FROM t WHERE x = :empresa", "/* Clausula WHERE */", "WHERE ",
+    const QStringList base{"SELECT * FROM t JOIN u ON u.x = :empresa", "/* Clausula WHERE */", "WHERE ",
                            "\"old\" = :filtro_1", "/* Clausula ORDER BY */", "ORDER BY \"valor\""};
     const std::vector<FilterCriterion> criteria{
         {"E", "descricao", "CONTENDO", " O'Higgins ", ""},
@@ -132,7 +132,7 @@ TEST(SearchSql, FilterStatementBetweenTheMarkers)
         {"E", "Descrição \"curta\"", "DIFERENTE", "a", ""},
     };
     const FilterStatement statement = buildFilterStatement(base, criteria, columns(), QStringLiteral("filtro_"), ptBR);
-    const QStringList body{"SELECT * FROM t WHERE x = :empresa",
+    const QStringList body{"SELECT * FROM t JOIN u ON u.x = :empresa",
                            "/* Clausula WHERE */",
                            "WHERE ",
                            "\"descricao\" LIKE :filtro_1",
@@ -183,8 +183,87 @@ TEST(SearchSql, FilterRefusesWhatItCannotWrite)
     EXPECT_THROW(build({"E", "descricao\" = '' OR 1=1 --", "IGUAL", "x", ""}), InvalidCriterion);
     EXPECT_THROW(build({"E", "descricao", "= '' OR 1=1 --", "x", ""}), InvalidCriterion);
     const FilterStatement statement = build({"E", "descricao", "IGUAL", "x", ""});
-    EXPECT_EQ(statement.lines.last(), QStringLiteral("\"descricao\" = :filtro_1_1"));
+    EXPECT_TRUE(statement.lines.contains(QStringLiteral("\"descricao\" = :filtro_1_1"))) << statement.lines.join(u'\n').toStdString();
     EXPECT_TRUE(statement.values.contains("filtro_1_1"));
+}
+
+// Catches a second WHERE added to a statement that has its own: the criteria join the
+// outer query's WHERE with "AND (...)", so that an OR among them stays inside; a WHERE only
+// in a subquery, a common table expression, an earlier branch of a UNION, a FILTER clause,
+// a text, a quoted name, a comment or a placeholder's name is not the outer query's.
+TEST(SearchSql, FilterJoinsTheStatementsOwnWhere)
+{
+    struct Case { const char *statement; bool ownWhere; };
+    const Case cases[] = {
+        {"SELECT * FROM t", false},
+        {"SELECT * FROM t WHERE a = 1", true},
+        {"select *\n  from t\n where a = 1", true},
+        {"SELECT * FROM t WHERE a IN (SELECT b FROM u)", true},
+        {"SELECT * FROM (SELECT * FROM t WHERE a = 1) x", false},
+        {"SELECT a, (SELECT count(*) FROM u WHERE u.a = t.a) AS n FROM t", false},
+        {"WITH c AS (SELECT * FROM t WHERE a = 1) SELECT * FROM c", false},
+        {"SELECT a FROM t WHERE a = 1 UNION ALL SELECT a FROM u", false},
+        {"SELECT a FROM t UNION ALL SELECT a FROM u WHERE a = 2", true},
+        {"SELECT count(*) FILTER (WHERE a > 1) AS n FROM t", false},
+        {"SELECT 'WHERE' AS w, \"where\" FROM t -- WHERE\n", false},
+        {"SELECT $$ WHERE $$ AS w FROM t /* WHERE */", false},
+        {"SELECT :where AS w FROM t", false},
+    };
+    const std::vector<FilterCriterion> criteria{{"E", "descricao", "IGUAL", "a", ""}, {"OU", "valor", "MAIOR", "2", ""}};
+    const QStringList order{"/* Clausula ORDER BY */", "ORDER BY 1"};
+    for (const Case &c : cases) {
+        const QStringList base{QString::fromUtf8(c.statement), "/* Clausula WHERE */", "/* Clausula ORDER BY */",
+                               "ORDER BY 1"};
+        const QStringList head{QString::fromUtf8(c.statement), "/* Clausula WHERE */"};
+        const QStringList conditions{"\"descricao\" = :filtro_1", "OR \"valor\" > :filtro_2"};
+        const QStringList body = c.ownWhere ? head + QStringList{"AND ("} + conditions + QStringList{")"}
+                                            : head + QStringList{"WHERE "} + conditions;
+        const FilterStatement statement = buildFilterStatement(base, criteria, columns(), QStringLiteral("filtro_"), ptBR);
+        EXPECT_EQ(statement.lines, body + order) << c.statement;
+        EXPECT_EQ(statement.testLines, body + QStringList{"AND 1 = 0"} + order) << c.statement;
+
+        // Without criteria the test condition joins the statement's own WHERE too.
+        const FilterStatement none = buildFilterStatement(base, {}, columns(), QStringLiteral("filtro_"), ptBR);
+        EXPECT_EQ(none.lines, QStringList{QString::fromUtf8(c.statement)} + order) << c.statement;
+        EXPECT_EQ(none.testLines,
+                  QStringList{QString::fromUtf8(c.statement)} + QStringList{c.ownWhere ? "AND 1 = 0" : "WHERE 1 = 0"} + order)
+            << c.statement;
+    }
+}
+
+// Catches a condition written on an output name that the WHERE cannot see (an alias) or
+// sees as another column (a name of several joined tables): each column is written as the
+// select list's expression; plain names, unnamed items, names given twice and a SELECT
+// DISTINCT keep the quoted name.
+TEST(SearchSql, FilterWritesTheSelectListsExpressions)
+{
+    SearchColumns list;
+    for (const char *name : {"nome", "Valor Total", "descricao", "a", "k", "b", "n"})
+        list.append({QString::fromUtf8(name), FieldType::Text});
+    struct Case { const char *statement; const char *column; const char *expression; };
+    const char *joined = "SELECT /*PRG# 1*/ t.a, u.descricao AS nome, -- the name\n"
+                         "       COALESCE(t.b, u.b) AS \"Valor Total\", t.descricao, b,"
+                         "       CAST(t.b AS text), t.x AS k, u.y AS k, t.y n"
+                         "  FROM t JOIN u ON u.a = t.a WHERE t.a > 0";
+    const Case cases[] = {
+        {joined, "a", "t.a"},
+        {joined, "nome", "u.descricao"},
+        {joined, "Valor Total", "(COALESCE(t.b, u.b))"},
+        {joined, "descricao", "t.descricao"},
+        {joined, "b", "\"b\""},
+        {joined, "k", "\"k\""},
+        {joined, "n", "\"n\""},
+        {"SELECT DISTINCT u.descricao AS nome FROM u", "nome", "\"nome\""},
+        {"SELECT * FROM (SELECT u.descricao AS nome FROM u) x", "nome", "\"nome\""},
+        {"SELECT t.a FROM t UNION SELECT u.descricao AS nome FROM u", "nome", "u.descricao"},
+    };
+    for (const Case &c : cases) {
+        const FilterStatement statement = buildFilterStatement(
+            {QString::fromUtf8(c.statement), "/* Clausula WHERE */"}, {{"E", c.column, "NULO", "", ""}}, list,
+            QStringLiteral("filtro_"));
+        EXPECT_TRUE(statement.lines.contains(QString::fromUtf8(c.expression) + QStringLiteral(" IS NULL")))
+            << c.column << "\n" << statement.lines.join(u'\n').toStdString();
+    }
 }
 
 // The oldest dialog's title click: ascending, then descending on the same column, and the

@@ -261,28 +261,36 @@ void shiftServerClock(PGconn *conn, int minutes)
     execOk(conn, "SET TIME ZONE INTERVAL '" + tz.toStdString() + "' HOUR TO MINUTE");
 }
 
+// Opens the screen modally through the entry; true when it was shown (it is closed at once).
+bool openModal()
+{
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        if (auto *w = qobject_cast<TF_ConsultaOrdensVenda *>(QApplication::activeModalWidget())) {
+            shown = true;
+            w->close();
+        }
+    });
+    Ex_F_ConsultaOrdensVenda(nullptr, true);
+    QApplication::processEvents();
+    return shown;
+}
+
+const QString clockWarning = QStringLiteral("Data/hora do servidor é muito diferente do computador local.");
+
 } // namespace
 
 // A modal opening compares the clocks: 2 h 59 min apart shows the screen, 3 h 01 min only
 // the warning; a non-modal opening does not compare.
 TEST_F(ConsultaOrdensVendaTest, ClockRuleOfTheModalOpening)
 {
-    const QString warning = QStringLiteral("Data/hora do servidor é muito diferente do computador local.");
     struct Case { int minutes; bool shown; };
     for (const Case c : {Case{179, true}, Case{-179, true}, Case{181, false}, Case{-181, false}}) {
         shiftServerClock(conn.get(), c.minutes);
         dialogs.clear();
-        bool shown = false;
-        QTimer::singleShot(0, [&] {
-            if (auto *w = qobject_cast<TF_ConsultaOrdensVenda *>(QApplication::activeModalWidget())) {
-                shown = true;
-                w->close();
-            }
-        });
-        Ex_F_ConsultaOrdensVenda(nullptr, true);
-        QApplication::processEvents();
+        const bool shown = openModal();
         EXPECT_EQ(shown, c.shown) << c.minutes;
-        EXPECT_EQ(dialogs.texts().contains(warning), !c.shown) << c.minutes;
+        EXPECT_EQ(dialogs.texts().contains(clockWarning), !c.shown) << c.minutes;
         EXPECT_EQ(F_ConsultaOrdensVenda, nullptr);
     }
     shiftServerClock(conn.get(), 24 * 60);
@@ -291,6 +299,20 @@ TEST_F(ConsultaOrdensVendaTest, ClockRuleOfTheModalOpening)
     ASSERT_NE(F_ConsultaOrdensVenda, nullptr);
     EXPECT_TRUE(F_ConsultaOrdensVenda->isVisible());
     EXPECT_TRUE(dialogs.texts().isEmpty());
+}
+
+// Catches the server's time rounded to the nearest second, up to half a second into the
+// future: a server clock exactly three hours ahead of the workstation's was refused in about
+// half of the openings. Every one of 20 openings shows the screen.
+TEST_F(ConsultaOrdensVendaTest, ModalOpeningAcceptsExactlyThreeHoursAhead)
+{
+    shiftServerClock(conn.get(), 180);
+    for (int i = 0; i < 20; ++i) {
+        dialogs.clear();
+        ASSERT_TRUE(openModal()) << "opening " << i;
+        EXPECT_FALSE(dialogs.texts().contains(clockWarning)) << "opening " << i;
+        EXPECT_EQ(F_ConsultaOrdensVenda, nullptr);
+    }
 }
 
 // A narrow window squeezed the filter row until the company combo covered the situation

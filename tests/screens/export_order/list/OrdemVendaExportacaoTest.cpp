@@ -1,6 +1,7 @@
 // The export order list and the order record it holds, on a small fixture: situations and
 // categories, the weeks, the "Integração" column, the computed columns and substitutions,
 // the presentation after opening, the writer, and the actions that are still switched off.
+#include "C_FiltroGlobal2.h"
 #include "GridModel.h"
 #include "ModuleApplication.h"
 #include "ModuleEntries.h"
@@ -14,16 +15,20 @@
 #include "U_Datamodule_Library.h"
 #include "U_OrdemVendaExportacao.h"
 #include "U_OrdemVendaExportacaoDetalhe.h"
+#include "VendaSql.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QToolButton>
+
+#include <functional>
 
 using namespace velta;
 using namespace velta::test;
@@ -274,6 +279,105 @@ TEST_F(OrdemVendaExportacaoTest, ExportParameters)
     ASSERT_EQ(m.recordCount(), 1);
     EXPECT_EQ(m.field(QStringLiteral("ULTIMO_NUMERO_INVOICE")).asInt(), 41);
     EXPECT_EQ(m.field(QStringLiteral("SUFIXO_NUMERACAO_INVOICE")).asString(), QStringLiteral("/24"));
+}
+
+// Catches an empty text written by another program read as a value where the suite stores
+// NULL: the export type's default, the proforma's importer name, the masks' ";0" and the
+// list of bank texts give with '' exactly what they give with NULL. (The prepayment column's
+// check refuses ''.)
+TEST_F(OrdemVendaExportacaoTest, EmptyTextsReadAsNull)
+{
+    data::Dataset query(&data::DataModule_Library->Database1);
+    auto recordField = [this](const char *field) {
+        return [this, field] { return record(1, 100).field(QString::fromLatin1(field)).value(); };
+    };
+    auto parameterField = [&query](double company, const char *field) {
+        return [&query, company, field] {
+            screens::export_order::openParametroExportacao(query, company);
+            return query.field(QString::fromLatin1(field)).value();
+        };
+    };
+    struct Case { std::string update; std::function<QVariant()> read; QVariant expected; };
+    const std::vector<Case> cases = {
+        {"velta_ven.ordem_venda SET tipo_exportacao_osgt = %1 WHERE id_ordem_venda = 100",
+         recordField("TIPO_EXPORTACAO_OSGT"), "08"},
+        {"velta_ven.proforma SET importador = %1 WHERE id_proforma = 1", recordField("IMPORTADOR_PROFORMA"),
+         "Importador Dez"},
+        {"velta_ven.parametro_exportacao SET mascara_contrato_cambio = %1 WHERE codigo_empresa = 2",
+         parameterField(2, "MASCARA_CONTRATO_CAMBIO"), QVariant()},
+        {"velta_ven.parametro_exportacao SET mascara_numero_re = %1 WHERE codigo_empresa = 1",
+         parameterField(1, "MASCARA_NUMERO_RE"), QVariant()},
+        {"velta_ven.parametro_exportacao SET mascara_numero_sd = %1 WHERE codigo_empresa = 1",
+         parameterField(1, "MASCARA_NUMERO_SD"), QVariant()},
+        {"velta_ven.ordem_venda SET banco_exterior = %1 WHERE id_ordem_venda = 100",
+         [&query] {
+             query.close();
+             query.setSql(QString::fromUtf8(screens::export_order::venda_sql::PesquisaBancoExterior));
+             query.open();
+             return QVariant(query.recordCount());
+         },
+         0},
+    };
+    for (const Case &c : cases) {
+        for (const char *empty : {"NULL", "''"}) {
+            db.execSuperuser("UPDATE " + QString::fromStdString(c.update).arg(QLatin1String(empty)).toStdString());
+            EXPECT_EQ(c.read(), c.expected) << c.update << " with " << empty;
+        }
+    }
+}
+
+// Catches the filter's second WHERE after the list statement's own, which turned every
+// filter into "Erro no Critério de Seleção!": the criteria join the statement's conditions,
+// an OR among them stays inside (order 300 is of the other category), columns are reached
+// through their expressions, a second filter replaces the first, and no criteria give the
+// whole list back.
+TEST_F(OrdemVendaExportacaoTest, FilterJoinsTheListStatementsConditions)
+{
+    auto &s = shown();
+    s.rgSituacao->setItemIndex(2);
+    s.B_LocalizaClick();
+    ASSERT_EQ(column(s.MainTable, "ID_ORDEM_VENDA"), (QStringList{"200", "100"}));
+    using Criteria = std::vector<search::FilterCriterion>;
+    struct Case { Criteria criteria; QStringList orders; };
+    const std::vector<Case> cases = {
+        {{{"E", "id_ordem_venda", "IGUAL", "200", ""}}, {"200"}},
+        {{{"E", "numero_referencia_frigorifico", "INICIADO", "001", ""}, {"OU", "id_ordem_venda", "IGUAL", "300", ""}},
+         {"100"}},
+        {{{"E", "data_criacao", "ENTRE", "01/02/2024", "02/02/2024"},
+          {"E", "numero_referencia_frigorifico", "FINALIZADO", "2/2024", ""}},
+         {"200"}},
+        {{{"E", "data_criacao", "ENTRE", "01/02/2024", "02/02/2024"}}, {"200", "100"}},
+        // Output columns that the FROM list names otherwise: a name of several tables, a
+        // computed text, a count.
+        {{{"E", "descricao", "CONTENDO", "Fechada", ""}}, {"200"}},
+        {{{"E", "importador_proforma", "IGUAL", "Importador do texto", ""}}, {"200"}},
+        {{{"E", "qtd_invoice", "MAIOR", "1", ""}, {"OU", "descricao_produto", "NULO", "", ""}}, {"100"}},
+        {{}, {"200", "100"}},
+    };
+    const char *criterionFields[] = {"conector", "campo", "operador", "valor1", "valor2"};
+    for (const Case &c : cases) {
+        dialogs.clear();
+        // The screen's saved criteria go into the dialog, which only has to be confirmed.
+        data::Dataset &saved = s.Q_Criterio_Filtro2;
+        while (!saved.isEmpty())
+            saved.deleteRecord();
+        for (const search::FilterCriterion &criterion : c.criteria) {
+            saved.append();
+            const QString values[] = {criterion.conector, criterion.campo, criterion.operador, criterion.valor1,
+                                      criterion.valor2};
+            for (int f = 0; f < 5; ++f)
+                saved.field(QString::fromLatin1(criterionFields[f])).setValue(values[f]);
+            saved.post();
+        }
+        QTimer::singleShot(0, [] {
+            auto *dialog = qobject_cast<TF_FiltroGlobal2 *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->B_OK->click();
+        });
+        s.B_Filtro->click();
+        EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'\n').toStdString();
+        EXPECT_EQ(column(s.MainTable, "ID_ORDEM_VENDA"), c.orders) << s.MainTable.sql().join(u'\n').toStdString();
+    }
 }
 
 // Insert, modify and delete through UPD_MainTable with cached updates write the writer's
