@@ -1,5 +1,6 @@
 #include "ModuleApplication.h"
 
+#include "ReadOnlyLook.h"
 #include "SearchDialogs.h"
 #include "TF_Listagem5.h"
 #include "U_Datamodule_Library.h"
@@ -40,6 +41,7 @@ void moduleLoad()
     if (ModuleApplication || !qobject_cast<QApplication *>(QCoreApplication::instance()))
         return;
     ModuleApplication = new TModuleApplication;
+    installReadOnlyLook(ModuleApplication);  // removed with the application object
     initSearchDialogs();
     initErrorDialog();
     installListingPrinter();
