@@ -49,7 +49,8 @@ public:
 
 QColor readOnlyShade(const QWidget *box)
 {
-    return box->palette().color(QPalette::Disabled, QPalette::Base);
+    // The application's, not the box's own: a box tinted by its screen is locked like all.
+    return QApplication::palette(box).color(QPalette::Disabled, QPalette::Base);
 }
 
 void applyReadOnlyLook(QWidget *box)
@@ -65,9 +66,7 @@ void applyReadOnlyLook(QWidget *box)
         box->setProperty(EditablePalette, QVariant::fromValue(editable));
     QPalette palette = box->palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        palette.setBrush(group, QPalette::Base,
-                         readOnly ? editable.brush(QPalette::Disabled, QPalette::Base)
-                                  : editable.brush(group, QPalette::Base));
+        palette.setBrush(group, QPalette::Base, readOnly ? QBrush(readOnlyShade(box)) : editable.brush(group, QPalette::Base));
     box->setPalette(palette);
 }
 

@@ -2,7 +2,7 @@
 // One look for the boxes the user cannot type in, whichever way a screen locked them.
 //
 // A read-only box (QLineEdit and its subclasses, QTextEdit, QPlainTextEdit, QAbstractSpinBox)
-// shows the background of a disabled box (its palette's disabled Base), so that read-only
+// shows the background of a disabled box (the application's disabled Base), so that read-only
 // and disabled boxes look alike; made editable again it gets its own background back. The
 // rule follows every change of the read-only state (QEvent::ReadOnlyChange) once the
 // watcher is installed on the application: the module installs it when it loads, so
