@@ -44,6 +44,9 @@ bool selectLanguage(int language)
     if (language < 1 || language > 3)
         language = 1;
     Installed &state = installed();
+    // Before the translators change: windows that handle the change at once already read
+    // the new language's locale.
+    state.language = language;
     if (state.module)
         QCoreApplication::removeTranslator(state.module.get());
     if (state.qt)
@@ -52,13 +55,22 @@ bool selectLanguage(int language)
     state.module = install(files.module, {});
     // A missing system file only leaves Qt's buttons in English.
     state.qt = install(files.qt, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    state.language = language;
     return files.module.isEmpty() || state.module;
 }
 
 int currentLanguage()
 {
     return installed().language;
+}
+
+QLocale languageLocale()
+{
+    static const QLocale locales[] = {
+        QLocale(QLocale::Portuguese, QLocale::Brazil),
+        QLocale(QLocale::Spanish, QLocale::Spain),
+        QLocale(QLocale::English, QLocale::UnitedStates),
+    };
+    return locales[installed().language - 1];
 }
 
 } // namespace velta

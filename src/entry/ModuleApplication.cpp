@@ -1,6 +1,7 @@
 #include "ModuleApplication.h"
 
 #include "DatabaseWait.h"
+#include "ReadOnlyLook.h"
 #include "SearchDialogs.h"
 #include "TF_Listagem5.h"
 #include "U_Datamodule_Library.h"
@@ -41,6 +42,7 @@ void moduleLoad()
     if (ModuleApplication || !qobject_cast<QApplication *>(QCoreApplication::instance()))
         return;
     ModuleApplication = new TModuleApplication;
+    installReadOnlyLook(ModuleApplication);  // removed with the application object
     initSearchDialogs();
     initErrorDialog();
     installBusyWindow();

@@ -32,7 +32,7 @@ private:
 extern TModuleApplication *ModuleApplication;
 
 // The load sequence: creates the application object, the shared dialogs, the data module,
-// and sets the short date format. Runs once; needs a QApplication. The shared library runs
+// installs the read-only look of the boxes (ReadOnlyLook.h). Runs once; needs a QApplication. The shared library runs
 // it when it is loaded into a process that has one; tests call it directly.
 void moduleLoad();
 // The exit sequence of LibExit: frees the shared dialogs, the data module and the screens.

@@ -1,7 +1,8 @@
 #pragma once
 // Numbers and dates as the screens show them: format strings of the original component
 // library (",0.00", "#,0.000;-#,0.000", "dd/mm/yyyy hh:nn:ss"), written with the separators
-// of the user's locale (QLocale() unless one is passed).
+// of the module's language (languageLocale() unless a locale is passed), whatever the
+// machine's locale is.
 //
 // Number formats. Sections "positive;negative;zero"; an empty or missing negative section
 // means the positive one with "-" in front, an empty or missing zero section means the
@@ -21,6 +22,8 @@
 // separator, ":" its time separator, quoted literals, anything else literal. An invalid
 // date gives an empty text.
 
+#include "Language.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
@@ -38,18 +41,18 @@ inline constexpr char ContractRate[] = ",0.0000";
 inline constexpr char Date[] = "dd/mm/yyyy";
 inline constexpr char DateTime[] = "dd/mm/yyyy hh:nn:ss";
 
-QString formatFloat(const QString &format, double value, const QLocale &locale = QLocale());
+QString formatFloat(const QString &format, double value, const QLocale &locale = languageLocale());
 
 // A fixed number of decimals, grouped in thousands or not (the numeric edits' two forms).
 QString formatNumber(double value, int decimals, bool thousands,
-                     const QLocale &locale = QLocale());
+                     const QLocale &locale = languageLocale());
 
 QString formatDateTime(const QString &format, const QDateTime &value,
-                       const QLocale &locale = QLocale());
-QString formatDate(const QString &format, QDate value, const QLocale &locale = QLocale());
+                       const QLocale &locale = languageLocale());
+QString formatDate(const QString &format, QDate value, const QLocale &locale = languageLocale());
 
 // A number the user typed: optional sign, digits, the locale's group separators (ignored)
 // and decimal separator, blanks at either end. Nothing for an empty or malformed text.
-std::optional<double> parseNumber(const QString &text, const QLocale &locale = QLocale());
+std::optional<double> parseNumber(const QString &text, const QLocale &locale = languageLocale());
 
 } // namespace velta::Formats

@@ -76,9 +76,14 @@ TNumEdit::TNumEdit(QWidget *parent)
 
 TNumEdit::~TNumEdit() = default;
 
+QLocale TNumEdit::numberLocale() const
+{
+    return testAttribute(Qt::WA_SetLocale) ? locale() : languageLocale();
+}
+
 QChar TNumEdit::decimalSeparator() const
 {
-    const QString point = locale().decimalPoint();
+    const QString point = numberLocale().decimalPoint();
     return point.isEmpty() ? QChar(u'.') : point.at(0);
 }
 
@@ -102,12 +107,12 @@ double TNumEdit::valueOf(const QString &text, const QLocale &locale)
 
 double TNumEdit::value() const
 {
-    return valueOf(text(), locale());
+    return valueOf(text(), numberLocale());
 }
 
 void TNumEdit::setValue(double value)
 {
-    setText(Formats::formatNumber(value, m_decimals, false, locale()));
+    setText(Formats::formatNumber(value, m_decimals, false, numberLocale()));
 }
 
 void TNumEdit::setDecimals(int decimals)
@@ -134,12 +139,12 @@ bool TNumEdit::inRange() const
 
 QString TNumEdit::editText() const
 {
-    return Formats::formatNumber(value(), m_decimals, false, locale());
+    return Formats::formatNumber(value(), m_decimals, false, numberLocale());
 }
 
 QString TNumEdit::unfocusedText() const
 {
-    return Formats::formatNumber(value(), m_decimals, m_showSeparator, locale());
+    return Formats::formatNumber(value(), m_decimals, m_showSeparator, numberLocale());
 }
 
 void TNumEdit::valueEdited()
@@ -289,7 +294,8 @@ void TNumEdit::paintEvent(QPaintEvent *event)
 
 void TNumEdit::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LocaleChange)  // the text is still in the old locale
+    // The text is still in the old locale's separators.
+    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange)
         setValue(m_lastValue);
     QLineEdit::changeEvent(event);
 }

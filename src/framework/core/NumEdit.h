@@ -8,6 +8,8 @@
 // is 0; when a separator is already there the caret jumps behind it), at most Decimals
 // digits after it, and "-", which toggles the sign wherever the caret is; any other
 // character beeps and is dropped. Pasted text keeps only what typing would accept.
+// Separators are those of the module's language (Language.h), not the machine's, unless a
+// locale is set on the box itself (setLocale).
 //
 // Leaving the field with a value outside MinValue..MaxValue (both 0: no range) emits
 // OnOutOfRange, or beeps when nothing is connected, selects the text and keeps the focus:
@@ -88,6 +90,8 @@ private:
     int digitsAfterSeparator(const QString &text) const;
     void textChangedInternally();
     QChar decimalSeparator() const;
+    // The module's language's locale, or the one set on the box itself.
+    QLocale numberLocale() const;
 
     int m_decimals = 2;
     bool m_showSeparator = true;

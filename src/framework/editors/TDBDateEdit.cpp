@@ -66,6 +66,7 @@ void TDBDateEdit::showCalendar()
         connect(m_calendar, &QCalendarWidget::clicked, this, &TDBDateEdit::datePicked);
         connect(m_calendar, &QCalendarWidget::activated, this, &TDBDateEdit::datePicked);
     }
+    m_calendar->setLocale(languageLocale());  // month and day names of the module's language
     QDate shown = QDate::fromString(text(), QLatin1String(DateFormat));
     if (!shown.isValid())
         shown = QDate::currentDate();

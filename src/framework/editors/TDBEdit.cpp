@@ -68,6 +68,9 @@ void TDBEdit::showValue()
     applyFieldMask();
     const QVariant value = m_link->value();
     setText(m_mask.isEmpty() ? textForValue(value, hasFocus()) : m_mask.shownText(framework::editText(value)));
+    // A box that is not being edited shows the start of a text longer than itself.
+    if (!hasFocus())
+        setCursorPosition(0);
     m_pending->setPending(false);
 }
 
@@ -128,6 +131,14 @@ void TDBEdit::showEvent(QShowEvent *event)
     if (!hasPendingText() && applyFieldMask())
         showValue();
     QLineEdit::showEvent(event);
+}
+
+void TDBEdit::changeEvent(QEvent *event)
+{
+    // Numbers and dates are shown with the separators of the new language.
+    if (event->type() == QEvent::LanguageChange && !hasPendingText())
+        showValue();
+    QLineEdit::changeEvent(event);
 }
 
 void TDBEdit::focusOutEvent(QFocusEvent *event)

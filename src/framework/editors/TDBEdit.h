@@ -9,7 +9,8 @@
 // closed or read-only, field read-only) the change is undone with a beep. The typed text is
 // written into the field when the user leaves the box, before any button, menu or shortcut
 // action of the window (the leave-check commit, LeaveChecks.h), and by commit(). Esc drops
-// the typed text. A record move or a change of the field by code shows the new value.
+// the typed text. A record move or a change of the field by code shows the new value, from
+// its start when the box has no focus (a long name shows its beginning, not its end).
 //
 // The field's edit mask (FieldDef::editMask, see EditMask.h) becomes the box's input mask
 // whenever it may have changed: at every change of the shown value, once more after the
@@ -62,6 +63,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
     // Editors with an input mask of their own (dates) do not take the field's.
     void setFollowsFieldMask(bool follows);

@@ -180,7 +180,7 @@ QString displayText(const QVariant &value, const QString &format, const QLocale 
 
 ValueFormatter defaultFormatter()
 {
-    return [locale = QLocale()](const QVariant &value, const QString &format) { return displayText(value, format, locale); };
+    return [locale = languageLocale()](const QVariant &value, const QString &format) { return displayText(value, format, locale); };
 }
 
 QString spreadsheetNumberFormat(const QString &format)

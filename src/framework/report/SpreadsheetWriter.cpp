@@ -148,7 +148,7 @@ ExportResult writeSheet(DataCursor &rows, const std::vector<SheetColumn> &wanted
         return ExportResult::failed(book.error());
     const ValueFormatter format = options.formatter ? options.formatter : defaultFormatter();
 
-    const QLocale locale;
+    const QLocale locale = languageLocale();
     std::vector<PreparedColumn> prepared;
     for (size_t c = 0; c < columns.size(); ++c) {
         book.text(0, lxw_col_t(c), columns[c].caption);

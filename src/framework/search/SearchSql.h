@@ -9,6 +9,7 @@
 // value untyped, converted from the user's form (a date typed dd/mm/yyyy becomes ISO, a
 // number typed with the locale's separators becomes a number).
 
+#include "Language.h"
 #include "SqlText.h"
 #include "Values.h"
 
@@ -76,10 +77,10 @@ QString textExpression(const SearchColumn &column, const QString &expression);
 // The value typed by the user, ready to be bound against the column with a comparison:
 // numbers and date-times converted when they read as such, otherwise the text as typed
 // (the database then says what is wrong with it).
-QVariant comparisonValue(const SearchColumn &column, const QString &typed, const QLocale &locale = QLocale());
+QVariant comparisonValue(const SearchColumn &column, const QString &typed, const QLocale &locale = languageLocale());
 // A number typed by the user: the locale's form ("1.234,5" in pt_BR), or a plain decimal
 // point when the text has no locale decimal separator ("1.5").
-std::optional<double> parseUserNumber(const QString &text, const QLocale &locale = QLocale());
+std::optional<double> parseUserNumber(const QString &text, const QLocale &locale = languageLocale());
 // A date-time typed dd/mm/yyyy, with optional hh:mm or hh:mm:ss.
 std::optional<QDateTime> parseUserDateTime(const QString &text);
 // A date typed dd/mm/yyyy (days and months may have one digit).
@@ -116,7 +117,7 @@ struct SearchCondition
 // comparisons of numbers and date-times keep the column's type.
 SearchCondition searchCondition(const SearchColumn &column, SearchOperator op, LetterCase letterCase,
                                 const QString &typed, const QString &parameter,
-                                const QLocale &locale = QLocale());
+                                const QLocale &locale = languageLocale());
 
 // The lines with the previous search condition (the lines from the last WHERE marker up to
 // the last ORDER BY marker) replaced by the WHERE marker and the new condition line.
@@ -177,7 +178,7 @@ struct FilterStatement
 // column that is not one of `columns` or an unknown operator.
 FilterStatement buildFilterStatement(const QStringList &lines, const std::vector<FilterCriterion> &criteria,
                                      const SearchColumns &columns, const QString &parameterPrefix,
-                                     const QLocale &locale = QLocale());
+                                     const QLocale &locale = languageLocale());
 
 // A parameter prefix that starts none of the names already used.
 QString freeParameterPrefix(const QString &wanted, const QStringList &usedNames);

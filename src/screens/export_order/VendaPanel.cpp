@@ -116,7 +116,6 @@ VendaPanel::Lookup VendaPanel::makeLookup(QWidget *parent, const QString &name, 
         l.name->setObjectName(QStringLiteral("edt") + name + QStringLiteral("Nome"));
         l.name->setReadOnly(true);
         l.name->setFocusPolicy(Qt::NoFocus);
-        paint(l.name, Shade::ButtonFace);
     }
     l.label = label(parent, l.code);
     return l;
@@ -363,7 +362,6 @@ void VendaPanel::buildCondicoes()
     edtBrand->setObjectName(QStringLiteral("edtBrand"));
     edtBrand->setReadOnly(true);
     edtBrand->setFocusPolicy(Qt::NoFocus);
-    paint(edtBrand, Shade::ButtonFace);
     m_lbBrand = label(page, edtBrand);
     mmValidity = memo(source, "VALIDITY", page);
     m_lbValidity = label(page, mmValidity);

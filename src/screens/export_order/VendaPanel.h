@@ -11,8 +11,9 @@
 // rules say so; they write nothing while the detail is a consultation.
 //
 // The lock methods only switch controls (never a value), through the detail's enabling
-// helpers, which never make anything editable or enabled in a consultation. Colours: editable fields the window colour, read-only
-// ones the button-face colour, commission fields locked by invoices the menu colour.
+// helpers, which never make anything editable or enabled in a consultation. Colours follow
+// the framework's one rule: editable boxes the window colour, read-only and disabled ones
+// the read-only shade (ReadOnlyLook.h).
 
 #include "DataSource.h"
 #include "Dataset.h"
@@ -187,8 +188,6 @@ private:
     // The banks' texts are kept in columns of 500 characters.
     static constexpr int BankTextLength = 500;
 
-    enum class Shade { Window, ButtonFace, Menu };
-
     void build();
     void buildUpperPanel(QWidget *panel);
     void buildNegociacao();
@@ -205,11 +204,11 @@ private:
     QVariant openSearch(const char *sql, const velta::data::Params &params = {});
 
     // Editable / enabled switches that honour the consultation: nothing is made editable or
-    // enabled while the detail only shows the order.
-    void setFieldEditable(QWidget *field, bool editable, Shade lockedShade = Shade::ButtonFace);
+    // enabled while the detail only shows the order. A locked box takes the read-only look
+    // of every box (ReadOnlyLook.h).
+    void setFieldEditable(QWidget *field, bool editable);
     void setControlEnabled(QWidget *control, bool enabled);
-    void setLookupEditable(Lookup &lookup, bool editable, Shade lockedShade = Shade::ButtonFace);
-    static void paint(QWidget *field, Shade shade);
+    void setLookupEditable(Lookup &lookup, bool editable);
     void updateCurrencyControls();
     void commissionGroupEntered();
 

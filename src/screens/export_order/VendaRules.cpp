@@ -21,7 +21,6 @@
 #include "VendaSql.h"
 #include "VendaYearEdit.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -166,31 +165,11 @@ bool VendaPanel::buyerRequired() const
     return r.rowCount() > 0 && r.value(0, 0).toInt() == 1;
 }
 
-// ---------------------------------------------------------------- enabling and colours
+// ---------------------------------------------------------------- enabling
 
-void VendaPanel::paint(QWidget *field, Shade shade)
-{
-    QColor colour;
-    switch (shade) {
-    case Shade::Window:
-        colour = QApplication::palette().color(QPalette::Base);
-        break;
-    case Shade::ButtonFace:
-        colour = QApplication::palette().color(QPalette::Button);
-        break;
-    case Shade::Menu:
-        colour = QApplication::palette("QMenu").color(QPalette::Window);
-        break;
-    }
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, colour);
-    field->setPalette(palette);
-}
-
-void VendaPanel::setFieldEditable(QWidget *field, bool editable, Shade lockedShade)
+void VendaPanel::setFieldEditable(QWidget *field, bool editable)
 {
     m_detail.setEditable(field, editable);
-    paint(field, editable && !consultation() ? Shade::Window : lockedShade);
 }
 
 void VendaPanel::setControlEnabled(QWidget *control, bool enabled)
@@ -198,9 +177,9 @@ void VendaPanel::setControlEnabled(QWidget *control, bool enabled)
     m_detail.enableControl(control, enabled);
 }
 
-void VendaPanel::setLookupEditable(Lookup &lookup, bool editable, Shade lockedShade)
+void VendaPanel::setLookupEditable(Lookup &lookup, bool editable)
 {
-    setFieldEditable(lookup.code, editable, lockedShade);
+    setFieldEditable(lookup.code, editable);
     setControlEnabled(lookup.button, editable);
 }
 
@@ -208,9 +187,9 @@ void VendaPanel::setLookupEditable(Lookup &lookup, bool editable, Shade lockedSh
 
 void VendaPanel::applyCommissionLock(bool hasInvoice)
 {
-    setLookupEditable(Agente, !hasInvoice, Shade::Menu);
-    setFieldEditable(edtPercentualComissao, !hasInvoice, Shade::Menu);
-    setFieldEditable(mmDadosBanco, !hasInvoice, Shade::Menu);
+    setLookupEditable(Agente, !hasInvoice);
+    setFieldEditable(edtPercentualComissao, !hasInvoice);
+    setFieldEditable(mmDadosBanco, !hasInvoice);
     setControlEnabled(rgTipoComissao, !hasInvoice);
 }
 
@@ -230,14 +209,12 @@ void VendaPanel::applyCurrencyLock()
     updateCurrencyControls();
 }
 
-// The currency answers to two locks: the released container disables it (menu colour), the
-// proforma makes it read only; its search button is enabled only when neither holds.
+// The currency answers to two locks: the released container disables it, the proforma makes
+// it read only; its search button is enabled only when neither holds.
 void VendaPanel::updateCurrencyControls()
 {
     setControlEnabled(Moeda.code, !m_currencyLocked);
-    if (m_currencyLocked)
-        paint(Moeda.code, Shade::Menu);
-    else
+    if (!m_currencyLocked)
         setFieldEditable(Moeda.code, !m_proformaLocked);
     setControlEnabled(Moeda.button, !m_currencyLocked && !m_proformaLocked);
 }

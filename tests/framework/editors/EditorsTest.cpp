@@ -213,6 +213,37 @@ TEST_F(EditorsTest, EscDropsTheTypingNotTheWindow)
     EXPECT_EQ(windowEscapes, 1);
 }
 
+// Catches a box that is not being edited showing the end of a text longer than itself
+// ("anghai Lianhe Food Trading Co., Ltd."): after a record move, a change by code, the
+// user's own typing once left, and in a read-only box.
+TEST_F(EditorsTest, LongTextShowsItsStartWhenNotEdited)
+{
+    const QString longName = QStringLiteral("Shanghai Lianhe Food Trading Co., Ltd.");
+    sql("UPDATE ordem SET referencia = 'Qingdao Ocean Harvest Import & Export Co., Ltd.' WHERE id = 2");
+    ds.refresh();
+    referencia->setMaximumWidth(80);
+    window.adjustSize();
+    QApplication::processEvents();
+    ASSERT_LT(referencia->width(), referencia->fontMetrics().horizontalAdvance(longName));
+    const auto startShown = [this](const char *step) {
+        // A line edit scrolls its text so that the caret shows: at 0, the text's start.
+        EXPECT_EQ(referencia->cursorPosition(), 0) << step;
+    };
+    ds.moveTo(1);
+    startShown("record move");
+    ds.edit();
+    ds.field(QStringLiteral("REFERENCIA")).setValue(longName);
+    startShown("value set by code");
+    retype(referencia, longName + QStringLiteral(" 2"));
+    EXPECT_NE(referencia->cursorPosition(), 0);  // while typing the caret follows the text
+    userClick(other);
+    startShown("after the user left");
+    referencia->setReadOnly(true);
+    ds.moveTo(0);
+    ds.moveTo(1);
+    startShown("read-only");
+}
+
 struct ChoiceRow
 {
     const char *name;

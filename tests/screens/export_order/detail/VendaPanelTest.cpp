@@ -25,8 +25,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHash>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -591,6 +594,67 @@ TEST_F(VendaPanelTest, ConsultationEnablesAndWritesNothing)
         EXPECT_TRUE(p.edtImportadorExit());
         EXPECT_EQ(list->MainTable.state(), data::DatasetState::Browse);
         EXPECT_TRUE(list->MainTable.field(QStringLiteral("CODIGO_COMPRADOR")).isNull());
+    });
+    detail->Consulta();
+    EXPECT_TRUE(shown);
+}
+
+// Catches, in a consultation of an order whose commission and currency are locked, locked
+// boxes in two shades (some grey, some white), disabled buttons that keep their full-colour
+// icons, and a long customer name shown from its end. Pictures of the "Venda" sub-tabs for
+// the report: /tmp/venda_consulta_<n>.png.
+TEST_F(VendaPanelTest, ConsultationShowsOneLockedLook)
+{
+    const QString longName = QStringLiteral("Shanghai Lianhe Food Trading Co., Ltd.");
+    db.execSuperuser("UPDATE velta_fin.cliente SET razao_social = '" + longName.toStdString()
+                     + "' WHERE codigo_cliente = 10");
+    list->openOrders(1.0, 200, QStringLiteral("C"), QStringLiteral("AB"));
+    bool shown = false;
+    inNextModal(&shown, [this, &longName](QWidget &) {
+        detail->PageControl->setCurrentWidget(detail->tsVenda);
+        VendaPanel &p = *detail->tsVenda;
+        p.showFirstSubTab();
+        QApplication::processEvents();
+
+        QHash<QRgb, QStringList> shades;  // background of the locked boxes -> their names
+        const auto locked = [&](QWidget *box, bool readOnly) {
+            if (readOnly || !box->isEnabled())
+                shades[box->palette().color(QPalette::Base).rgb()].append(box->objectName());
+        };
+        for (QLineEdit *box : detail->findChildren<QLineEdit *>())
+            locked(box, box->isReadOnly());
+        for (QPlainTextEdit *box : detail->findChildren<QPlainTextEdit *>())
+            locked(box, box->isReadOnly());
+        for (QTextEdit *box : detail->findChildren<QTextEdit *>())
+            locked(box, box->isReadOnly());
+        ASSERT_FALSE(shades.isEmpty());
+        EXPECT_EQ(shades.size(), 1) << [&] {
+            std::string all;
+            for (auto it = shades.cbegin(); it != shades.cend(); ++it)
+                all += QColor(it.key()).name().toStdString() + ": " + it.value().join(u' ').toStdString() + "\n";
+            return all;
+        }();
+
+        int disabledWithIcon = 0;
+        for (QAbstractButton *button : detail->findChildren<QAbstractButton *>()) {
+            if (button->isEnabled() || button->icon().isNull())
+                continue;
+            ++disabledWithIcon;
+            const QIcon icon = button->icon();
+            EXPECT_NE(icon.pixmap(button->iconSize(), QIcon::Disabled).toImage(),
+                      icon.pixmap(button->iconSize(), QIcon::Normal).toImage())
+                << button->objectName().toStdString();
+        }
+        EXPECT_GT(disabledWithIcon, 0);
+
+        ASSERT_EQ(p.Importador.name->text(), longName);
+        EXPECT_EQ(p.Importador.name->cursorPosition(), 0);
+
+        for (int i = 0; i < p.pcVenda->count(); ++i) {
+            p.pcVenda->setCurrentIndex(i);
+            QApplication::processEvents();
+            EXPECT_TRUE(detail->grab().save(QStringLiteral("/tmp/venda_consulta_%1.png").arg(i)));
+        }
     });
     detail->Consulta();
     EXPECT_TRUE(shown);
