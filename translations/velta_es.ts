@@ -17,9 +17,131 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/entry/ModuleEntries.cpp" line="+75"/>
+        <location filename="../src/entry/ModuleEntries.cpp" line="+79"/>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>La fecha/hora del servidor es muy diferente de la del ordenador local.</translation>
+    </message>
+</context>
+<context>
+    <name>RelatorioOrdensVenda</name>
+    <message>
+        <location filename="../src/screens/query/RelatorioOrdensVenda.cpp" line="+102"/>
+        <location line="+4"/>
+        <source>Relatório de Ordens de Venda</source>
+        <translation>Informe de Órdenes de Venta</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <location line="+3"/>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+12"/>
+        <source>Ordem Venda:</source>
+        <translation>Orden Venta:</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <location line="+12"/>
+        <source>Ref. Cliente:</source>
+        <translation>Ref. Cliente:</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+16"/>
+        <source>Descrição:</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <location line="+18"/>
+        <source>País Destino:</source>
+        <translation>País Destino:</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <location line="+18"/>
+        <source>Cliente:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+48"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location line="-47"/>
+        <source>Kg Vendido</source>
+        <translation>Kg Vendido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kg Produzido</source>
+        <translation>Kg Producido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A Produzir</source>
+        <translation>A Producir</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+4"/>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Ordens Produção</source>
+        <translation>Órdenes de Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Produzido</source>
+        <translation>Producido</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>O.P.</source>
+        <translation>O.P.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data Produção</source>
+        <translation>Fecha Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Etiqueta</source>
+        <translation>Fecha Etiqueta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cx</source>
+        <translation>Cj</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pç</source>
+        <translation>Pz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Situação</source>
+        <translation>Situación</translation>
     </message>
 </context>
 <context>
@@ -105,7 +227,7 @@
 <context>
     <name>TF_ConsultaOrdensVenda</name>
     <message>
-        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+331"/>
+        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+346"/>
         <source>Produção</source>
         <translation>Producción</translation>
     </message>
@@ -125,8 +247,8 @@
         <translation>Empresa</translation>
     </message>
     <message>
-        <location line="-234"/>
-        <location line="+235"/>
+        <location line="-248"/>
+        <location line="+249"/>
         <source>Situação</source>
         <translation>Situación</translation>
     </message>
@@ -191,7 +313,7 @@
         <translation>Invertir Selección</translation>
     </message>
     <message>
-        <location line="-271"/>
+        <location line="-285"/>
         <source>Ordem Venda</source>
         <translation>Orden Venta</translation>
     </message>
@@ -413,7 +535,7 @@
 <context>
     <name>TF_Erro</name>
     <message>
-        <location filename="../src/framework/errors/U_Erro.cpp" line="+138"/>
+        <location filename="../src/framework/errors/U_Erro.cpp" line="+139"/>
         <source>Mensagem</source>
         <translation>Mensaje</translation>
     </message>
@@ -485,7 +607,7 @@
 <context>
     <name>TF_OrdemVendaExportacao</name>
     <message>
-        <location filename="../src/screens/export_order/U_OrdemVendaExportacao.cpp" line="+201"/>
+        <location filename="../src/screens/export_order/U_OrdemVendaExportacao.cpp" line="+198"/>
         <source>Ordem Venda de Exportação</source>
         <translation>Orden de Venta de Exportación</translation>
     </message>
@@ -875,7 +997,7 @@
         <translation>Localizar</translation>
     </message>
     <message>
-        <location filename="../src/framework/search/SearchSql.cpp" line="+139"/>
+        <location filename="../src/framework/search/SearchSql.cpp" line="+144"/>
         <source>Iniciado</source>
         <translation>Comienza por</translation>
     </message>
@@ -1120,7 +1242,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>TF_ProcessarContabilizacaoInconsistencia</name>
     <message>
-        <location filename="../src/framework/errors/U_Erro.cpp" line="+206"/>
+        <location filename="../src/framework/errors/U_Erro.cpp" line="+209"/>
         <source>Inconsistências Contábeis</source>
         <translation>Inconsistencias Contables</translation>
     </message>
@@ -1282,18 +1404,18 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>VendaPanel</name>
     <message>
-        <location filename="../src/screens/export_order/VendaPanel.cpp" line="+178"/>
+        <location filename="../src/screens/export_order/VendaPanel.cpp" line="+177"/>
         <source>Informe um País</source>
         <translation>Indique un País</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location filename="../src/screens/export_order/VendaRules.cpp" line="+522"/>
+        <location filename="../src/screens/export_order/VendaRules.cpp" line="+499"/>
         <source>Informe o País de Origem!</source>
         <translation>¡Indique el País de Origen!</translation>
     </message>
     <message>
-        <location line="+310"/>
+        <location line="+309"/>
         <source>Negociação</source>
         <translation>Negociación</translation>
     </message>
@@ -1600,7 +1722,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Adjuntos Exigencia</translation>
     </message>
     <message>
-        <location filename="../src/screens/export_order/VendaRules.cpp" line="-301"/>
+        <location filename="../src/screens/export_order/VendaRules.cpp" line="-299"/>
         <source>Não é possivel aterar a comissão de uma ordem de venda que ja gerou invoices!</source>
         <translation>¡No es posible modificar la comisión de una orden de venta que ya generó facturas!</translation>
     </message>
@@ -1610,7 +1732,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>¡Modifique la comisión en el detalle de la factura!</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+90"/>
         <source>Agente não possui &quot;Tipo de Comissão&quot; informada no seu cadastro.</source>
         <translation>El agente no tiene &quot;Tipo de Comisión&quot; informado en su registro.</translation>
     </message>
@@ -1681,118 +1803,32 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
 </context>
 <context>
-    <name>RelatorioOrdensVenda</name>
+    <name>velta::BusyWindow</name>
     <message>
-        <location filename="../src/screens/query/RelatorioOrdensVenda.cpp" line="+20"/>
-        <location line="+3"/>
-        <source>Relatório de Ordens de Venda</source>
-        <translation>Informe de Órdenes de Venta</translation>
+        <location filename="../src/framework/errors/DatabaseWait.cpp" line="+49"/>
+        <source>Aguardando o banco de dados...</source>
+        <translation>Esperando la base de datos...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Empresa:</source>
-        <translation>Empresa:</translation>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Ordem Venda:</source>
-        <translation>Orden Venta:</translation>
+        <location line="+64"/>
+        <source>A conexão com o banco de dados foi perdida. Deseja conectar novamente?
+Os valores digitados continuam na tela.</source>
+        <translation>Se perdió la conexión con la base de datos. ¿Desea conectar nuevamente?
+Los valores digitados siguen en la pantalla.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Ref. Cliente:</source>
-        <translation>Ref. Cliente:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Descrição:</source>
-        <translation>Descripción:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>País Destino:</source>
-        <translation>País Destino:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Cliente:</source>
-        <translation>Cliente:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Produto</source>
-        <translation>Producto</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+33"/>
-        <source>Descrição</source>
-        <translation>Descripción</translation>
-    </message>
-    <message>
-        <location line="-32"/>
-        <source>Kg Vendido</source>
-        <translation>Kg Vendido</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Kg Produzido</source>
-        <translation>Kg Producido</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>A Produzir</source>
-        <translation>A Producir</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Ordens Produção</source>
-        <translation>Órdenes de Producción</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Produzido</source>
-        <translation>Producido</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>O.P.</source>
-        <translation>O.P.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Data Produção</source>
-        <translation>Fecha Producción</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Data Etiqueta</source>
-        <translation>Fecha Etiqueta</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cx</source>
-        <translation>Cj</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Pç</source>
-        <translation>Pz</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Kg</source>
-        <translation>Kg</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Situação</source>
-        <translation>Situación</translation>
+        <location line="+13"/>
+        <source>Não foi possível conectar ao banco de dados:
+%1
+Deseja tentar novamente?</source>
+        <translation>No fue posible conectar a la base de datos:
+%1
+¿Desea intentar nuevamente?</translation>
     </message>
 </context>
 <context>
@@ -1827,7 +1863,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::framework::TDBEdit</name>
     <message>
-        <location filename="../src/framework/editors/TDBEdit.cpp" line="+109"/>
+        <location filename="../src/framework/editors/TDBEdit.cpp" line="+112"/>
         <source>Valor inválido: &apos;%1&apos;. Complete o campo ou tecle Esc para desfazer a alteração.</source>
         <translation>Valor inválido: &apos;%1&apos;. Complete el campo o pulse Esc para deshacer el cambio.</translation>
     </message>
@@ -1843,14 +1879,14 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::report::ExportFile</name>
     <message>
-        <location filename="../src/framework/report/ExportFile.cpp" line="+29"/>
+        <location filename="../src/framework/report/ExportFile.cpp" line="+30"/>
         <source>Não foi possível gravar o arquivo %1:
 %2</source>
         <translation>No fue posible grabar el archivo %1:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/framework/report/WorkingFolder.cpp" line="+84"/>
+        <location filename="../src/framework/report/WorkingFolder.cpp" line="+85"/>
         <source>Não foi possível criar a pasta de trabalho em %1.</source>
         <translation>No fue posible crear la carpeta de trabajo en %1.</translation>
     </message>

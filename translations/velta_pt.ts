@@ -17,8 +17,130 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/entry/ModuleEntries.cpp" line="+75"/>
+        <location filename="../src/entry/ModuleEntries.cpp" line="+79"/>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RelatorioOrdensVenda</name>
+    <message>
+        <location filename="../src/screens/query/RelatorioOrdensVenda.cpp" line="+102"/>
+        <location line="+4"/>
+        <source>Relatório de Ordens de Venda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <location line="+3"/>
+        <source>Empresa:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+12"/>
+        <source>Ordem Venda:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <location line="+12"/>
+        <source>Ref. Cliente:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+16"/>
+        <source>Descrição:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <location line="+18"/>
+        <source>País Destino:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <location line="+18"/>
+        <source>Cliente:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>Produto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+48"/>
+        <source>Descrição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-47"/>
+        <source>Kg Vendido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kg Produzido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A Produzir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+4"/>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Ordens Produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Produzido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>O.P.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data Produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Etiqueta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cx</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pç</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Situação</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -105,7 +227,7 @@
 <context>
     <name>TF_ConsultaOrdensVenda</name>
     <message>
-        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+331"/>
+        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+346"/>
         <source>Produção</source>
         <translation type="unfinished"></translation>
     </message>
@@ -125,8 +247,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-234"/>
-        <location line="+235"/>
+        <location line="-248"/>
+        <location line="+249"/>
         <source>Situação</source>
         <translation type="unfinished"></translation>
     </message>
@@ -191,7 +313,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-271"/>
+        <location line="-285"/>
         <source>Ordem Venda</source>
         <translation type="unfinished"></translation>
     </message>
@@ -413,7 +535,7 @@
 <context>
     <name>TF_Erro</name>
     <message>
-        <location filename="../src/framework/errors/U_Erro.cpp" line="+138"/>
+        <location filename="../src/framework/errors/U_Erro.cpp" line="+139"/>
         <source>Mensagem</source>
         <translation type="unfinished"></translation>
     </message>
@@ -484,7 +606,7 @@
 <context>
     <name>TF_OrdemVendaExportacao</name>
     <message>
-        <location filename="../src/screens/export_order/U_OrdemVendaExportacao.cpp" line="+201"/>
+        <location filename="../src/screens/export_order/U_OrdemVendaExportacao.cpp" line="+198"/>
         <source>Ordem Venda de Exportação</source>
         <translation type="unfinished"></translation>
     </message>
@@ -874,7 +996,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/framework/search/SearchSql.cpp" line="+139"/>
+        <location filename="../src/framework/search/SearchSql.cpp" line="+144"/>
         <source>Iniciado</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1116,7 +1238,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>TF_ProcessarContabilizacaoInconsistencia</name>
     <message>
-        <location filename="../src/framework/errors/U_Erro.cpp" line="+206"/>
+        <location filename="../src/framework/errors/U_Erro.cpp" line="+209"/>
         <source>Inconsistências Contábeis</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1278,18 +1400,18 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>VendaPanel</name>
     <message>
-        <location filename="../src/screens/export_order/VendaPanel.cpp" line="+178"/>
+        <location filename="../src/screens/export_order/VendaPanel.cpp" line="+177"/>
         <source>Informe um País</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+21"/>
-        <location filename="../src/screens/export_order/VendaRules.cpp" line="+522"/>
+        <location filename="../src/screens/export_order/VendaRules.cpp" line="+499"/>
         <source>Informe o País de Origem!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+310"/>
+        <location line="+309"/>
         <source>Negociação</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1596,7 +1718,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/export_order/VendaRules.cpp" line="-301"/>
+        <location filename="../src/screens/export_order/VendaRules.cpp" line="-299"/>
         <source>Não é possivel aterar a comissão de uma ordem de venda que ja gerou invoices!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1606,7 +1728,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+90"/>
         <source>Agente não possui &quot;Tipo de Comissão&quot; informada no seu cadastro.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1677,117 +1799,28 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
 </context>
 <context>
-    <name>RelatorioOrdensVenda</name>
+    <name>velta::BusyWindow</name>
     <message>
-        <location filename="../src/screens/query/RelatorioOrdensVenda.cpp" line="+20"/>
-        <location line="+3"/>
-        <source>Relatório de Ordens de Venda</source>
+        <location filename="../src/framework/errors/DatabaseWait.cpp" line="+49"/>
+        <source>Aguardando o banco de dados...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Empresa:</source>
+        <source>Cancelar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Ordem Venda:</source>
+        <location line="+64"/>
+        <source>A conexão com o banco de dados foi perdida. Deseja conectar novamente?
+Os valores digitados continuam na tela.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Ref. Cliente:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Descrição:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>País Destino:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Cliente:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Produto</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+33"/>
-        <source>Descrição</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-32"/>
-        <source>Kg Vendido</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Kg Produzido</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>A Produzir</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Total</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Ordens Produção</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Produzido</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>O.P.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Data Produção</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Data Etiqueta</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cx</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Pç</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Kg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Situação</source>
+        <location line="+13"/>
+        <source>Não foi possível conectar ao banco de dados:
+%1
+Deseja tentar novamente?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1823,7 +1856,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::framework::TDBEdit</name>
     <message>
-        <location filename="../src/framework/editors/TDBEdit.cpp" line="+109"/>
+        <location filename="../src/framework/editors/TDBEdit.cpp" line="+112"/>
         <source>Valor inválido: &apos;%1&apos;. Complete o campo ou tecle Esc para desfazer a alteração.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1839,13 +1872,13 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::report::ExportFile</name>
     <message>
-        <location filename="../src/framework/report/ExportFile.cpp" line="+29"/>
+        <location filename="../src/framework/report/ExportFile.cpp" line="+30"/>
         <source>Não foi possível gravar o arquivo %1:
 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/framework/report/WorkingFolder.cpp" line="+84"/>
+        <location filename="../src/framework/report/WorkingFolder.cpp" line="+85"/>
         <source>Não foi possível criar a pasta de trabalho em %1.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -201,6 +201,8 @@ TEST_F(ErrorDialogTest, BusyWindowCancelsAStatementOfAStoppedServer)
     QObject::connect(&clicker, &QTimer::timeout, [&] {
         if (busyWindow()->isVisible() && busyWindow()->cancelButton()->isEnabled()) {
             EXPECT_EQ(busyWindow()->cancelButton()->text(), QStringLiteral("Cancelar"));
+            if (const QString file = qEnvironmentVariable("VELTA_BUSY_SCREENSHOT"); !file.isEmpty())
+                busyWindow()->grab().save(file);
             clicked = true;
             QTest::mouseClick(busyWindow()->cancelButton(), Qt::LeftButton);
         }
