@@ -10,6 +10,27 @@
 
 namespace velta::Formats {
 
+QList<QStringView> formatSections(QStringView format)
+{
+    QList<QStringView> sections;
+    QChar quote;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'"' || c == u'\'') {
+            quote = c;
+        } else if (c == u';') {
+            sections.append(format.mid(start, i - start));
+            start = i + 1;
+        }
+    }
+    sections.append(format.mid(start));
+    return sections;
+}
+
 namespace {
 
 // One section of a number format, compiled.
@@ -78,28 +99,6 @@ struct NumberFormat
     QList<Section> sections;  // one to three
 };
 
-QList<QString> splitSections(const QString &format)
-{
-    QList<QString> parts;
-    QString current;
-    QChar quote;
-    for (const QChar c : format) {
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == u'"' || c == u'\'') {
-            quote = c;
-        } else if (c == u';') {
-            parts.append(current);
-            current.clear();
-            continue;
-        }
-        current.append(c);
-    }
-    parts.append(current);
-    return parts;
-}
-
 const NumberFormat &compiled(const QString &format)
 {
     // Grids format many cells with few formats: compile each format once.
@@ -108,9 +107,9 @@ const NumberFormat &compiled(const QString &format)
     if (it != cache.constEnd())
         return *it;
     NumberFormat f;
-    const QList<QString> parts = splitSections(format);
+    const QList<QStringView> parts = velta::Formats::formatSections(format);
     for (qsizetype i = 0; i < parts.size() && i < 3; ++i)
-        f.sections.append(compileSection(parts.at(i)));
+        f.sections.append(compileSection(parts.at(i).toString()));
     return *cache.insert(format, f);
 }
 

@@ -26,6 +26,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QLocale>
 #include <QString>
 
@@ -40,6 +41,10 @@ inline constexpr char ExchangeRate[] = ",0.00000";
 inline constexpr char ContractRate[] = ",0.0000";
 inline constexpr char Date[] = "dd/mm/yyyy";
 inline constexpr char DateTime[] = "dd/mm/yyyy hh:nn:ss";
+
+// The ";"-separated sections of a number format (positive;negative;zero), a ";" inside
+// quotes belonging to its section. Views into `format`.
+QList<QStringView> formatSections(QStringView format);
 
 QString formatFloat(const QString &format, double value, const QLocale &locale = languageLocale());
 

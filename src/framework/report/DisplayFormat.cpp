@@ -24,27 +24,6 @@ struct NumberPattern
     bool hasNumber = false;
 };
 
-QList<QStringView> splitSections(QStringView format)
-{
-    QList<QStringView> sections;
-    QChar quote;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < format.size(); ++i) {
-        const QChar c = format[i];
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == u'"' || c == u'\'') {
-            quote = c;
-        } else if (c == u';') {
-            sections.append(format.mid(start, i - start));
-            start = i + 1;
-        }
-    }
-    sections.append(format.mid(start));
-    return sections;
-}
-
 NumberPattern parsePattern(QStringView section)
 {
     NumberPattern p;
@@ -188,7 +167,7 @@ QString spreadsheetNumberFormat(const QString &format)
     if (format.trimmed().isEmpty())
         return {};
     QStringList out;
-    for (QStringView section : splitSections(format)) {
+    for (QStringView section : Formats::formatSections(format)) {
         const NumberPattern p = parsePattern(section);
         QString number;
         if (p.hasNumber) {
