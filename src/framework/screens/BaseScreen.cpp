@@ -13,6 +13,13 @@
 
 namespace velta::screens {
 
+namespace {
+
+// The button a menu item clicks (addButtonItem).
+constexpr char ClickedButton[] = "velta_clicked_button";
+
+} // namespace
+
 BaseScreen::BaseScreen(QWidget *parent)
     : QDialog(parent)
 {
@@ -136,7 +143,25 @@ QAction *BaseScreen::addButtonItem(QMenu *menu, const QString &objectName, const
 {
     QAction *action = addMenuItem(menu, objectName, shortcut);
     connect(action, &QAction::triggered, button, [button] { button->click(); });
+    action->setProperty(ClickedButton, QVariant::fromValue<QObject *>(button));
     return action;
+}
+
+void BaseScreen::hideToolButton(QToolButton *button)
+{
+    button->setVisible(false);
+    if (QLayout *bar = button->parentWidget()->layout()) {
+        const int at = bar->indexOf(button);
+        if (QLayoutItem *next = at < 0 ? nullptr : bar->itemAt(at + 1); next && qobject_cast<QFrame *>(next->widget()))
+            next->widget()->setVisible(false);
+    }
+    const QList<QAction *> items = actions();
+    for (QAction *item : items) {
+        if (item->property(ClickedButton).value<QObject *>() == button) {
+            item->setVisible(false);
+            item->setEnabled(false);
+        }
+    }
 }
 
 void BaseScreen::setButtonText(QToolButton *button, const QString &caption, const QString &hint)

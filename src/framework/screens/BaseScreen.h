@@ -63,6 +63,10 @@ public:
                            QToolButton *button);
     // A pop-up menu owned by the screen.
     QMenu *createMenu(const QString &objectName);
+    // Takes a tool button off the screen: the button, the divider that follows it and the
+    // menu items that click it are hidden, and those items disabled, so their keys do
+    // nothing either.
+    void hideToolButton(QToolButton *button);
 
     static void setButtonText(QToolButton *button, const QString &caption, const QString &hint);
 

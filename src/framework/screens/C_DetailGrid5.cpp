@@ -11,5 +11,3 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     velta::EnterAsTab::install(this, {.memoKeepsEnter = true});
 }
-
-TF_DetailGrid5::~TF_DetailGrid5() = default;

@@ -14,7 +14,6 @@ class TF_DetailGrid5 : public velta::screens::RecordScreenFrame<velta::screens::
     Q_OBJECT
 public:
     explicit TF_DetailGrid5(QWidget *parent = nullptr);
-    ~TF_DetailGrid5() override;
 
     QMenu *PopupMenu1 = nullptr;
     QMenu *PopupMenu2 = nullptr;

@@ -8,5 +8,3 @@ TCF_DetailGridXE::TCF_DetailGridXE(QWidget *parent)
     , Child_PopupMenu(childMenu())
 {
 }
-
-TCF_DetailGridXE::~TCF_DetailGridXE() = default;

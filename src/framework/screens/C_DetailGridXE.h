@@ -12,7 +12,6 @@ class TCF_DetailGridXE : public velta::screens::RecordScreenFrame<TCF_Global_For
     Q_OBJECT
 public:
     explicit TCF_DetailGridXE(QWidget *parent = nullptr);
-    ~TCF_DetailGridXE() override;
 
     QMenu *Detail_PopupMenu = nullptr;
     QMenu *Child_PopupMenu = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // The list screen of the main family: a grid over the main query MainTable (on the
 // module's connection, cached updates, update object UPD_MainTable set by each screen)
-// with new, change, delete, locate, filter, print and exit.
+// with new, change, delete, locate, filter, print and exit (ListScreenFrame.h).
 //
 // Showing the screen opens the saved filter criteria, reads the user's access flags for
 // the program, opens MainTable and enables the buttons (Ativa_Desativa_Botoes, again after
@@ -12,26 +12,21 @@
 // Enter moves to the next field or grid column; a memo does not keep it.
 
 #include "BaseScreen.h"
-#include "DataSource.h"
 #include "Dataset.h"
 #include "ListHooks.h"
-#include "ScreenSupport.h"
+#include "ListScreenFrame.h"
 
-class QAbstractItemView;
 class QAction;
 class QMenu;
 class QToolButton;
 
-class TF_EntryGrid5 : public velta::screens::BaseScreen
+class TF_EntryGrid5 : public velta::screens::ListScreenFrame<velta::screens::BaseScreen>
 {
     Q_OBJECT
 public:
     explicit TF_EntryGrid5(QWidget *parent = nullptr);
     ~TF_EntryGrid5() override;
 
-    velta::data::Dataset MainTable;
-    velta::data::UpdateSql UPD_MainTable;
-    velta::data::DataSource *DS_MainTable = nullptr;
     velta::data::Dataset Q_Criterio_Filtro2;
     velta::data::UpdateSql Upd_Criterio;
 
@@ -45,33 +40,14 @@ public:
     QToolButton *B_Sair = nullptr;
 
     QMenu *PopupMenu1 = nullptr;
-    QAction *Novo1 = nullptr;
-    QAction *Altera1 = nullptr;
-    QAction *Exclui1 = nullptr;
     QAction *Filtro1 = nullptr;
-    QAction *Imprime1 = nullptr;
-    QAction *Sair1 = nullptr;
 
-    bool NO_Insert = false;
-    bool NO_Update = false;
-    bool NO_Delete = false;
-
-    // The grid the listing prints; set by each derived screen.
-    QAbstractItemView *Grid = nullptr;
     // The filter dialog while it is open.
     velta::screens::ListFilterDialog *F_FiltroGlobal2 = nullptr;
 
-    void Ativa_Desativa_Botoes();
     // Orders MainTable (or another query of the screen) by the clicked column's field.
+    using ListScreen::CliqueTitulo;
     void CliqueTitulo(const QString &fieldName);
-    void CliqueTitulo(velta::data::Dataset &query, const QString &fieldName);
-
-    // For derived screens' actions that write at once (a check box column posted on click,
-    // a button that changes rows): throw MissingRight, which the error dialog shows, when
-    // the flag read at show forbids the action.
-    void requireInsertRight() const;
-    void requireUpdateRight() const;
-    void requireDeleteRight() const;
 
 protected:
     virtual void B_NovoClick() {}
@@ -82,13 +58,6 @@ protected:
     virtual void B_FiltroClick();
     virtual void B_PrintClick();
     virtual void B_SairClick();
-
-    virtual void MainTableAfterOpen();
-    virtual void MainTableAfterPost();
-    virtual void MainTableAfterDelete();
-
-    // Reads the access flags on MainTable's connection.
-    void readAccessFlags();
 
     void FormShow() override;
     bool FormClose() override;

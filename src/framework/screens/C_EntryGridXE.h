@@ -2,17 +2,16 @@
 // The list screen of the second family: a grid over MainTable (cached updates, update
 // object UPD_MainTable) with the company list qryEmpresa, both on the second connection,
 // the buttons of the main family's list (btnNovo ... btnSair), a hidden button at the right
-// end (cxButton1) and Main_PopupMenu. New is always enabled and delete whenever there is a
-// row; the buttons follow MainTable's opening, posts and deletes. Print previews a listing
-// of the grid, maximised.
+// end (cxButton1) and Main_PopupMenu (ListScreenFrame.h). New is always enabled and delete
+// whenever there is a row; the buttons follow MainTable's opening, posts and deletes. Print
+// previews a listing of the grid, maximised.
 
 #include "C_Global_FormXE.h"
 #include "DataSource.h"
 #include "Dataset.h"
 #include "ListHooks.h"
-#include "ScreenSupport.h"
+#include "ListScreenFrame.h"
 
-class QAbstractItemView;
 class QMenu;
 class QToolButton;
 
@@ -20,7 +19,7 @@ namespace velta::data {
 class Connection;
 }
 
-class TCF_EntryGridXE : public TCF_Global_FormXE
+class TCF_EntryGridXE : public velta::screens::ListScreenFrame<TCF_Global_FormXE>
 {
     Q_OBJECT
 public:
@@ -30,9 +29,6 @@ public:
     // The second connection, when the screen was built before it existed.
     void setConnection(velta::data::Connection *connection);
 
-    velta::data::Dataset MainTable;
-    velta::data::UpdateSql UPD_MainTable;
-    velta::data::DataSource *DS_MainTable = nullptr;
     velta::data::Dataset qryEmpresa;
     velta::data::DataSource *dsEmpresa = nullptr;
 
@@ -47,17 +43,6 @@ public:
     QToolButton *cxButton1 = nullptr;
 
     QMenu *Main_PopupMenu = nullptr;
-    QAction *Novo1 = nullptr;
-    QAction *Altera1 = nullptr;
-    QAction *Exclui1 = nullptr;
-    QAction *Imprime1 = nullptr;
-    QAction *Sair1 = nullptr;
-
-    // The grid PrintGrid lists; set by each derived screen.
-    QAbstractItemView *Grid = nullptr;
-
-    void Ativa_Desativa_Botoes();
-    void CliqueTitulo(velta::data::Dataset &query, const QString &fieldName);
 
 protected:
     virtual void btnNovoClick() {}
@@ -70,12 +55,6 @@ protected:
     virtual void btnSairClick();
     virtual void cxButton1Click() {}
 
-    virtual void MainTableAfterOpen();
-    virtual void MainTableAfterPost();
-    virtual void MainTableAfterDelete();
-
     // Previews the listing of Grid, maximised.
     void PrintGrid();
-
-    void retranslateUi() override;
 };

@@ -35,29 +35,6 @@ RecordScreen::RecordScreen(QDialog &window)
 
 RecordScreen::~RecordScreen() = default;
 
-void RecordScreen::readAccessFlags(data::Dataset &table)
-{
-    const AccessFlags flags = screens::readAccessFlags(*table.connection());
-    NO_Insert = flags.NO_Insert;
-    NO_Update = flags.NO_Update;
-    NO_Delete = flags.NO_Delete;
-}
-
-void RecordScreen::requireInsertRight() const
-{
-    requireRight(Right::Insert, NO_Insert);
-}
-
-void RecordScreen::requireUpdateRight() const
-{
-    requireRight(Right::Update, NO_Update);
-}
-
-void RecordScreen::requireDeleteRight() const
-{
-    requireRight(Right::Delete, NO_Delete);
-}
-
 void RecordScreen::reinstallShowHandler()
 {
     m_showHandlerRemoved = false;
@@ -77,7 +54,7 @@ void RecordScreen::cancelPendingRow()
 void RecordScreen::NovoRegistro(data::Dataset &MTable)
 {
     MainTable = &MTable;
-    readAccessFlags(MTable);
+    readAccessFlags(*MTable.connection());
     requireInsertRight();
     if (!SavedObjects.isEmpty() || m_showHandlerRemoved) {
         reinstallShowHandler();
@@ -93,7 +70,7 @@ void RecordScreen::NovoRegistro(data::Dataset &MTable)
 void RecordScreen::AlteraRegistro(data::Dataset &MTable)
 {
     MainTable = &MTable;
-    readAccessFlags(MTable);
+    readAccessFlags(*MTable.connection());
     if (m_showHandlerRemoved)
         reinstallShowHandler();
     if (!NO_Update) {
@@ -139,7 +116,7 @@ void RecordScreen::ExcluiRegistro(data::Dataset &MTable, bool Pergunta, int Reto
     if (Retorno != DialogResult::Yes)
         return;
     MainTable = &MTable;
-    readAccessFlags(MTable);
+    readAccessFlags(*MTable.connection());
     requireDeleteRight();
     try {
         data::Transaction transaction(*MTable.connection());

@@ -23,7 +23,7 @@ class QWidget;
 
 namespace velta::screens {
 
-class RecordScreen
+class RecordScreen : public AccessRights
 {
 public:
     virtual ~RecordScreen();
@@ -33,9 +33,6 @@ public:
     // The control focused when the screen is shown; when a derived screen sets none, the
     // first control in tab order that can take the focus.
     QPointer<QWidget> FirstTabField;
-    bool NO_Insert = false;
-    bool NO_Update = false;
-    bool NO_Delete = false;
     // The next activation switches the screen to read-only.
     bool SaveObjectsNow = false;
     // The state the read-only switch recorded, given back by the next NovoRegistro.
@@ -64,11 +61,6 @@ public:
 
     void CliqueTitulo(data::Dataset &query, const QString &fieldName);
 
-    // For derived screens' actions that write at once: throw MissingRight (shown by the
-    // error dialog) when the flag read last forbids the action.
-    void requireInsertRight() const;
-    void requireUpdateRight() const;
-    void requireDeleteRight() const;
     // Whether the screen shows its record read-only now.
     bool isReadOnlyRecord() const { return m_readOnly; }
 
@@ -102,7 +94,6 @@ protected:
 
 private:
     int showModal();
-    void readAccessFlags(data::Dataset &table);
     void cancelPendingRow();
     void reinstallShowHandler();
 

@@ -88,6 +88,26 @@ void requireRight(Right right, bool forbidden)
         throw MissingRight(right);
 }
 
+void AccessRights::readAccessFlags(data::Connection &connection)
+{
+    static_cast<AccessFlags &>(*this) = screens::readAccessFlags(connection);
+}
+
+void AccessRights::requireInsertRight() const
+{
+    requireRight(Right::Insert, NO_Insert);
+}
+
+void AccessRights::requireUpdateRight() const
+{
+    requireRight(Right::Update, NO_Update);
+}
+
+void AccessRights::requireDeleteRight() const
+{
+    requireRight(Right::Delete, NO_Delete);
+}
+
 // ---- title-click ordering
 
 QStringList orderedStatement(const QStringList &lines, const QString &quotedField, TitleClickVariant variant)
@@ -236,21 +256,22 @@ void releaseListTable(Dataset &table)
     table.close();
 }
 
-ListToolButtons addListToolButtons(BaseScreen &screen, const std::array<QString, 8> &names)
+ListToolButtons addListToolButtons(BaseScreen &screen, const std::array<const char *, 8> &names)
 {
+    auto name = [&names](int i) { return QString::fromLatin1(names[i]); };
     ListToolButtons b;
-    b.novo = screen.addToolButton(names[0], velta::standardIcon(QStyle::SP_FileIcon, &screen));
-    b.altera = screen.addToolButton(names[1], velta::standardIcon(QStyle::SP_FileDialogDetailedView, &screen));
-    b.exclui = screen.addToolButton(names[2], velta::standardIcon(QStyle::SP_TrashIcon, &screen));
+    b.novo = screen.addToolButton(name(0), velta::standardIcon(QStyle::SP_FileIcon, &screen));
+    b.altera = screen.addToolButton(name(1), velta::standardIcon(QStyle::SP_FileDialogDetailedView, &screen));
+    b.exclui = screen.addToolButton(name(2), velta::standardIcon(QStyle::SP_TrashIcon, &screen));
     screen.addToolDivider();
-    b.localiza = screen.addToolButton(names[3], velta::standardIcon(QStyle::SP_FileDialogContentsView, &screen));
-    b.pesquisa = screen.addToolButton(names[4], velta::standardIcon(QStyle::SP_FileDialogInfoView, &screen));
-    b.pesquisa->setVisible(false);
-    b.filtro = screen.addToolButton(names[5], velta::standardIcon(QStyle::SP_FileDialogListView, &screen));
+    b.localiza = screen.addToolButton(name(3), velta::standardIcon(QStyle::SP_FileDialogContentsView, &screen));
+    b.pesquisa = screen.addToolButton(name(4), velta::standardIcon(QStyle::SP_FileDialogInfoView, &screen));
+    screen.hideToolButton(b.pesquisa);
+    b.filtro = screen.addToolButton(name(5), velta::standardIcon(QStyle::SP_FileDialogListView, &screen));
     screen.addToolDivider();
-    b.imprime = screen.addToolButton(names[6], velta::standardIcon(QStyle::SP_DriveHDIcon, &screen));
+    b.imprime = screen.addToolButton(name(6), velta::standardIcon(QStyle::SP_DriveHDIcon, &screen));
     screen.addToolDivider();
-    b.sair = screen.addExitButton(names[7], velta::standardIcon(QStyle::SP_DialogCloseButton, &screen));
+    b.sair = screen.addExitButton(name(7), velta::standardIcon(QStyle::SP_DialogCloseButton, &screen));
     return b;
 }
 

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 class QAbstractButton;
@@ -46,8 +47,6 @@ struct AccessFlags
 // the connection (a null flag counts as 0; a flag is set when its value is 1).
 AccessFlags readAccessFlags(data::Connection &connection);
 
-// The warning shown when a writing action is refused for lack of the right; returns false
-// so callers can write `if (!refuseWithoutRight(...)) return;`.
 // The exception of a writing action refused for lack of the right; its text tells the
 // user which right is missing, and the error dialog shows it.
 enum class Right { Insert, Update, Delete };
@@ -62,6 +61,22 @@ private:
 };
 // Throws MissingRight when the flag forbids the action.
 void requireRight(Right right, bool forbidden);
+
+// The flags as a screen holds them (the list and record screens of both families): read
+// again when the screen is shown or opens a record, and checked by its writing actions.
+class AccessRights : public AccessFlags
+{
+public:
+    // For actions that write at once (a check box column posted on click, a button that
+    // changes rows): throw MissingRight, which the error dialog shows, when the flag read
+    // last forbids the action.
+    void requireInsertRight() const;
+    void requireUpdateRight() const;
+    void requireDeleteRight() const;
+
+protected:
+    void readAccessFlags(data::Connection &connection);
+};
 
 // ---- title-click ordering
 
@@ -115,9 +130,12 @@ struct ListToolButtons
     QToolButton *filtro = nullptr;
     QToolButton *imprime = nullptr;
     QToolButton *sair = nullptr;
+
+    // The buttons in their order, for a screen to give them its own names with std::tie.
+    auto inOrder() const { return std::tuple(novo, altera, exclui, localiza, pesquisa, filtro, imprime, sair); }
 };
 // `names` are the buttons' object names in that order.
-ListToolButtons addListToolButtons(BaseScreen &screen, const std::array<QString, 8> &names);
+ListToolButtons addListToolButtons(BaseScreen &screen, const std::array<const char *, 8> &names);
 // Captions and hints in the user's language.
 void translateListToolButtons(const ListToolButtons &buttons);
 

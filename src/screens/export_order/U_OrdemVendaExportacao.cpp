@@ -77,14 +77,7 @@ TF_OrdemVendaExportacao::TF_OrdemVendaExportacao(QWidget *parent)
     buildLayout();
     Grid = grdOV;
     // No listing print here: the button, its divider and its menu item go.
-    B_Print->setVisible(false);
-    if (QLayout *bar = B_Print->parentWidget()->layout()) {
-        const int at = bar->indexOf(B_Print);
-        if (QLayoutItem *next = bar->itemAt(at + 1); next && qobject_cast<QFrame *>(next->widget()))
-            next->widget()->setVisible(false);
-    }
-    Imprime1->setVisible(false);
-    Imprime1->setEnabled(false);
+    hideToolButton(B_Print);
 
     F_OrdemVendaExportacaoDetalhe = new TF_OrdemVendaExportacaoDetalhe(this);
     TF_OrdemVendaExportacao::retranslateUi();

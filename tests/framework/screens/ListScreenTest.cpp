@@ -9,6 +9,8 @@
 #include "TDBGrid.h"
 
 #include <QAction>
+#include <QFrame>
+#include <QLayout>
 #include <QToolButton>
 
 using namespace velta;
@@ -86,6 +88,36 @@ TEST_F(ListScreenTest, HiddenButtonKeepsItsState)
     list.show();
     EXPECT_TRUE(list.B_Print->isEnabled());
     EXPECT_FALSE(list.B_Altera->isEnabled());
+    list.close();
+}
+
+// Taking a tool button off leaves neither its divider nor its menu item behind: the item's
+// key must not reach the hidden button, while a list that keeps the button prints with it.
+TEST_F(ListScreenTest, HiddenToolButtonTakesItsDividerAndItem)
+{
+    int printed = 0;
+    screens::setListingPrinter([&](const screens::ListingRequest &) { ++printed; });
+    SampleList kept;
+    showActive(&kept);
+    QTest::keyClick(&kept, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(printed, 1);
+    kept.close();
+
+    SampleList list;
+    QLayout *bar = list.B_Print->parentWidget()->layout();
+    QWidget *divider = bar->itemAt(bar->indexOf(list.B_Print) + 1)->widget();
+    ASSERT_TRUE(qobject_cast<QFrame *>(divider));
+    list.hideToolButton(list.B_Print);
+    showActive(&list);
+    EXPECT_TRUE(list.B_Print->isHidden());
+    EXPECT_TRUE(divider->isHidden());
+    EXPECT_FALSE(list.Imprime1->isVisible());
+    QTest::keyClick(&list, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(printed, 1);
+    // The hidden search button has no divider of its own: the filter button stays.
+    EXPECT_TRUE(list.B_Pesquisa_Principal->isHidden());
+    EXPECT_FALSE(list.B_Filtro->isHidden());
+    EXPECT_FALSE(bar->itemAt(bar->indexOf(list.B_Exclui) + 1)->widget()->isHidden());
     list.close();
 }
 
