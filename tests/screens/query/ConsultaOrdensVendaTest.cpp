@@ -4,11 +4,10 @@
 #include "Language.h"
 #include "ModuleApplication.h"
 #include "ModuleEntries.h"
-#include "ModuleTestSession.h"
 #include "PdfWords.h"
 #include "Report.h"
 #include "ReportOutput.h"
-#include "ScriptedDialogService.h"
+#include "ScreenFixture.h"
 #include "TDBGrid.h"
 #include "TDBLookupComboBox.h"
 #include "TestDatabase.h"
@@ -33,17 +32,17 @@ using namespace velta::test;
 
 namespace {
 
-class ConsultaOrdensVendaTest : public ::testing::Test
+class ConsultaOrdensVendaTest : public ScreenFixture
 {
 protected:
     void SetUp() override
     {
-        conn = startModule(db, VELTA_QUERY_FIXTURE);
+        startModule(VELTA_QUERY_FIXTURE);
     }
     void TearDown() override
     {
         screen.reset();
-        LibExit();
+        ScreenFixture::TearDown();
     }
 
     // The screen as the user first sees it: company 1, open orders with contract.
@@ -53,15 +52,6 @@ protected:
         screen->show();
         QApplication::processEvents();
         return *screen;
-    }
-
-    QStringList column(data::Dataset &ds, const QString &field)
-    {
-        QStringList out;
-        const int c = ds.field(field).index();
-        for (int r = 0; r < ds.rowCount(); ++r)
-            out << ds.value(r, c).toString();
-        return out;
     }
 
     // The report's PDF text, through pdftotext.
@@ -76,10 +66,6 @@ protected:
         return QString::fromUtf8(p.readAllStandardOutput());
     }
 
-    TestDatabase db;
-    PgConnPtr conn;
-    ScriptedDialogService dialogs;
-    ScopedDialogService scoped{dialogs};
     std::unique_ptr<TF_ConsultaOrdensVenda> screen;
 };
 
@@ -317,8 +303,8 @@ TEST_F(ConsultaOrdensVendaTest, ModalOpeningAcceptsExactlyThreeHoursAhead)
 
 // A narrow window squeezed the filter row until the company combo covered the situation
 // buttons: at 800 px the parts wrap, every filter control keeps its full width and none
-// overlaps another; at 1280 px they share one line. Pictures go to
-// $VELTA_QUERY_SCREENSHOT_DIR (query_800.png, query_1280.png) when it is set.
+// overlaps another; at 1280 px they share one line. Pictures on request: query_800.png,
+// query_1280.png.
 TEST_F(ConsultaOrdensVendaTest, FilterRowWrapsInANarrowWindow)
 {
     auto &s = open();
@@ -344,9 +330,7 @@ TEST_F(ConsultaOrdensVendaTest, FilterRowWrapsInANarrowWindow)
         // Every part stays inside the window.
         for (const QRect &r : areas)
             EXPECT_LE(r.right(), s.width()) << c.file;
-        if (const QByteArray dir = qgetenv("VELTA_QUERY_SCREENSHOT_DIR"); !dir.isEmpty()) {
-            EXPECT_TRUE(s.grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(c.file)));
-        }
+        EXPECT_TRUE(saveScreenshot(&s, QLatin1String(c.file)));
     }
 }
 
@@ -392,8 +376,8 @@ void lengthenTexts(PGconn *conn)
 // Catches report texts drawn over one another or cut: in each language the report of both
 // marked orders, whose texts are all longer than their columns, has no two words of a page
 // overlapping (pdftotext's word boxes), every caption and column heading shows whole, and the
-// long texts end in an ellipsis inside their columns. The pages go to
-// $VELTA_QUERY_SCREENSHOT_DIR (report_<language>.pdf) when it is set.
+// long texts end in an ellipsis inside their columns. The reports on request:
+// report_<language>.pdf.
 TEST_F(ConsultaOrdensVendaTest, ReportTextsNeverOverlapInAnyLanguage)
 {
     lengthenTexts(conn.get());
@@ -412,11 +396,7 @@ TEST_F(ConsultaOrdensVendaTest, ReportTextsNeverOverlapInAnyLanguage)
         const QString pdf = dir.filePath(QStringLiteral("report_%1.pdf").arg(language));
         s.previewReport = [&](report::Report &r) { EXPECT_TRUE(report::exportPdf(r, pdf).ok()); };
         s.b_imprimeClick();
-        if (const QByteArray out = qgetenv("VELTA_QUERY_SCREENSHOT_DIR"); !out.isEmpty()) {
-            const QString copy = QString::fromLocal8Bit(out) + QStringLiteral("/report_%1.pdf").arg(language);
-            QFile::remove(copy);
-            QFile::copy(pdf, copy);
-        }
+        EXPECT_TRUE(keepScreenshotFile(pdf, QStringLiteral("report_%1.pdf").arg(language)));
         int pages = 0;
         const QList<PdfWord> words = pdfWords(pdf, &pages);
         ASSERT_EQ(pages, 2);
@@ -459,10 +439,10 @@ TEST_F(ConsultaOrdensVendaTest, GridHeadingsFitTheirColumnsInEveryLanguage)
         ASSERT_TRUE(selectLanguage(language));
         auto &built = open();
         expectHeadingsFit(built, "built in it");
-        if (const QByteArray out = qgetenv("VELTA_QUERY_SCREENSHOT_DIR"); !out.isEmpty()) {
+        if (screenshotsWanted()) {
             built.resize(1280, 800);
             QApplication::processEvents();
-            EXPECT_TRUE(built.grab().save(QString::fromLocal8Bit(out) + QStringLiteral("/query_language_%1.png").arg(language)));
+            EXPECT_TRUE(saveScreenshot(&built, QStringLiteral("query_language_%1.png").arg(language)));
         }
         ASSERT_TRUE(selectLanguage(1));
         auto &switched = open();

@@ -4,8 +4,7 @@
 #include "InvoicesPanel.h"
 #include "ModuleApplication.h"
 #include "ModuleEntries.h"
-#include "ModuleTestSession.h"
-#include "ScriptedDialogService.h"
+#include "ScreenFixture.h"
 #include "TDBEdit.h"
 #include "TDBMemo.h"
 #include "TestDatabase.h"
@@ -16,11 +15,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
-#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,9 +28,10 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QScopeGuard>
+#include <QSet>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
@@ -46,18 +43,18 @@ using namespace velta::test;
 
 namespace {
 
-class OrdemVendaExportacaoDetalheTest : public ::testing::Test
+class OrdemVendaExportacaoDetalheTest : public ScreenFixture
 {
 protected:
     void SetUp() override
     {
-        conn = startModule(db, VELTA_EXPORT_DETAIL_FIXTURE);
+        startModule(VELTA_EXPORT_DETAIL_FIXTURE);
         recreate();
     }
     void TearDown() override
     {
         list.reset();
-        LibExit();
+        ScreenFixture::TearDown();
     }
 
     // A new list with its new detail screen.
@@ -135,10 +132,6 @@ protected:
                       {std::to_string(order)});
     }
 
-    TestDatabase db;
-    PgConnPtr conn;
-    ScriptedDialogService dialogs;
-    ScopedDialogService scoped{dialogs};
     std::unique_ptr<TF_OrdemVendaExportacao> list;
     TF_OrdemVendaExportacaoDetalhe *detail = nullptr;
 };
@@ -381,47 +374,6 @@ TEST_F(OrdemVendaExportacaoDetalheTest, ComplementShowsOneAddress)
     }
 }
 
-namespace {
-
-// What a user could still change: editable edits and memos, enabled buttons, check boxes,
-// radio buttons, spin and date boxes, combos, grids and actions. The tab bar's own scroll
-// buttons browse the pages and count as nothing.
-QStringList changeable(QWidget *screen)
-{
-    QStringList out;
-    const auto name = [](QObject *o) {
-        return QStringLiteral("%1 %2 (in %3)")
-            .arg(QString::fromLatin1(o->metaObject()->className()), o->objectName(),
-                 o->parent() ? o->parent()->objectName() : QString());
-    };
-    QList<QWidget *> widgets = screen->findChildren<QWidget *>();
-    for (QWidget *w : widgets) {
-        if (w->objectName() == QLatin1String("B_Sair") || qobject_cast<QTabBar *>(w->parentWidget()))
-            continue;
-        bool editable = false;
-        if (auto *e = qobject_cast<QLineEdit *>(w))
-            editable = !e->isReadOnly();
-        else if (auto *m = qobject_cast<QPlainTextEdit *>(w))
-            editable = !m->isReadOnly();
-        else if (auto *t = qobject_cast<QTextEdit *>(w))
-            editable = !t->isReadOnly();
-        else if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QAbstractSpinBox *>(w)
-                 || qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractItemView *>(w))
-            editable = true;
-        if (editable && w->isEnabled())
-            out << name(w);
-    }
-    for (QAction *a : screen->findChildren<QAction *>()) {
-        if (a->objectName() == QLatin1String("Sair1") || a->isSeparator() || a->menu())
-            continue;
-        if (a->isEnabled())
-            out << name(a);
-    }
-    return out;
-}
-
-} // namespace
-
 // Consultation: after the full show sequence, and after browsing every tab, nothing of the
 // screen (and of its complement dialog) can be changed but the exit; nothing is written,
 // closing asks nothing, and the next opening for editing is a normal one.
@@ -441,10 +393,10 @@ TEST_F(OrdemVendaExportacaoDetalheTest, ConsultationChangesNothing)
         bool modal = false;
         QTimer::singleShot(0, [&] {
             modal = QApplication::activeModalWidget() == detail;
-            afterShow = changeable(detail);
+            afterShow = consultationWalk(detail);
             for (int i = 0; i < detail->PageControl->count(); ++i)
                 detail->PageControl->setCurrentIndex(i);
-            afterTabs = changeable(detail);
+            afterTabs = consultationWalk(detail);
             detail->B_Sair->click();
         });
         detail->Consulta();
@@ -476,17 +428,58 @@ TEST_F(OrdemVendaExportacaoDetalheTest, ConsultationChangesNothing)
     t.cancel();
 }
 
-// A picture of the screen on order 100 for the eye, written where VELTA_DETAIL_SCREENSHOT
-// says.
+namespace {
+
+// The share of the widget's own drawing (of its part, by default the whole) that the
+// window's picture does not show at the widget's place: 0 when it shows whole, 1 when it
+// lies outside the picture.
+double hiddenShare(const QImage &picture, QWidget *window, QWidget *widget, QRect part = {})
+{
+    if (part.isNull())
+        part = widget->rect();
+    const QRect place(widget->mapTo(window, part.topLeft()), part.size());
+    if (!picture.rect().contains(place))
+        return 1.0;
+    const QImage own = widget->grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = picture.copy(place).convertToFormat(QImage::Format_RGB32);
+    int differing = 0;
+    for (int y = 0; y < own.height(); ++y)
+        for (int x = 0; x < own.width(); ++x)
+            differing += own.pixel(x, y) != shown.pixel(x, y);
+    return double(differing) / (own.width() * own.height());
+}
+
+int colourCount(const QImage &image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            colours.insert(image.pixel(x, y));
+    return int(colours.size());
+}
+
+} // namespace
+
+// Catches a detail that paints blank or hides its header: the picture of the screen on order
+// 100 is more than a flat fill, and the company caption, the order number, the tab bar and
+// the tool bar's save button show in it as they draw themselves (not covered, not cut off).
+// The picture on request: detail.png.
 TEST_F(OrdemVendaExportacaoDetalheTest, Picture)
 {
     auto &d = showEditing(1, 100, QStringLiteral("C"));
-    const QImage image = d.grab().toImage();
-    EXPECT_FALSE(image.isNull());
-    const QString path = qEnvironmentVariable("VELTA_DETAIL_SCREENSHOT");
-    if (!path.isEmpty()) {
-        EXPECT_TRUE(image.save(path));
+    const QImage picture = d.grab().toImage();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_GT(colourCount(picture), 16);
+    EXPECT_GT(colourCount(d.lbEmpresa->grab().toImage()), 2) << "the company caption draws nothing";
+    for (QWidget *w : std::initializer_list<QWidget *>{d.lbEmpresa, d.edtOrdemVenda, d.B_Grava}) {
+        ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        EXPECT_LT(hiddenShare(picture, &d, w), 0.02) << w->objectName().toStdString();
     }
+    // The tab bar's lowest rows lie under the pages' frame, which draws over them.
+    QTabBar *tabs = d.PageControl->tabBar();
+    const int overlap = tabs->style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, tabs);
+    EXPECT_LT(hiddenShare(picture, &d, tabs, tabs->rect().adjusted(0, 0, 0, -overlap)), 0.02);
+    EXPECT_TRUE(saveScreenshot(&d, QStringLiteral("detail.png")));
     d.MainTable->cancel();
 }
 

@@ -7,8 +7,7 @@
 #include "LeaveChecks.h"
 #include "ModuleApplication.h"
 #include "ModuleEntries.h"
-#include "ModuleTestSession.h"
-#include "ScriptedDialogService.h"
+#include "ScreenFixture.h"
 #include "TDBCheckBox.h"
 #include "TDBEdit.h"
 #include "TDBLookupComboBox.h"
@@ -41,12 +40,12 @@ using namespace velta::test;
 
 namespace {
 
-class VendaPanelTest : public ::testing::Test
+class VendaPanelTest : public ScreenFixture
 {
 protected:
     void SetUp() override
     {
-        conn = startModule(db, VELTA_VENDA_FIXTURE);
+        startModule(VELTA_VENDA_FIXTURE);
         list = std::make_unique<TF_OrdemVendaExportacao>();
         detail = F_OrdemVendaExportacaoDetalhe;
     }
@@ -56,7 +55,7 @@ protected:
             list->MainTable.cancelUpdates();
         detail->hide();
         list.reset();
-        LibExit();
+        ScreenFixture::TearDown();
     }
 
     // The order in edit state, shown in the detail as its record (the show steps run) with
@@ -123,10 +122,6 @@ protected:
         };
     }
 
-    TestDatabase db;
-    PgConnPtr conn;
-    ScriptedDialogService dialogs;
-    ScopedDialogService scoped{dialogs};
     std::unique_ptr<TF_OrdemVendaExportacao> list;
     TF_OrdemVendaExportacaoDetalhe *detail = nullptr;
 };
@@ -601,8 +596,8 @@ TEST_F(VendaPanelTest, ConsultationEnablesAndWritesNothing)
 
 // Catches, in a consultation of an order whose commission and currency are locked, locked
 // boxes in two shades (some grey, some white), disabled buttons that keep their full-colour
-// icons, and a long customer name shown from its end. Pictures of the "Venda" sub-tabs for
-// the report: /tmp/venda_consulta_<n>.png.
+// icons, and a long customer name shown from its end. Pictures of the "Venda" sub-tabs on
+// request: venda_consulta_<n>.png.
 TEST_F(VendaPanelTest, ConsultationShowsOneLockedLook)
 {
     const QString longName = QStringLiteral("Shanghai Lianhe Food Trading Co., Ltd.");
@@ -653,21 +648,23 @@ TEST_F(VendaPanelTest, ConsultationShowsOneLockedLook)
         for (int i = 0; i < p.pcVenda->count(); ++i) {
             p.pcVenda->setCurrentIndex(i);
             QApplication::processEvents();
-            EXPECT_TRUE(detail->grab().save(QStringLiteral("/tmp/venda_consulta_%1.png").arg(i)));
+            EXPECT_TRUE(saveScreenshot(detail, QStringLiteral("venda_consulta_%1.png").arg(i)));
         }
     });
     detail->Consulta();
     EXPECT_TRUE(shown);
 }
 
-// The tab as the user sees it, for the report: /tmp/venda.png.
+// Not a check: the tab as the user sees it, on request (venda.png).
 TEST_F(VendaPanelTest, Screenshot)
 {
+    if (!screenshotsWanted())
+        GTEST_SKIP() << "VELTA_SCREENSHOT_DIR not set";
     VendaPanel &p = editOrder(100);
     typeAndLeave(p.Pais.code, QStringLiteral("249"));
     typeAndLeave(p.Importador.code, QStringLiteral("10"));
     typeAndLeave(p.Agente.code, QStringLiteral("44"));
     p.showFirstSubTab();
     QApplication::processEvents();
-    EXPECT_TRUE(detail->grab().save(QStringLiteral("/tmp/venda.png")));
+    EXPECT_TRUE(saveScreenshot(detail, QStringLiteral("venda.png")));
 }

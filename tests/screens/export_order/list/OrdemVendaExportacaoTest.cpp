@@ -5,9 +5,8 @@
 #include "GridModel.h"
 #include "ModuleApplication.h"
 #include "ModuleEntries.h"
-#include "ModuleTestSession.h"
 #include "OrdemVendaExportacaoSql.h"
-#include "ScriptedDialogService.h"
+#include "ScreenFixture.h"
 #include "TDBGrid.h"
 #include "TDBLookupComboBox.h"
 #include "TestDatabase.h"
@@ -21,7 +20,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QTimer>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -41,18 +39,18 @@ void PrintTo(const QVariant &value, std::ostream *os)
 
 namespace {
 
-class OrdemVendaExportacaoTest : public ::testing::Test
+class OrdemVendaExportacaoTest : public ScreenFixture
 {
 protected:
     void SetUp() override
     {
-        conn = startModule(db, VELTA_EXPORT_LIST_FIXTURE);
+        startModule(VELTA_EXPORT_LIST_FIXTURE);
         list = std::make_unique<TF_OrdemVendaExportacao>();
     }
     void TearDown() override
     {
         list.reset();
-        LibExit();
+        ScreenFixture::TearDown();
     }
 
     // The list as the user first sees it: company 1, open orders with contract.
@@ -71,15 +69,6 @@ protected:
         return list->MainTable;
     }
 
-    static QStringList column(data::Dataset &ds, const QString &field)
-    {
-        QStringList out;
-        const int c = ds.field(field).index();
-        for (int r = 0; r < ds.rowCount(); ++r)
-            out << ds.value(r, c).toString();
-        return out;
-    }
-
     std::string dbValue(const std::string &column, int order)
     {
         return scalar(conn.get(), "SELECT " + column + "::text FROM velta_ven.ordem_venda WHERE id_ordem_venda = $1",
@@ -92,10 +81,6 @@ protected:
         return m->isColumnVisible(m->columnOf(QStringLiteral("STATUS_INTEGRACAO")));
     }
 
-    TestDatabase db;
-    PgConnPtr conn;
-    ScriptedDialogService dialogs;
-    ScopedDialogService scoped{dialogs};
     std::unique_ptr<TF_OrdemVendaExportacao> list;
 };
 
@@ -501,7 +486,8 @@ TEST_F(OrdemVendaExportacaoTest, ButtonsThatStayOff)
         EXPECT_EQ(qobject_cast<QToolButton *>(bar->itemAt(i)->widget()), nullptr) << "only the divider between";
 }
 
-// The grid's columns and captions, in order, and the company combo's list.
+// The grid's columns and captions, in order, and the company combo's list. A picture of the
+// list on request: export_list.png.
 TEST_F(OrdemVendaExportacaoTest, GridColumnsAndCompanies)
 {
     auto &s = shown();
@@ -519,14 +505,11 @@ TEST_F(OrdemVendaExportacaoTest, GridColumnsAndCompanies)
     EXPECT_EQ(s.companyLabel(), QStringLiteral("(01) Frigorífico Teste S.A."));
     EXPECT_EQ(s.companyTradeName(), QStringLiteral("Frigoteste"));
 
-    const QString path = qEnvironmentVariableIsSet("VELTA_LIST_SCREENSHOT")
-                             ? qEnvironmentVariable("VELTA_LIST_SCREENSHOT")
-                             : QDir::temp().filePath(QStringLiteral("velta-export-list-test.png"));
     s.rgSituacao->setItemIndex(2);
     s.B_LocalizaClick();
     s.resize(1400, 500);
     QApplication::processEvents();
-    EXPECT_TRUE(s.grab().save(path));
+    EXPECT_TRUE(saveScreenshot(&s, QStringLiteral("export_list.png")));
 }
 
 // A click on a "Produtos" cell drops down the order's product names, read-only, 140 pixels
