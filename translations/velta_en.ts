@@ -242,45 +242,10 @@
         <translation>Sales Order Inquiry</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Empresa</source>
-        <translation>Company</translation>
-    </message>
-    <message>
         <location line="-248"/>
         <location line="+249"/>
         <source>Situação</source>
         <translation>Status</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Categoria</source>
-        <translation>Category</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Abertas</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Fechadas</source>
-        <translation>Closed</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Ambas</source>
-        <translation>Both</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Com Contrato</source>
-        <translation>With Contract</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Sem Contrato</source>
-        <translation>Without Contract</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -620,46 +585,6 @@
         <location line="+0"/>
         <source>Localizar Invoice</source>
         <translation>Locate Invoice</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Empresa</source>
-        <translation>Company</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Situação</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Categoria</source>
-        <translation>Category</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Abertas</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Fechadas</source>
-        <translation>Closed</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Ambas</source>
-        <translation>Both</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Com Contrato</source>
-        <translation>With Contract</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Sem Contrato</source>
-        <translation>Without Contract</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1850,6 +1775,49 @@ Do you want to try again?</translation>
         <location filename="../src/framework/core/ExceptionGuard.cpp" line="+44"/>
         <source>Erro desconhecido.</source>
         <translation>Unknown error.</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::OrderFilterPanel</name>
+    <message>
+        <location filename="../src/framework/editors/OrderFilterPanel.cpp" line="+91"/>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abertas</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fechadas</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ambas</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Com Contrato</source>
+        <translation>With Contract</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sem Contrato</source>
+        <translation>Without Contract</translation>
     </message>
 </context>
 <context>

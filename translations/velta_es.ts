@@ -242,45 +242,10 @@
         <translation>Consulta de Órdenes de Venta</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Empresa</source>
-        <translation>Empresa</translation>
-    </message>
-    <message>
         <location line="-248"/>
         <location line="+249"/>
         <source>Situação</source>
         <translation>Situación</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Categoria</source>
-        <translation>Categoría</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Abertas</source>
-        <translation>Abiertas</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Fechadas</source>
-        <translation>Cerradas</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Ambas</source>
-        <translation>Ambas</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Com Contrato</source>
-        <translation>Con Contrato</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Sem Contrato</source>
-        <translation>Sin Contrato</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -620,46 +585,6 @@
         <location line="+0"/>
         <source>Localizar Invoice</source>
         <translation>Localizar Factura</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Empresa</source>
-        <translation>Empresa</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Situação</source>
-        <translation>Situación</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Categoria</source>
-        <translation>Categoría</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Abertas</source>
-        <translation>Abiertas</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Fechadas</source>
-        <translation>Cerradas</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Ambas</source>
-        <translation>Ambas</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Com Contrato</source>
-        <translation>Con Contrato</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Sem Contrato</source>
-        <translation>Sin Contrato</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1850,6 +1775,49 @@ Deseja tentar novamente?</source>
         <location filename="../src/framework/core/ExceptionGuard.cpp" line="+44"/>
         <source>Erro desconhecido.</source>
         <translation>Error desconocido.</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::OrderFilterPanel</name>
+    <message>
+        <location filename="../src/framework/editors/OrderFilterPanel.cpp" line="+91"/>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Categoria</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abertas</source>
+        <translation>Abiertas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fechadas</source>
+        <translation>Cerradas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ambas</source>
+        <translation>Ambas</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Com Contrato</source>
+        <translation>Con Contrato</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sem Contrato</source>
+        <translation>Sin Contrato</translation>
     </message>
 </context>
 <context>

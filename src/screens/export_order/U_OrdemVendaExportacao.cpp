@@ -4,6 +4,7 @@
 #include "GridColumn.h"
 #include "GridModel.h"
 #include "OrdemVendaExportacaoSql.h"
+#include "OrderFilterPanel.h"
 #include "SharedRoutines.h"
 #include "StandardIcon.h"
 #include "TDBGrid.h"
@@ -14,10 +15,7 @@
 
 #include <QAction>
 #include <QFrame>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -105,40 +103,14 @@ void TF_OrdemVendaExportacao::buildLayout()
     addToolDivider();
 
     auto *layout = new QVBoxLayout(ClientArea);
-    auto *filter = new QHBoxLayout;
-    m_empresaLabel = new QLabel(ClientArea);
-    cbEmpresa = new framework::TDBLookupComboBox(DS_Empresa, QStringLiteral("CODIGO_EMPRESA"),
-                                                 QStringLiteral("RAZAO_SOCIAL"), ClientArea);
+    auto *filter = new framework::OrderFilterPanel(DS_Empresa, framework::OrderFilterPanel::OneRow, ClientArea);
+    cbEmpresa = filter->company();
     cbEmpresa->setObjectName(QStringLiteral("cbEmpresa"));
-    cbEmpresa->setMinimumWidth(320);
-    m_empresaLabel->setBuddy(cbEmpresa);
-    rgSituacao = new framework::TRadioGroup(QString(), ClientArea);
+    rgSituacao = filter->situacao();
     rgSituacao->setObjectName(QStringLiteral("rgSituacao"));
-    rgSituacao->addItem(QString(), QStringLiteral("A"));
-    rgSituacao->addItem(QString(), QStringLiteral("F"));
-    rgSituacao->addItem(QString(), QStringLiteral("AB"));
-    rgSituacao->setColumns(3);
-    rgSituacao->setBorderless(true);
-    rgSituacao->setItemIndex(0);
-    rgCategoria = new framework::TRadioGroup(QString(), ClientArea);
+    rgCategoria = filter->categoria();
     rgCategoria->setObjectName(QStringLiteral("rgCategoria"));
-    rgCategoria->addItem(QString(), QStringLiteral("C"));
-    rgCategoria->addItem(QString(), QStringLiteral("S"));
-    rgCategoria->setColumns(2);
-    rgCategoria->setBorderless(true);
-    rgCategoria->setItemIndex(0);
-    m_situacaoLabel = new QLabel(ClientArea);
-    m_categoriaLabel = new QLabel(ClientArea);
-    filter->addWidget(m_empresaLabel);
-    filter->addWidget(cbEmpresa);
-    filter->addSpacing(16);
-    filter->addWidget(m_situacaoLabel);
-    filter->addWidget(rgSituacao);
-    filter->addSpacing(16);
-    filter->addWidget(m_categoriaLabel);
-    filter->addWidget(rgCategoria);
-    filter->addStretch(1);
-    layout->addLayout(filter);
+    layout->addWidget(filter);
 
     grdOV = new framework::TDBGrid(DS_MainTable, ClientArea);
     grdOV->setObjectName(QStringLiteral("grdOV"));
@@ -190,16 +162,6 @@ void TF_OrdemVendaExportacao::retranslateUi()
     TF_EntryGrid5::retranslateUi();
     setWindowTitle(tr("Ordem Venda de Exportação"));
     setButtonText(B_LocalizaInvoice, tr("Pes&quisa Avançada"), tr("Localizar Invoice"));
-    m_empresaLabel->setText(tr("Empresa"));
-    m_situacaoLabel->setText(tr("Situação"));
-    m_categoriaLabel->setText(tr("Categoria"));
-    // The radio items keep their values; only their captions are texts.
-    const QStringList situacoes{tr("Abertas"), tr("Fechadas"), tr("Ambas")};
-    for (int i = 0; i < rgSituacao->count(); ++i)
-        rgSituacao->button(i)->setText(situacoes.at(i));
-    const QStringList categorias{tr("Com Contrato"), tr("Sem Contrato")};
-    for (int i = 0; i < rgCategoria->count(); ++i)
-        rgCategoria->button(i)->setText(categorias.at(i));
 
     auto *m = grdOV->gridModel();
     m->setColumnCaption(QStringLiteral("STATUS_INTEGRACAO"), tr("Integração"));

@@ -11,7 +11,6 @@
 #include <QString>
 #include <QVariant>
 
-class QLabel;
 class QModelIndex;
 class QToolButton;
 class TF_OrdemVendaExportacaoDetalhe;
@@ -89,9 +88,6 @@ private:
     // The company the labels are about: the combo's, else the listed order's.
     QVariant currentCompany() const;
 
-    QLabel *m_empresaLabel = nullptr;
-    QLabel *m_situacaoLabel = nullptr;
-    QLabel *m_categoriaLabel = nullptr;
     velta::data::UpdateSql m_semanasWriter; // comment-only: the weeks stay on the client
 };
 

@@ -5,6 +5,7 @@
 #include "ExceptionGuard.h"
 #include "GridColumn.h"
 #include "GridModel.h"
+#include "OrderFilterPanel.h"
 #include "RelatorioOrdensVenda.h"
 #include "Report.h"
 #include "SharedRoutines.h"
@@ -16,14 +17,11 @@
 #include "U_OrdemVendaExportacao.h"
 #include "U_OrdemVendaExportacaoDetalhe.h"
 #include "U_Preview.h"
-#include "WrapLayout.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
-#include <QRadioButton>
 #include <QScopeGuard>
 #include <QSplitter>
 #include <QStyle>
@@ -201,46 +199,13 @@ void TF_ConsultaOrdensVenda::buildLayout()
 
     // Filter panel: company, situation and category side by side; in a narrow window the
     // parts that do not fit move to a second line instead of being squeezed.
-    auto *filterPanel = new QWidget(ClientArea);
-    filterPanel->setObjectName(QStringLiteral("filterPanel"));
-    auto *filter = new WrapLayout(filterPanel);
-    auto filterPart = [filterPanel, filter](QLabel *label, QWidget *control) {
-        auto *part = new QWidget(filterPanel);
-        auto *row = new QHBoxLayout(part);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->addWidget(label);
-        row->addWidget(control);
-        filter->addWidget(part);
-    };
-    m_empresaLabel = new QLabel(filterPanel);
-    DBLookupComboBox1 = new framework::TDBLookupComboBox(&DS_Empresa, QStringLiteral("CODIGO_EMPRESA"),
-                                                         QStringLiteral("RAZAO_SOCIAL"), filterPanel);
+    auto *filterPanel = new framework::OrderFilterPanel(&DS_Empresa, framework::OrderFilterPanel::Wrapping, ClientArea);
+    DBLookupComboBox1 = filterPanel->company();
     DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
-    DBLookupComboBox1->setMinimumWidth(320);
-    m_empresaLabel->setBuddy(DBLookupComboBox1);
-    gpSituacao = new framework::TRadioGroup(QString(), filterPanel);
+    gpSituacao = filterPanel->situacao();
     gpSituacao->setObjectName(QStringLiteral("gpSituacao"));
-    gpSituacao->addItem(QString(), QStringLiteral("A"));
-    gpSituacao->addItem(QString(), QStringLiteral("F"));
-    gpSituacao->addItem(QString(), QStringLiteral("AB"));
-    gpSituacao->setColumns(3);
-    gpSituacao->setBorderless(true);
-    gpSituacao->setItemIndex(0);
-    rgContratos = new framework::TRadioGroup(QString(), filterPanel);
+    rgContratos = filterPanel->categoria();
     rgContratos->setObjectName(QStringLiteral("rgContratos"));
-    rgContratos->addItem(QString(), QStringLiteral("C"));
-    rgContratos->addItem(QString(), QStringLiteral("S"));
-    rgContratos->setColumns(3);
-    rgContratos->setBorderless(true);
-    rgContratos->setItemIndex(0);
-    // The borderless groups need no room for a frame or title.
-    gpSituacao->layout()->setContentsMargins(0, 0, 0, 0);
-    rgContratos->layout()->setContentsMargins(0, 0, 0, 0);
-    m_situacaoLabel = new QLabel(filterPanel);
-    m_categoriaLabel = new QLabel(filterPanel);
-    filterPart(m_empresaLabel, DBLookupComboBox1);
-    filterPart(m_situacaoLabel, gpSituacao);
-    filterPart(m_categoriaLabel, rgContratos);
     layout->addWidget(filterPanel);
     // The three lists share the height 3:2:2; the user may move the borders between them,
     // which a small window needs.
@@ -324,16 +289,6 @@ void TF_ConsultaOrdensVenda::retranslateUi()
 {
     TF_Consult_Form5::retranslateUi();
     setWindowTitle(tr("Consulta de Ordens de Venda"));
-    m_empresaLabel->setText(tr("Empresa"));
-    m_situacaoLabel->setText(tr("Situação"));
-    m_categoriaLabel->setText(tr("Categoria"));
-    // The radio items keep their values; only their captions are texts.
-    const QStringList situacoes{tr("Abertas"), tr("Fechadas"), tr("Ambas")};
-    for (int i = 0; i < gpSituacao->count(); ++i)
-        gpSituacao->button(i)->setText(situacoes.at(i));
-    const QStringList categorias{tr("Com Contrato"), tr("Sem Contrato")};
-    for (int i = 0; i < rgContratos->count(); ++i)
-        rgContratos->button(i)->setText(categorias.at(i));
     m_ordensBox->setTitle(tr("Ordens de Venda"));
     m_produtosBox->setTitle(tr("Produtos"));
     m_producaoBox->setTitle(tr("Ordens Produção"));

@@ -12,7 +12,6 @@
 #include <functional>
 
 class QGroupBox;
-class QLabel;
 class QToolButton;
 
 namespace velta::framework {
@@ -84,9 +83,6 @@ private:
     QVariant m_listedCompany;
     QString m_listedCategoria;
     QString m_listedSituacao;
-    QLabel *m_empresaLabel = nullptr;
-    QLabel *m_situacaoLabel = nullptr;
-    QLabel *m_categoriaLabel = nullptr;
     QGroupBox *m_ordensBox = nullptr;
     QGroupBox *m_produtosBox = nullptr;
     QGroupBox *m_producaoBox = nullptr;
