@@ -34,6 +34,32 @@ class BaseScreen;
 data::Connection *moduleConnectionOrNull();
 data::Connection *secondConnectionOrNull();
 
+// The module-wide pointer to a screen's one instance (F_...): points at the screen from its
+// construction and is cleared when the screen goes, unless another instance has taken it
+// meanwhile. A member of the screen, declared last and initialised last.
+template <class Screen>
+class ModuleInstance
+{
+public:
+    ModuleInstance(Screen *&instance, Screen *self)
+        : m_instance(instance)
+        , m_self(self)
+    {
+        m_instance = self;
+    }
+    ~ModuleInstance()
+    {
+        if (m_instance == m_self)
+            m_instance = nullptr;
+    }
+    ModuleInstance(const ModuleInstance &) = delete;
+    ModuleInstance &operator=(const ModuleInstance &) = delete;
+
+private:
+    Screen *&m_instance;
+    Screen *m_self;
+};
+
 // ---- access rights
 
 struct AccessFlags

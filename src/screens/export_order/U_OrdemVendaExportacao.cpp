@@ -48,9 +48,9 @@ TF_OrdemVendaExportacao::TF_OrdemVendaExportacao(QWidget *parent)
     , Q_AtualizaDistribuicao(&data::DataModule_Library->Database1)
     , Q_VerificaDistribuicao(&data::DataModule_Library->Database1)
     , Q_InseriProdutosProforma(&data::DataModule_Library->Database1)
+    , m_instance(F_OrdemVendaExportacao, this)
 {
     setObjectName(QStringLiteral("F_OrdemVendaExportacao"));
-    F_OrdemVendaExportacao = this;
 
     // The record: usable without showing the screen (the query screen opens one order
     // through it and shows only the detail).
@@ -92,8 +92,6 @@ TF_OrdemVendaExportacao::~TF_OrdemVendaExportacao()
     screens::releaseListTable(MainTable);
     delete F_OrdemVendaExportacaoDetalhe;
     F_OrdemVendaExportacaoDetalhe = nullptr;
-    if (F_OrdemVendaExportacao == this)
-        F_OrdemVendaExportacao = nullptr;
 }
 
 void TF_OrdemVendaExportacao::buildLayout()

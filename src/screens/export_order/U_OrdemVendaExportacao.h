@@ -7,6 +7,7 @@
 #include "C_EntryGrid5.h"
 #include "DataSource.h"
 #include "Dataset.h"
+#include "ScreenSupport.h"
 
 #include <QString>
 #include <QVariant>
@@ -89,6 +90,7 @@ private:
     QVariant currentCompany() const;
 
     velta::data::UpdateSql m_semanasWriter; // comment-only: the weeks stay on the client
+    velta::screens::ModuleInstance<TF_OrdemVendaExportacao> m_instance;
 };
 
 // The module-wide instances while the list exists.

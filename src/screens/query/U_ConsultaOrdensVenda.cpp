@@ -159,9 +159,9 @@ TF_ConsultaOrdensVenda::TF_ConsultaOrdensVenda(QWidget *parent)
     , DS_OrdensVenda(&Q_OrdensVenda)
     , DS_Produtos(&Q_Produtos)
     , DS_OrdensProducao(&Q_OrdensProducao)
+    , m_instance(F_ConsultaOrdensVenda, this)
 {
     setObjectName(QStringLiteral("F_ConsultaOrdensVenda"));
-    F_ConsultaOrdensVenda = this;
 
     Q_Empresa.setSql(QString::fromUtf8(screens::query::sql::Q_Empresa));
     Q_OrdensVenda.setSql(QString::fromUtf8(screens::query::sql::Q_OrdensVenda));
@@ -187,11 +187,7 @@ TF_ConsultaOrdensVenda::TF_ConsultaOrdensVenda(QWidget *parent)
     TF_ConsultaOrdensVenda::retranslateUi();
 }
 
-TF_ConsultaOrdensVenda::~TF_ConsultaOrdensVenda()
-{
-    if (F_ConsultaOrdensVenda == this)
-        F_ConsultaOrdensVenda = nullptr;
-}
+TF_ConsultaOrdensVenda::~TF_ConsultaOrdensVenda() = default;
 
 void TF_ConsultaOrdensVenda::buildLayout()
 {

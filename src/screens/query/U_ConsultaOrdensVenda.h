@@ -6,6 +6,7 @@
 #include "C_Consult_Form5.h"
 #include "DataSource.h"
 #include "Dataset.h"
+#include "ScreenSupport.h"
 
 #include <QVariant>
 
@@ -88,6 +89,7 @@ private:
     QGroupBox *m_producaoBox = nullptr;
     int m_bandaProducao = -1;
     int m_bandaExpedicao = -1;
+    velta::screens::ModuleInstance<TF_ConsultaOrdensVenda> m_instance;
 };
 
 // The module-wide instance while the screen exists.
