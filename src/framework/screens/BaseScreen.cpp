@@ -1,5 +1,7 @@
 #include "BaseScreen.h"
 
+#include "ScreenSupport.h"
+
 #include "ExceptionGuard.h"
 
 #include <QAction>
@@ -222,6 +224,11 @@ void BaseScreen::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+data::Connection *BaseScreen::database()
+{
+    return moduleConnectionOrNull();
 }
 
 } // namespace velta::screens

@@ -26,6 +26,10 @@ class QFrame;
 class QHBoxLayout;
 class QToolButton;
 
+namespace velta::data {
+class Connection;
+}
+
 namespace velta::screens {
 
 class BaseScreen : public QDialog
@@ -41,6 +45,10 @@ public:
     QFrame *Panel_Separator_1 = nullptr;
     QFrame *Bevel_Panel = nullptr;
     QWidget *ClientArea = nullptr;
+
+    // The module's connection ("Data_Base") that a screen's datasets run on; null while the
+    // data module does not exist (a dataset then gets its connection later).
+    static data::Connection *database();
 
     // The pop-up menu of the window (right click on a place without a menu of its own).
     QMenu *windowMenu() const { return m_windowMenu; }

@@ -43,18 +43,18 @@ QString twoDigitLabel(const QVariant &code, const QString &name)
 
 TF_OrdemVendaExportacao::TF_OrdemVendaExportacao(QWidget *parent)
     : TF_EntryGrid5(parent)
-    , Q_Empresa(&data::DataModule_Library->Database1)
-    , cdsSemanas(&data::DataModule_Library->Database1)
-    , Q_AtualizaDistribuicao(&data::DataModule_Library->Database1)
-    , Q_VerificaDistribuicao(&data::DataModule_Library->Database1)
-    , Q_InseriProdutosProforma(&data::DataModule_Library->Database1)
+    , Q_Empresa(database())
+    , cdsSemanas(database())
+    , Q_AtualizaDistribuicao(database())
+    , Q_VerificaDistribuicao(database())
+    , Q_InseriProdutosProforma(database())
     , m_instance(F_OrdemVendaExportacao, this)
 {
     setObjectName(QStringLiteral("F_OrdemVendaExportacao"));
 
     // The record: usable without showing the screen (the query screen opens one order
     // through it and shows only the detail).
-    MainTable.setConnection(&data::DataModule_Library->Database1);
+    MainTable.setConnection(database());
     MainTable.setSql(QString::fromUtf8(sql::MainTable));
     UPD_MainTable = screens::export_order::mainTableWriter();
     setOrderParams(0.0, 0.0, QStringLiteral("C"), QStringLiteral("A"));

@@ -39,9 +39,9 @@ const QString ComContrato = QStringLiteral("C");
 TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(TF_OrdemVendaExportacao *list,
                                                                QWidget *parent)
     : TF_DetailGrid5(parent)
-    , Q_ParametroExportacao(&data::DataModule_Library->Database1)
-    , Q_ParametroMatriz(&data::DataModule_Library->Database1)
-    , Q_Invoice(&data::DataModule_Library->Database1)
+    , Q_ParametroExportacao(database())
+    , Q_ParametroMatriz(database())
+    , Q_Invoice(database())
     , m_list(list)
 {
     setObjectName(QStringLiteral("F_OrdemVendaExportacaoDetalhe"));
