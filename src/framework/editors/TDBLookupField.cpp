@@ -76,7 +76,7 @@ void TDBLookupField::setNameLookup(const QString &statement, const QString &inac
 {
     m_nameStatement = statement;
     m_inactiveMessage = inactiveMessage;
-    setLeaveCheck([this] { return nameLookup(); });
+    setLeaveCheck([this] { return lookUpName(m_nameStatement, m_inactiveMessage); });
 }
 
 void TDBLookupField::enableF3()
@@ -94,24 +94,26 @@ bool TDBLookupField::runLeaveCheck()
     return !m_check || m_check();
 }
 
-bool TDBLookupField::nameLookup()
+bool TDBLookupField::lookUpName(const QString &statement, const QString &inactiveMessage)
 {
     QVariant name;
     QVariant entity;
     const QVariant code = m_code->dataLink()->value();
     if (code.isValid() && !code.toString().trimmed().isEmpty()) {
-        const auto r = m_source->dataset()->connection()->exec(m_nameStatement, {{QStringLiteral("codigo"), code}});
+        const auto r = m_source->dataset()->connection()->exec(statement, {{QStringLiteral("codigo"), code}});
         if (r.rowCount() > 0) {
             name = r.value(0, 0);
             if (r.columnCount() > 1)
                 entity = r.value(0, 1);
         }
     }
-    if (m_name && m_name->dataLink()->value() != name)
+    // A name equal to the one shown is not written again (the record stays unchanged).
+    const QVariant shown = m_name ? m_name->dataLink()->value() : QVariant();
+    if (m_name && (shown.isValid() != name.isValid() || shown.toString() != name.toString()))
         m_name->dataLink()->setValue(name);
     // A code without an entity is not tested.
     if (name.isValid() && entity.isValid() && entity.toDouble() != 0 && data::EntidadeAtiva(entity.toDouble()) == 0) {
-        Dialogs::error(m_inactiveMessage);
+        Dialogs::error(inactiveMessage);
         return false;
     }
     return true;

@@ -61,6 +61,8 @@ public:
     // connection) into the name field; when column 2 holds an entity that is inactive,
     // inactiveMessage and the leave refused.
     void setNameLookup(const QString &statement, const QString &inactiveMessage);
+    // That check run now, with the statement and message given; true accepts the leave.
+    bool lookUpName(const QString &statement, const QString &inactiveMessage);
     // F3 only, without a search of the field's own (the button is wired elsewhere).
     void enableF3();
 
@@ -76,7 +78,6 @@ protected:
 
 private:
     bool runLeaveCheck();
-    bool nameLookup();
     void searchClicked();
 
     data::DataSource *m_source;

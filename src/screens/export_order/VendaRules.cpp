@@ -279,20 +279,23 @@ bool VendaPanel::edtImportadorExit()
 
 bool VendaPanel::edtConsignatarioExit()
 {
-    return partyExit(QStringLiteral("CODIGO_CONSIGNATARIO"), QStringLiteral("RAZAO_SOCIAL_CONSIGNATARIO"), sql::Cliente,
-                     tr("Atenção! Esse Consignatário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+    return Consignatario.field->lookUpName(
+        QString::fromUtf8(sql::Cliente),
+        tr("Atenção! Esse Consignatário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
 }
 
 bool VendaPanel::edtNotificadoExit()
 {
-    return partyExit(QStringLiteral("CODIGO_NOTIFICADO"), QStringLiteral("RAZAO_SOCIAL_NOTIFICADO"), sql::Cliente,
-                     tr("Atenção! Esse Notificador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+    return Notificado.field->lookUpName(
+        QString::fromUtf8(sql::Cliente),
+        tr("Atenção! Esse Notificador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
 }
 
 bool VendaPanel::edtDespachanteExit()
 {
-    return partyExit(QStringLiteral("CODIGO_DESPACHANTE"), QStringLiteral("RAZAO_SOCIAL_DESPACHANTE"), sql::Despachante,
-                     tr("Atenção! Esse Despachante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+    return Despachante.field->lookUpName(
+        QString::fromUtf8(sql::Despachante),
+        tr("Atenção! Esse Despachante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
 }
 
 bool VendaPanel::edtAgenteExit()
@@ -305,8 +308,9 @@ bool VendaPanel::edtAgenteExit()
 
 bool VendaPanel::edtCompradorExit()
 {
-    return partyExit(QStringLiteral("CODIGO_COMPRADOR"), QStringLiteral("NOME_COMPRADOR"), sql::Comprador,
-                     tr("Atenção! Esse Comprador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+    return Comprador.field->lookUpName(
+        QString::fromUtf8(sql::Comprador),
+        tr("Atenção! Esse Comprador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
 }
 
 // ---------------------------------------------------------------- country and market
