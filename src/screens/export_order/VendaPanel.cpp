@@ -10,6 +10,7 @@
 #include "TDBCheckBox.h"
 #include "TDBEdit.h"
 #include "TDBLookupComboBox.h"
+#include "TDBLookupField.h"
 #include "TDBMemo.h"
 #include "TDBNumEdit.h"
 #include "TRadioGroup.h"
@@ -25,7 +26,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -104,21 +104,8 @@ VendaPanel::~VendaPanel() = default;
 VendaPanel::Lookup VendaPanel::makeLookup(QWidget *parent, const QString &name, const QString &codeField,
                                           const QString &nameField)
 {
-    data::DataSource *source = m_detail.list()->DS_MainTable;
-    Lookup l;
-    l.code = new TDBEdit(source, codeField, parent);
-    l.code->setObjectName(QStringLiteral("edt") + name);
-    l.code->setMaximumWidth(90);
-    l.button = toolButton(QStringLiteral("B_") + name, parent);
-    l.button->setIcon(velta::standardIcon(QStyle::SP_FileDialogContentsView, this));
-    if (!nameField.isEmpty()) {
-        l.name = new TDBEdit(source, nameField, parent);
-        l.name->setObjectName(QStringLiteral("edt") + name + QStringLiteral("Nome"));
-        l.name->setReadOnly(true);
-        l.name->setFocusPolicy(Qt::NoFocus);
-    }
-    l.label = label(parent, l.code);
-    return l;
+    auto *field = new framework::TDBLookupField(m_detail.list()->DS_MainTable, name, codeField, nameField, parent);
+    return Lookup{field, field->label(), field->code(), field->button(), field->name()};
 }
 
 namespace {
@@ -126,14 +113,7 @@ namespace {
 // label | code and button | name, on one row of a grid from the column given.
 void place(QGridLayout *grid, int row, const VendaPanel::Lookup &l, int nameSpan = 1, int column = 0)
 {
-    grid->addWidget(l.label, row, column);
-    auto *line = new QHBoxLayout;
-    line->setSpacing(2);
-    line->addWidget(l.code);
-    line->addWidget(l.button);
-    grid->addLayout(line, row, column + 1);
-    if (l.name)
-        grid->addWidget(l.name, row, column + 2, 1, nameSpan);
+    l.field->place(grid, row, nameSpan, column);
 }
 
 } // namespace
@@ -204,8 +184,7 @@ void VendaPanel::build()
     wireLookup(Incoterms, [this] { return openSearch(sql::PesquisaIncoterms); }, [this] { return edtIncotermsExit(); });
     wireLookup(Banco, [this] { return openSearch(sql::PesquisaBanco); }, [this] { return edtBancoExit(); });
     // The proforma's search belongs to the proforma link; F3 reaches its button all the same.
-    m_f3Buttons.insert(Proforma.code, Proforma.button);
-    Proforma.code->installEventFilter(this);
+    Proforma.field->enableF3();
 
     // Each address button opens the complement dialog on its address.
     using Endereco = TF_OrdemVendaExportacaoComplemento::Endereco;

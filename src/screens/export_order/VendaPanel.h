@@ -4,11 +4,10 @@
 // "Dados Bancários" and "Exigências". Every field is bound to the list screen's
 // DS_MainTable (the record); the detail screen runs the rules at show.
 //
-// Look-up fields are a code edit, a search button and the name. The button focuses the
-// field and opens F_PesquisaGlobal5 in word-search mode; a chosen code is written into the
-// record and the field's leave check runs. F3 in the field clicks the button when it is
-// enabled. The leave checks (LeaveChecks.h) fill the names and refuse the leave where the
-// rules say so; they write nothing while the detail is a consultation.
+// Look-up fields are TDBLookupField (a code edit, a search button and the name); their
+// searches open F_PesquisaGlobal5 in word-search mode. The leave checks (LeaveChecks.h)
+// fill the names and refuse the leave where the rules say so; they write nothing while the
+// detail is a consultation.
 //
 // The lock methods only switch controls (never a value), through the detail's enabling
 // helpers, which never make anything editable or enabled in a consultation. Colours follow
@@ -18,7 +17,6 @@
 #include "DataSource.h"
 #include "Dataset.h"
 
-#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -39,6 +37,7 @@ namespace velta::framework {
 class TDBCheckBox;
 class TDBEdit;
 class TDBLookupComboBox;
+class TDBLookupField;
 class TDBMemo;
 class TDBNumEdit;
 class TDBRadioGroup;
@@ -70,9 +69,10 @@ public:
     void setIntegrationVisible(bool visible);
     void openExportTypes();
 
-    // A code field with its search button and the name it looks up.
+    // A code field with its search button and the name it looks up: the parts of field.
     struct Lookup
     {
+        velta::framework::TDBLookupField *field = nullptr;
         QLabel *label = nullptr;
         velta::framework::TDBEdit *code = nullptr;
         QToolButton *button = nullptr;
@@ -181,7 +181,6 @@ signals:
     void currencySymbolChanged(const QString &symbol);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -200,7 +199,6 @@ private:
     // Search button, F3 and leave check of a look-up field; search() returns the chosen
     // code (Null: nothing chosen, nothing happens).
     void wireLookup(Lookup &lookup, std::function<QVariant()> search, std::function<bool()> leave);
-    void searchClicked(Lookup &lookup, const std::function<QVariant()> &search, const std::function<bool()> &leave);
     QVariant openSearch(const char *sql, const velta::data::Params &params = {});
 
     // Editable / enabled switches that honour the consultation: nothing is made editable or
@@ -238,7 +236,6 @@ private:
 
     TF_OrdemVendaExportacaoDetalhe &m_detail;
     velta::data::DataSource *m_semanas = nullptr;
-    QHash<QObject *, QToolButton *> m_f3Buttons;
     bool m_currencyLocked = false;
     bool m_proformaLocked = false;
 

@@ -12,6 +12,7 @@
 #include "TDBCheckBox.h"
 #include "TDBEdit.h"
 #include "TDBLookupComboBox.h"
+#include "TDBLookupField.h"
 #include "TDBMemo.h"
 #include "TDBNumEdit.h"
 #include "TRadioGroup.h"
@@ -26,7 +27,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -64,53 +64,14 @@ bool sameValue(const QVariant &a, const QVariant &b)
 
 void VendaPanel::wireLookup(Lookup &lookup, std::function<QVariant()> search, std::function<bool()> leave)
 {
-    const auto check = [this, leave] { return consultation() || leave(); };
-    LeaveChecks::setCheck(lookup.code, check);
-    // The button checks the field being left itself (searchClicked), so that its own field
-    // is not approved by the press and checked again when the user leaves it after a search.
-    LeaveChecks::setExempt(lookup.button);
-    m_f3Buttons.insert(lookup.code, lookup.button);
-    lookup.code->installEventFilter(this);
-    connectGuarded(lookup.button, &QToolButton::clicked, this,
-                   [this, &lookup, search = std::move(search), check] { searchClicked(lookup, search, check); });
-}
-
-void VendaPanel::searchClicked(Lookup &lookup, const std::function<QVariant()> &search,
-                               const std::function<bool()> &leave)
-{
-    QWidget *pending = LeaveChecks::pendingField(this);
-    if (pending && pending != lookup.code && !LeaveChecks::check(this, LeaveChecks::Errors::Report))
-        return;
-    FocaControle(lookup.code);
-    const QVariant chosen = search();
-    if (!chosen.isValid() || consultation())
-        return;
-    lookup.code->dataLink()->setValue(chosen);
-    leave();
+    lookup.field->setInactive([this] { return consultation(); });
+    lookup.field->setLeaveCheck(std::move(leave));
+    lookup.field->setSearch(std::move(search));
 }
 
 QVariant VendaPanel::openSearch(const char *statement, const data::Params &params)
 {
-    return F_PesquisaGlobal5->Open(QString::fromUtf8(statement), 1, 2, 3, pgWordSearch, QString(), params);
-}
-
-bool VendaPanel::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        QToolButton *button = m_f3Buttons.value(watched);
-        if (button && key->key() == Qt::Key_F3 && key->modifiers() == Qt::NoModifier) {
-            if (event->type() == QEvent::ShortcutOverride) {
-                // F3 belongs to the field, not to a shortcut of the window.
-                event->accept();
-                return true;
-            }
-            if (button->isEnabled())
-                button->click();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+    return framework::TDBLookupField::searchWords(QString::fromUtf8(statement), params);
 }
 
 // ---------------------------------------------------------------- record helpers
@@ -318,20 +279,23 @@ bool VendaPanel::edtImportadorExit()
 
 bool VendaPanel::edtConsignatarioExit()
 {
-    return partyExit(QStringLiteral("CODIGO_CONSIGNATARIO"), QStringLiteral("RAZAO_SOCIAL_CONSIGNATARIO"), sql::Cliente,
-                     tr("Atenção! Esse Consignatário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+    return Consignatario.field->lookUpName(
+        QString::fromUtf8(sql::Cliente),
+        tr("Atenção! Esse Consignatário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
 }
 
 bool VendaPanel::edtNotificadoExit()
 {
-    return partyExit(QStringLiteral("CODIGO_NOTIFICADO"), QStringLiteral("RAZAO_SOCIAL_NOTIFICADO"), sql::Cliente,
-                     tr("Atenção! Esse Notificador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+    return Notificado.field->lookUpName(
+        QString::fromUtf8(sql::Cliente),
+        tr("Atenção! Esse Notificador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
 }
 
 bool VendaPanel::edtDespachanteExit()
 {
-    return partyExit(QStringLiteral("CODIGO_DESPACHANTE"), QStringLiteral("RAZAO_SOCIAL_DESPACHANTE"), sql::Despachante,
-                     tr("Atenção! Esse Despachante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+    return Despachante.field->lookUpName(
+        QString::fromUtf8(sql::Despachante),
+        tr("Atenção! Esse Despachante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
 }
 
 bool VendaPanel::edtAgenteExit()
@@ -344,8 +308,9 @@ bool VendaPanel::edtAgenteExit()
 
 bool VendaPanel::edtCompradorExit()
 {
-    return partyExit(QStringLiteral("CODIGO_COMPRADOR"), QStringLiteral("NOME_COMPRADOR"), sql::Comprador,
-                     tr("Atenção! Esse Comprador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+    return Comprador.field->lookUpName(
+        QString::fromUtf8(sql::Comprador),
+        tr("Atenção! Esse Comprador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
 }
 
 // ---------------------------------------------------------------- country and market
