@@ -227,7 +227,7 @@
 <context>
     <name>TF_ConsultaOrdensVenda</name>
     <message>
-        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+346"/>
+        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+297"/>
         <source>Produção</source>
         <translation>Production</translation>
     </message>
@@ -237,18 +237,17 @@
         <translation>Shipping</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-11"/>
         <source>Consulta de Ordens de Venda</source>
         <translation>Sales Order Inquiry</translation>
     </message>
     <message>
-        <location line="-248"/>
-        <location line="+249"/>
+        <location line="-210"/>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+211"/>
         <source>Ordens de Venda</source>
         <translation>Sales Orders</translation>
     </message>
@@ -278,7 +277,7 @@
         <translation>Invert Selection</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-238"/>
         <source>Ordem Venda</source>
         <translation>Sales Order</translation>
     </message>
@@ -359,7 +358,7 @@
 <context>
     <name>TF_DetailGrid5</name>
     <message>
-        <location filename="../src/framework/screens/RecordScreen.cpp" line="+267"/>
+        <location filename="../src/framework/screens/RecordScreen.cpp" line="+244"/>
         <source>&amp;Novo</source>
         <translation>&amp;New</translation>
     </message>
@@ -417,7 +416,7 @@
 <context>
     <name>TF_EntryGrid5</name>
     <message>
-        <location filename="../src/framework/screens/ScreenSupport.cpp" line="+262"/>
+        <location filename="../src/framework/screens/ScreenSupport.cpp" line="+283"/>
         <source>&amp;Novo</source>
         <translation>&amp;New</translation>
     </message>
@@ -492,7 +491,7 @@
         <translation>Close the window</translation>
     </message>
     <message>
-        <location filename="../src/framework/screens/C_EntryGrid5.cpp" line="+173"/>
+        <location filename="../src/framework/screens/C_EntryGrid5.cpp" line="+82"/>
         <source>Listagem </source>
         <translation>Report</translation>
     </message>
@@ -572,7 +571,7 @@
 <context>
     <name>TF_OrdemVendaExportacao</name>
     <message>
-        <location filename="../src/screens/export_order/U_OrdemVendaExportacao.cpp" line="+198"/>
+        <location filename="../src/screens/export_order/U_OrdemVendaExportacao.cpp" line="+161"/>
         <source>Ordem Venda de Exportação</source>
         <translation>Export Sales Order</translation>
     </message>
@@ -587,7 +586,7 @@
         <translation>Locate Invoice</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Integração</source>
         <translation>Integration</translation>
     </message>
@@ -1329,18 +1328,18 @@ Please check whether one of them is installed!</translation>
 <context>
     <name>VendaPanel</name>
     <message>
-        <location filename="../src/screens/export_order/VendaPanel.cpp" line="+177"/>
+        <location filename="../src/screens/export_order/VendaPanel.cpp" line="+157"/>
         <source>Informe um País</source>
         <translation>Enter a country</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location filename="../src/screens/export_order/VendaRules.cpp" line="+499"/>
+        <location filename="../src/screens/export_order/VendaRules.cpp" line="+464"/>
         <source>Informe o País de Origem!</source>
         <translation>Enter the country of origin!</translation>
     </message>
     <message>
-        <location line="+309"/>
+        <location line="+308"/>
         <source>Negociação</source>
         <translation>Negotiation</translation>
     </message>
@@ -1647,7 +1646,7 @@ Please check whether one of them is installed!</translation>
         <translation>Requirement Attachments</translation>
     </message>
     <message>
-        <location filename="../src/screens/export_order/VendaRules.cpp" line="-299"/>
+        <location filename="../src/screens/export_order/VendaRules.cpp" line="-303"/>
         <source>Não é possivel aterar a comissão de uma ordem de venda que ja gerou invoices!</source>
         <translation>The commission of a sales order that has already generated invoices cannot be changed!</translation>
     </message>
@@ -1672,17 +1671,17 @@ Please check whether one of them is installed!</translation>
         <translation>Attention! This importer is inactive in the system. Check the Entity Register! </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Atenção! Esse Consignatário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>Attention! This consignee is inactive in the system. Check the Entity Register! </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Atenção! Esse Notificador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>Attention! This notify party is inactive in the system. Check the Entity Register! </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Atenção! Esse Despachante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>Attention! This customs broker is inactive in the system. Check the Entity Register! </translation>
     </message>
@@ -1692,7 +1691,7 @@ Please check whether one of them is installed!</translation>
         <translation>Attention! This agent is inactive in the system. Check the Entity Register! </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Atenção! Esse Comprador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>Attention! This buyer is inactive in the system. Check the Entity Register! </translation>
     </message>
@@ -1870,7 +1869,7 @@ Do you want to try again?</translation>
 <context>
     <name>velta::screens::Rights</name>
     <message>
-        <location filename="../src/framework/screens/ScreenSupport.cpp" line="-211"/>
+        <location filename="../src/framework/screens/ScreenSupport.cpp" line="-232"/>
         <source>Atenção! Você não tem permissão para incluir registros nesta tela.</source>
         <translation>Attention! You are not allowed to insert records on this screen.</translation>
     </message>

@@ -227,7 +227,7 @@
 <context>
     <name>TF_ConsultaOrdensVenda</name>
     <message>
-        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+346"/>
+        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+297"/>
         <source>Produção</source>
         <translation>Producción</translation>
     </message>
@@ -237,18 +237,17 @@
         <translation>Expedición</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-11"/>
         <source>Consulta de Ordens de Venda</source>
         <translation>Consulta de Órdenes de Venta</translation>
     </message>
     <message>
-        <location line="-248"/>
-        <location line="+249"/>
+        <location line="-210"/>
         <source>Situação</source>
         <translation>Situación</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+211"/>
         <source>Ordens de Venda</source>
         <translation>Órdenes de Venta</translation>
     </message>
@@ -278,7 +277,7 @@
         <translation>Invertir Selección</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-238"/>
         <source>Ordem Venda</source>
         <translation>Orden Venta</translation>
     </message>
@@ -359,7 +358,7 @@
 <context>
     <name>TF_DetailGrid5</name>
     <message>
-        <location filename="../src/framework/screens/RecordScreen.cpp" line="+267"/>
+        <location filename="../src/framework/screens/RecordScreen.cpp" line="+244"/>
         <source>&amp;Novo</source>
         <translation>&amp;Nuevo</translation>
     </message>
@@ -417,7 +416,7 @@
 <context>
     <name>TF_EntryGrid5</name>
     <message>
-        <location filename="../src/framework/screens/ScreenSupport.cpp" line="+262"/>
+        <location filename="../src/framework/screens/ScreenSupport.cpp" line="+283"/>
         <source>&amp;Novo</source>
         <translation>&amp;Nuevo</translation>
     </message>
@@ -492,7 +491,7 @@
         <translation>Cerrar la ventana</translation>
     </message>
     <message>
-        <location filename="../src/framework/screens/C_EntryGrid5.cpp" line="+173"/>
+        <location filename="../src/framework/screens/C_EntryGrid5.cpp" line="+82"/>
         <source>Listagem </source>
         <translation>Listado</translation>
     </message>
@@ -572,7 +571,7 @@
 <context>
     <name>TF_OrdemVendaExportacao</name>
     <message>
-        <location filename="../src/screens/export_order/U_OrdemVendaExportacao.cpp" line="+198"/>
+        <location filename="../src/screens/export_order/U_OrdemVendaExportacao.cpp" line="+161"/>
         <source>Ordem Venda de Exportação</source>
         <translation>Orden de Venta de Exportación</translation>
     </message>
@@ -587,7 +586,7 @@
         <translation>Localizar Factura</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Integração</source>
         <translation>Integración</translation>
     </message>
@@ -1329,18 +1328,18 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>VendaPanel</name>
     <message>
-        <location filename="../src/screens/export_order/VendaPanel.cpp" line="+177"/>
+        <location filename="../src/screens/export_order/VendaPanel.cpp" line="+157"/>
         <source>Informe um País</source>
         <translation>Indique un País</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location filename="../src/screens/export_order/VendaRules.cpp" line="+499"/>
+        <location filename="../src/screens/export_order/VendaRules.cpp" line="+464"/>
         <source>Informe o País de Origem!</source>
         <translation>¡Indique el País de Origen!</translation>
     </message>
     <message>
-        <location line="+309"/>
+        <location line="+308"/>
         <source>Negociação</source>
         <translation>Negociación</translation>
     </message>
@@ -1647,7 +1646,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Adjuntos Exigencia</translation>
     </message>
     <message>
-        <location filename="../src/screens/export_order/VendaRules.cpp" line="-299"/>
+        <location filename="../src/screens/export_order/VendaRules.cpp" line="-303"/>
         <source>Não é possivel aterar a comissão de uma ordem de venda que ja gerou invoices!</source>
         <translation>¡No es posible modificar la comisión de una orden de venta que ya generó facturas!</translation>
     </message>
@@ -1672,17 +1671,17 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>¡Atención! Este Importador está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Atenção! Esse Consignatário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>¡Atención! Este Consignatario está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Atenção! Esse Notificador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>¡Atención! Este Notificado está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Atenção! Esse Despachante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>¡Atención! Este Despachante está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
     </message>
@@ -1692,7 +1691,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>¡Atención! Este Agente está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Atenção! Esse Comprador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>¡Atención! Este Comprador está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
     </message>
@@ -1870,7 +1869,7 @@ Deseja tentar novamente?</source>
 <context>
     <name>velta::screens::Rights</name>
     <message>
-        <location filename="../src/framework/screens/ScreenSupport.cpp" line="-211"/>
+        <location filename="../src/framework/screens/ScreenSupport.cpp" line="-232"/>
         <source>Atenção! Você não tem permissão para incluir registros nesta tela.</source>
         <translation>¡Atención! Usted no tiene permiso para incluir registros en esta pantalla.</translation>
     </message>

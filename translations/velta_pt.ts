@@ -227,7 +227,7 @@
 <context>
     <name>TF_ConsultaOrdensVenda</name>
     <message>
-        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+346"/>
+        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+297"/>
         <source>Produção</source>
         <translation type="unfinished"></translation>
     </message>
@@ -237,18 +237,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-11"/>
         <source>Consulta de Ordens de Venda</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-248"/>
-        <location line="+249"/>
+        <location line="-210"/>
         <source>Situação</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+211"/>
         <source>Ordens de Venda</source>
         <translation type="unfinished"></translation>
     </message>
@@ -278,7 +277,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-238"/>
         <source>Ordem Venda</source>
         <translation type="unfinished"></translation>
     </message>
@@ -359,7 +358,7 @@
 <context>
     <name>TF_DetailGrid5</name>
     <message>
-        <location filename="../src/framework/screens/RecordScreen.cpp" line="+267"/>
+        <location filename="../src/framework/screens/RecordScreen.cpp" line="+244"/>
         <source>&amp;Novo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -417,7 +416,7 @@
 <context>
     <name>TF_EntryGrid5</name>
     <message>
-        <location filename="../src/framework/screens/ScreenSupport.cpp" line="+262"/>
+        <location filename="../src/framework/screens/ScreenSupport.cpp" line="+283"/>
         <source>&amp;Novo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -492,7 +491,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/framework/screens/C_EntryGrid5.cpp" line="+173"/>
+        <location filename="../src/framework/screens/C_EntryGrid5.cpp" line="+82"/>
         <source>Listagem </source>
         <translation type="unfinished"></translation>
     </message>
@@ -571,7 +570,7 @@
 <context>
     <name>TF_OrdemVendaExportacao</name>
     <message>
-        <location filename="../src/screens/export_order/U_OrdemVendaExportacao.cpp" line="+198"/>
+        <location filename="../src/screens/export_order/U_OrdemVendaExportacao.cpp" line="+161"/>
         <source>Ordem Venda de Exportação</source>
         <translation type="unfinished"></translation>
     </message>
@@ -586,7 +585,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Integração</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1325,18 +1324,18 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>VendaPanel</name>
     <message>
-        <location filename="../src/screens/export_order/VendaPanel.cpp" line="+177"/>
+        <location filename="../src/screens/export_order/VendaPanel.cpp" line="+157"/>
         <source>Informe um País</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+21"/>
-        <location filename="../src/screens/export_order/VendaRules.cpp" line="+499"/>
+        <location filename="../src/screens/export_order/VendaRules.cpp" line="+464"/>
         <source>Informe o País de Origem!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+309"/>
+        <location line="+308"/>
         <source>Negociação</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1643,7 +1642,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/export_order/VendaRules.cpp" line="-299"/>
+        <location filename="../src/screens/export_order/VendaRules.cpp" line="-303"/>
         <source>Não é possivel aterar a comissão de uma ordem de venda que ja gerou invoices!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1668,17 +1667,17 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Atenção! Esse Consignatário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Atenção! Esse Notificador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Atenção! Esse Despachante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation type="unfinished"></translation>
     </message>
@@ -1688,7 +1687,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Atenção! Esse Comprador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation type="unfinished"></translation>
     </message>
@@ -1862,7 +1861,7 @@ Deseja tentar novamente?</source>
 <context>
     <name>velta::screens::Rights</name>
     <message>
-        <location filename="../src/framework/screens/ScreenSupport.cpp" line="-211"/>
+        <location filename="../src/framework/screens/ScreenSupport.cpp" line="-232"/>
         <source>Atenção! Você não tem permissão para incluir registros nesta tela.</source>
         <translation type="unfinished"></translation>
     </message>
