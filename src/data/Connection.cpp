@@ -4,6 +4,7 @@
 #include "DbError.h"
 
 #include <QDebug>
+#include <QScopeGuard>
 
 #include <libpq-fe.h>
 
@@ -417,11 +418,7 @@ Connection::Outcome Connection::await(const ProgressHandler &progress, std::chro
 {
     using Clock = std::chrono::steady_clock;
     m_busy = true;
-    struct Idle
-    {
-        bool &busy;
-        ~Idle() { busy = false; }
-    } idle{m_busy};
+    const auto idle = qScopeGuard([this] { m_busy = false; });
     const auto start = Clock::now();
     auto nextTick = start + first;
     std::optional<Clock::time_point> giveUpAt;
@@ -484,7 +481,9 @@ Connection::Outcome Connection::await(const ProgressHandler &progress, std::chro
 QueryResult Connection::run(const ParsedSql &parsed, const std::vector<QVariant> &values)
 {
     send(parsed, values);
-    const WaitHooks hooks = waitHooks();
+    // The hooks are set at module load and unload only: read in place, not copied per
+    // statement.
+    const WaitHooks &hooks = waitHooks();
     bool waited = false;
     ProgressHandler progress;
     if (hooks.waiting) {
@@ -493,16 +492,10 @@ QueryResult Connection::run(const ParsedSql &parsed, const std::vector<QVariant>
             return hooks.waiting(elapsed);
         };
     }
-    struct Finish
-    {
-        const bool &waited;
-        const std::function<void()> &finished;
-        ~Finish()
-        {
-            if (waited && finished)
-                finished();
-        }
-    } finish{waited, hooks.finished};
+    const auto finish = qScopeGuard([&] {
+        if (waited && hooks.finished)
+            hooks.finished();
+    });
     Outcome out = await(progress, hooks.after, hooks.interval);
     if (out.error)
         throw DbError::fromResult(out.error.get(), m_handle);
