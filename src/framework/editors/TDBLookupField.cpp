@@ -111,8 +111,13 @@ bool TDBLookupField::lookUpName(const QString &statement, const QString &inactiv
     const QVariant shown = m_name ? m_name->dataLink()->value() : QVariant();
     if (m_name && (shown.isValid() != name.isValid() || shown.toString() != name.toString()))
         m_name->dataLink()->setValue(name);
+    return !name.isValid() || acceptEntity(entity, inactiveMessage);
+}
+
+bool TDBLookupField::acceptEntity(const QVariant &entity, const QString &inactiveMessage)
+{
     // A code without an entity is not tested.
-    if (name.isValid() && entity.isValid() && entity.toDouble() != 0 && data::EntidadeAtiva(entity.toDouble()) == 0) {
+    if (entity.isValid() && entity.toDouble() != 0 && data::EntidadeAtiva(entity.toDouble()) == 0) {
         Dialogs::error(inactiveMessage);
         return false;
     }

@@ -66,6 +66,10 @@ public:
     // F3 only, without a search of the field's own (the button is wired elsewhere).
     void enableF3();
 
+    // The inactive-entity check of a look-up: an entity that is set (not null, not 0) and
+    // inactive shows inactiveMessage and refuses (false); anything else is accepted.
+    static bool acceptEntity(const QVariant &entity, const QString &inactiveMessage);
+
     // The search dialogs in word-search mode: column 1 returned, column 2 searched.
     static QVariant searchWords(const QString &statement, const data::Params &params = {});
     static QVariant searchWordsSecond(const QString &statement, const data::Params &params = {});

@@ -253,12 +253,7 @@ bool VendaPanel::partyExit(const QString &codeField, const QString &nameField, c
                              + tr("Somente agentes com Tipo de Comissão serão aceitos!"),
                          Dialogs::warningCaption());
     }
-    // A party without an entity is not tested.
-    if (entityId.isValid() && entityId.toDouble() != 0 && data::EntidadeAtiva(entityId.toDouble()) == 0) {
-        Dialogs::error(inactiveMessage);
-        return false;
-    }
-    return true;
+    return framework::TDBLookupField::acceptEntity(entityId, inactiveMessage);
 }
 
 bool VendaPanel::edtImportadorExit()
