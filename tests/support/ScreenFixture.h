@@ -7,6 +7,7 @@
 // Beside it the helpers every screen test wants: the consultation walk, pictures on request
 // and a dataset column as text.
 
+#include "ConsultationWalk.h"
 #include "ScriptedDialogService.h"
 #include "TestDatabase.h"
 
@@ -36,12 +37,6 @@ protected:
     ScriptedDialogService dialogs;
     ScopedDialogService scoped{dialogs};
 };
-
-// What a user could still change in the window: editable line edits and memos, enabled
-// buttons, check boxes, radio buttons, spin and date boxes, combos, grids and actions, each
-// as "class name (in parent)". The exit (button B_Sair, action Sair1) and the tab bars' own
-// scroll buttons, which only browse the pages, count as nothing. Empty in a consultation.
-QStringList consultationWalk(QWidget *screen);
 
 // Whether pictures are asked for: $VELTA_SCREENSHOT_DIR names a folder.
 bool screenshotsWanted();

@@ -186,6 +186,7 @@ void BaseScreen::showEvent(QShowEvent *event)
         return;
     if (showHandlerInstalled())
         guard(this, [this] { FormShow(); });
+    guard(this, [this] { showFinished(); });
     guard(this, [this] { FormActivate(); });
 }
 

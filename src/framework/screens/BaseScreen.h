@@ -84,6 +84,8 @@ public slots:
 
 protected:
     virtual void FormShow() {}
+    // Runs after FormShow() (also when it failed or did not run), before FormActivate().
+    virtual void showFinished() {}
     // Whether showing the window runs FormShow() (record screens take it away while they
     // show a record read-only).
     virtual bool showHandlerInstalled() const { return true; }

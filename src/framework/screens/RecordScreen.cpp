@@ -9,8 +9,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
-
-#include <functional>
+#include <QScopeGuard>
 
 namespace velta::screens {
 
@@ -73,11 +72,11 @@ void RecordScreen::AlteraRegistro(data::Dataset &MTable)
     readAccessFlags(*MTable.connection());
     if (m_showHandlerRemoved)
         reinstallShowHandler();
-    if (!NO_Update) {
-        // A user who may edit gets back what an earlier read-only opening switched off.
+    // A user who may edit gets back what an earlier read-only opening switched off.
+    if (!NO_Update)
         SavedObjects.restore();
-        m_readOnly = false;
-    }
+    // Read-only from the start, so that the show's rules switch nothing on.
+    m_readOnly = NO_Update;
     SaveObjectsNow = NO_Update;
     Altera();
     showModal();
@@ -100,11 +99,13 @@ void RecordScreen::ConsultaRegistro(data::Dataset &MTable)
             m_controls.Novo1->setEnabled(novo);
     };
     setEnabled(false, false);
-    struct Restore
-    {
-        std::function<void()> fn;
-        ~Restore() { fn(); }
-    } restore{[&] { setEnabled(gravaEnabled, novoEnabled); }};
+    m_consultation = true;
+    const auto end = qScopeGuard([&] {
+        // The read-only pass first: it recorded saving and new switched off.
+        releaseConsultationLock();
+        m_consultation = false;
+        setEnabled(gravaEnabled, novoEnabled);
+    });
     showModal();
 }
 
@@ -202,6 +203,63 @@ void RecordScreen::recordShow()
     if (FirstTabField && FirstTabField->isEnabled() && FirstTabField->isVisibleTo(&m_window)
         && FirstTabField->focusPolicy() != Qt::NoFocus)
         FirstTabField->setFocus(Qt::OtherFocusReason);
+}
+
+void RecordScreen::recordShowFinished()
+{
+    if (!m_consultation)
+        return;
+    m_consultationLock.apply(&m_window, m_controls.B_Sair, m_controls.Sair1);
+    for (ConsultationWindow &w : m_consultationWindows)
+        if (w.window)
+            w.lock.apply(w.window, w.exitButton, w.exitItem);
+}
+
+void RecordScreen::recordHidden()
+{
+    if (m_consultation)
+        releaseConsultationLock();
+}
+
+void RecordScreen::releaseConsultationLock()
+{
+    for (auto w = m_consultationWindows.rbegin(); w != m_consultationWindows.rend(); ++w)
+        w->lock.restore();
+    m_consultationLock.restore();
+}
+
+void RecordScreen::addConsultationWindow(QWidget *window, QAbstractButton *exitButton, QAction *exitItem)
+{
+    m_consultationWindows.push_back({window, exitButton, exitItem, {}});
+}
+
+void RecordScreen::enableControl(QWidget *control, bool on) const
+{
+    control->setEnabled(on && !isRecordLocked());
+}
+
+void RecordScreen::enableAction(QAction *action, bool on) const
+{
+    action->setEnabled(on && !isRecordLocked());
+}
+
+void RecordScreen::setEditable(QWidget *control, bool on) const
+{
+    const bool editable = on && !isRecordLocked();
+    if (control->property("readOnly").isValid())
+        control->setProperty("readOnly", !editable);
+    else
+        control->setEnabled(editable);
+}
+
+bool RecordScreen::isRecordWritable() const
+{
+    return !isRecordLocked() && MainTable && MainTable->isEditing();
+}
+
+bool RecordScreen::isNewRecord() const
+{
+    return MainTable && MainTable->state() == data::DatasetState::Insert;
 }
 
 void RecordScreen::recordActivate()

@@ -9,12 +9,21 @@
 // values. A user without the update right sees the record read-only: every control of the
 // screen is read-only or disabled and every menu item off except the exit, and closing
 // asks nothing. Every writing action checks the right it needs itself.
+//
+// Consultation (ConsultaRegistro) is a mode of the screen, not a state of its controls:
+// while it lasts the enabling helpers below switch nothing on, and after the show handler
+// the whole window, and every window added with addConsultationWindow(), is made read-only
+// except its exit; hiding the screen gives every control back the state it had. The
+// helpers honour a read-only opening (no update right) the same way, so the rules of a
+// screen go through them and never switch a control on by themselves.
 
 #include "Dataset.h"
 #include "ScreenSupport.h"
 
 #include <QPointer>
 #include <QString>
+
+#include <vector>
 
 class QAbstractButton;
 class QAction;
@@ -44,7 +53,8 @@ public:
     void NovoRegistro(data::Dataset &MTable);
     // Edit MTable's current row; read-only without the update right.
     void AlteraRegistro(data::Dataset &MTable);
-    // Show MTable's current row with saving and new switched off.
+    // Show MTable's current row as a consultation: saving and new switched off, then
+    // everything but the exit (see above).
     void ConsultaRegistro(data::Dataset &MTable);
     // Delete MTable's current row, asking first when Pergunta is true; otherwise Retorno
     // is the answer (6 Yes deletes, anything else does nothing).
@@ -61,8 +71,28 @@ public:
 
     void CliqueTitulo(data::Dataset &query, const QString &fieldName);
 
-    // Whether the screen shows its record read-only now.
+    // Whether the screen shows its record read-only now (an opening without the update right).
     bool isReadOnlyRecord() const { return m_readOnly; }
+
+    // ---- consultation and the enabling helpers
+    // Whether ConsultaRegistro is showing the record.
+    bool isConsultation() const { return m_consultation; }
+    // Whether nothing of the record may change: a consultation or a read-only opening.
+    bool isRecordLocked() const { return m_consultation || m_readOnly; }
+    // Enables the control or the item, or disables it; while the record is locked it is
+    // never enabled.
+    void enableControl(QWidget *control, bool on) const;
+    void enableAction(QAction *action, bool on) const;
+    // Makes an edit box editable (a control without a readOnly property: enabled) or read
+    // only; while the record is locked it never becomes editable.
+    void setEditable(QWidget *control, bool on) const;
+    // Whether a rule may write into the record now: the record is not locked and is being
+    // edited or inserted.
+    bool isRecordWritable() const;
+    bool isNewRecord() const;
+    // A dialog of the screen that a consultation makes read-only with the screen, all but
+    // its exit button and item.
+    void addConsultationWindow(QWidget *window, QAbstractButton *exitButton, QAction *exitItem);
 
 protected:
     struct Controls
@@ -85,6 +115,11 @@ protected:
     void recordNovoClick();
     void recordGravaClick();
     void recordShow();
+    // After the show handler, whether it ended normally or not: a consultation's final
+    // read-only pass.
+    void recordShowFinished();
+    // The screen is hidden (not by the window system): that pass is released.
+    void recordHidden();
     void recordActivate();
     bool recordClose();
     // False while a read-only opening has taken the show handler away.
@@ -96,11 +131,23 @@ private:
     int showModal();
     void cancelPendingRow();
     void reinstallShowHandler();
+    void releaseConsultationLock();
+
+    struct ConsultationWindow
+    {
+        QPointer<QWidget> window;
+        QPointer<QAbstractButton> exitButton;
+        QPointer<QAction> exitItem;
+        ReadOnlyRecord lock;
+    };
 
     QDialog &m_window;
     Controls m_controls;
     bool m_showHandlerRemoved = false;
     bool m_readOnly = false;
+    bool m_consultation = false;
+    ReadOnlyRecord m_consultationLock;
+    std::vector<ConsultationWindow> m_consultationWindows;
 };
 
 } // namespace velta::screens

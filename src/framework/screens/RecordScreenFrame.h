@@ -10,6 +10,7 @@
 #include "StandardIcon.h"
 
 #include <QAction>
+#include <QHideEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QStyle>
@@ -80,6 +81,14 @@ protected:
     virtual void B_SairClick() { this->close(); }
 
     void FormShow() override { recordShow(); }
+    void showFinished() override { recordShowFinished(); }
+    void hideEvent(QHideEvent *event) override
+    {
+        // Before ConsultaRegistro gives the save and new buttons back their states.
+        if (!event->spontaneous())
+            recordHidden();
+        Frame::hideEvent(event);
+    }
     void FormActivate() override { recordActivate(); }
     bool FormClose() override { return recordClose(); }
     bool showHandlerInstalled() const override { return recordShowHandlerInstalled(); }

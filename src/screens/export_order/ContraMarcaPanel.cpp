@@ -1,8 +1,13 @@
 #include "ContraMarcaPanel.h"
 
-ContraMarcaPanel::ContraMarcaPanel(TF_OrdemVendaExportacaoDetalhe &detail, QWidget *parent)
-    : DetailTabPanel(detail, QStringLiteral("ContraMarcaPanel"), parent)
+ContraMarcaPanel::ContraMarcaPanel(DetailContext &context, QWidget *parent)
+    : DetailTabPanel(context, QStringLiteral("ContraMarcaPanel"), parent)
 {
 }
 
 ContraMarcaPanel::~ContraMarcaPanel() = default;
+
+void ContraMarcaPanel::showOrder()
+{
+    // Reopens the order's counter-marks and expands their groups.
+}

@@ -8,6 +8,8 @@ class ContraMarcaPanel : public DetailTabPanel
 {
     Q_OBJECT
 public:
-    explicit ContraMarcaPanel(TF_OrdemVendaExportacaoDetalhe &detail, QWidget *parent = nullptr);
+    explicit ContraMarcaPanel(DetailContext &context, QWidget *parent = nullptr);
     ~ContraMarcaPanel() override;
+
+    void showOrder() override;
 };

@@ -1,10 +1,30 @@
 #include "DetailTabPanel.h"
 
-DetailTabPanel::DetailTabPanel(TF_OrdemVendaExportacaoDetalhe &detail, const QString &objectName, QWidget *parent)
+#include "ExceptionGuard.h"
+
+#include <QEvent>
+
+DetailTabPanel::DetailTabPanel(DetailContext &context, const QString &objectName, QWidget *parent)
     : QWidget(parent)
-    , m_detail(detail)
+    , m_context(context)
 {
     setObjectName(objectName);
 }
 
 DetailTabPanel::~DetailTabPanel() = default;
+
+void DetailTabPanel::tabShown()
+{
+    tabEntered();
+    if (m_loaded && !m_loadEveryShow)
+        return;
+    loadOnFirstShow();
+    m_loaded = true;
+}
+
+void DetailTabPanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        velta::guard(this, [this] { retranslateUi(); });
+    QWidget::changeEvent(event);
+}

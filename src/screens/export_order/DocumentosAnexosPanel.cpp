@@ -1,8 +1,13 @@
 #include "DocumentosAnexosPanel.h"
 
-DocumentosAnexosPanel::DocumentosAnexosPanel(TF_OrdemVendaExportacaoDetalhe &detail, QWidget *parent)
-    : DetailTabPanel(detail, QStringLiteral("DocumentosAnexosPanel"), parent)
+DocumentosAnexosPanel::DocumentosAnexosPanel(DetailContext &context, QWidget *parent)
+    : DetailTabPanel(context, QStringLiteral("DocumentosAnexosPanel"), parent)
 {
 }
 
 DocumentosAnexosPanel::~DocumentosAnexosPanel() = default;
+
+void DocumentosAnexosPanel::loadOnFirstShow()
+{
+    // Opens the order's attached documents.
+}

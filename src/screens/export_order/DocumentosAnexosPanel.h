@@ -8,6 +8,9 @@ class DocumentosAnexosPanel : public DetailTabPanel
 {
     Q_OBJECT
 public:
-    explicit DocumentosAnexosPanel(TF_OrdemVendaExportacaoDetalhe &detail, QWidget *parent = nullptr);
+    explicit DocumentosAnexosPanel(DetailContext &context, QWidget *parent = nullptr);
     ~DocumentosAnexosPanel() override;
+
+protected:
+    void loadOnFirstShow() override;
 };

@@ -7,6 +7,11 @@ class DocumentosPanel : public DetailTabPanel
 {
     Q_OBJECT
 public:
-    explicit DocumentosPanel(TF_OrdemVendaExportacaoDetalhe &detail, QWidget *parent = nullptr);
+    explicit DocumentosPanel(DetailContext &context, QWidget *parent = nullptr);
     ~DocumentosPanel() override;
+
+    void showOrder() override;
+    void closeOrder() override;
+protected:
+    void loadOnFirstShow() override;
 };

@@ -1,8 +1,13 @@
 #include "FinanceiroPanel.h"
 
-FinanceiroPanel::FinanceiroPanel(TF_OrdemVendaExportacaoDetalhe &detail, QWidget *parent)
-    : DetailTabPanel(detail, QStringLiteral("FinanceiroPanel"), parent)
+FinanceiroPanel::FinanceiroPanel(DetailContext &context, QWidget *parent)
+    : DetailTabPanel(context, QStringLiteral("FinanceiroPanel"), parent)
 {
 }
 
 FinanceiroPanel::~FinanceiroPanel() = default;
+
+void FinanceiroPanel::loadOnFirstShow()
+{
+    // Opens the discounts, the exchange contracts and the summary, and shows the balance.
+}

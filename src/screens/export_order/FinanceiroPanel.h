@@ -8,6 +8,9 @@ class FinanceiroPanel : public DetailTabPanel
 {
     Q_OBJECT
 public:
-    explicit FinanceiroPanel(TF_OrdemVendaExportacaoDetalhe &detail, QWidget *parent = nullptr);
+    explicit FinanceiroPanel(DetailContext &context, QWidget *parent = nullptr);
     ~FinanceiroPanel() override;
+
+protected:
+    void loadOnFirstShow() override;
 };

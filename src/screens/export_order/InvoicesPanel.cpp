@@ -1,34 +1,51 @@
 #include "InvoicesPanel.h"
 
+#include "DetailContext.h"
+#include "DetalheSql.h"
 #include "TDBText.h"
-#include "U_OrdemVendaExportacao.h"
-#include "U_OrdemVendaExportacaoDetalhe.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 using velta::framework::TDBText;
+namespace sql = velta::screens::export_order::sql;
 
-InvoicesPanel::InvoicesPanel(TF_OrdemVendaExportacaoDetalhe &detail, QWidget *parent)
-    : DetailTabPanel(detail, QStringLiteral("InvoicesPanel"), parent)
+InvoicesPanel::InvoicesPanel(DetailContext &context, QWidget *parent)
+    : DetailTabPanel(context, QStringLiteral("InvoicesPanel"), parent)
+    , Q_Invoice(context.connection())
 {
+    Q_Invoice.setSql(QString::fromUtf8(sql::Q_Invoice));
+    for (const char *name : {"VALOR_FRETE", "VALOR_MOEDA_VENDA", "VALOR_MOEDA_NACIONAL", "PERCENTUAL_COMISSAO",
+                             "VALOR_PREVISTO"})
+        Q_Invoice.fieldDef(QString::fromLatin1(name)).displayFormat = QStringLiteral(",0.00");
+    Q_Invoice.fieldDef(QStringLiteral("VALOR_TAXA_CAMBIO")).displayFormat = QStringLiteral(",0.0000");
+
     auto *layout = new QVBoxLayout(this);
     auto *closure = new QHBoxLayout;
     B_EncerrarExpedicao = new QPushButton(this);
     B_EncerrarExpedicao->setObjectName(QStringLiteral("B_EncerrarExpedicao"));
     B_EncerrarExpedicao->setEnabled(false);
-    lbFechamento = new TDBText(detail.list()->DS_MainTable, QStringLiteral("FECHAMENTO"), this);
+    lbFechamento = new TDBText(context.recordSource(), QStringLiteral("FECHAMENTO"), this);
     lbFechamento->setObjectName(QStringLiteral("lbFechamento"));
     closure->addWidget(B_EncerrarExpedicao);
     closure->addWidget(lbFechamento, 1);
     layout->addStretch(1);
     layout->addLayout(closure);
-    retranslateUi();
+    InvoicesPanel::retranslateUi();
 }
 
 InvoicesPanel::~InvoicesPanel() = default;
+
+void InvoicesPanel::openInvoices()
+{
+    Q_Invoice.close();
+    Q_Invoice.setParam(QStringLiteral("id_ordem_venda"), m_context.record().field(QStringLiteral("ID_ORDEM_VENDA")).value());
+    Q_Invoice.setParam(QStringLiteral("id_invoice"), QVariant());
+    Q_Invoice.setParam(QStringLiteral("utiliza_valor_base_fob"),
+                       m_context.parameterIs(QStringLiteral("UTILIZA_VALOR_BASE_FOB"), 1) ? 1 : 0);
+    Q_Invoice.open();
+}
 
 void InvoicesPanel::setShipmentClosed(bool closed)
 {
@@ -36,11 +53,28 @@ void InvoicesPanel::setShipmentClosed(bool closed)
     retranslateUi();
 }
 
-void InvoicesPanel::changeEvent(QEvent *event)
+void InvoicesPanel::showOrder()
 {
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    DetailTabPanel::changeEvent(event);
+    // Captions the value columns with CIFRA_MOEDA_NACIONAL and CIFRA_MOEDA, and shows the FOB,
+    // freight and value columns by utiliza_valor_base_fob.
+}
+
+void InvoicesPanel::applyEnabling()
+{
+    // Add and delete of the invoices and their menu items, through enableControl(): always
+    // without the logistics integration, with it by OSGT_PERMITE_EDITAR_INVOICE.
+}
+
+void InvoicesPanel::loadOnFirstShow()
+{
+    openInvoices();
+    // Then the invoice selection rules, the containers and their contents.
+}
+
+void InvoicesPanel::closeOrder()
+{
+    Q_Invoice.close();
+    // And the containers and their contents.
 }
 
 void InvoicesPanel::retranslateUi()

@@ -5,6 +5,8 @@
 
 #include "DetailTabPanel.h"
 
+#include "Dataset.h"
+
 class QPushButton;
 
 namespace velta::framework {
@@ -15,8 +17,13 @@ class InvoicesPanel : public DetailTabPanel
 {
     Q_OBJECT
 public:
-    explicit InvoicesPanel(TF_OrdemVendaExportacaoDetalhe &detail, QWidget *parent = nullptr);
+    explicit InvoicesPanel(DetailContext &context, QWidget *parent = nullptr);
     ~InvoicesPanel() override;
+
+    // The invoices of the order (the show reads them before the panels' part of it).
+    velta::data::Dataset Q_Invoice;
+    // (Re)opens Q_Invoice on the order, with the company's utiliza_valor_base_fob.
+    void openInvoices();
 
     // "&Encerrar Expedição" while the shipment is open, "&Desfazer Encerramento Expedição"
     // once it is closed. Disabled until the order's save can run the action.
@@ -28,11 +35,14 @@ public:
     void setShipmentClosed(bool closed);
     bool isShipmentClosed() const { return m_closed; }
 
+    void showOrder() override;
+    void applyEnabling() override;
+    void closeOrder() override;
+
 protected:
-    void changeEvent(QEvent *event) override;
+    void loadOnFirstShow() override;
+    void retranslateUi() override;
 
 private:
-    void retranslateUi();
-
     bool m_closed = false;
 };

@@ -1,8 +1,19 @@
 #include "OrdemCompraPanel.h"
 
-OrdemCompraPanel::OrdemCompraPanel(TF_OrdemVendaExportacaoDetalhe &detail, QWidget *parent)
-    : DetailTabPanel(detail, QStringLiteral("OrdemCompraPanel"), parent)
+OrdemCompraPanel::OrdemCompraPanel(DetailContext &context, QWidget *parent)
+    : DetailTabPanel(context, QStringLiteral("OrdemCompraPanel"), parent)
 {
 }
 
 OrdemCompraPanel::~OrdemCompraPanel() = default;
+
+void OrdemCompraPanel::showOrder()
+{
+    // Reopens the order's direct purchase orders.
+}
+
+void OrdemCompraPanel::activate()
+{
+    // Reopens the order's direct purchase orders: they may have changed while another window
+    // was active.
+}

@@ -8,6 +8,9 @@ class OrdemCompraPanel : public DetailTabPanel
 {
     Q_OBJECT
 public:
-    explicit OrdemCompraPanel(TF_OrdemVendaExportacaoDetalhe &detail, QWidget *parent = nullptr);
+    explicit OrdemCompraPanel(DetailContext &context, QWidget *parent = nullptr);
     ~OrdemCompraPanel() override;
+
+    void showOrder() override;
+    void activate() override;
 };

@@ -1,8 +1,14 @@
 #include "OrdensPagamentoPanel.h"
 
-OrdensPagamentoPanel::OrdensPagamentoPanel(TF_OrdemVendaExportacaoDetalhe &detail, QWidget *parent)
-    : DetailTabPanel(detail, QStringLiteral("OrdensPagamentoPanel"), parent)
+OrdensPagamentoPanel::OrdensPagamentoPanel(DetailContext &context, QWidget *parent)
+    : DetailTabPanel(context, QStringLiteral("OrdensPagamentoPanel"), parent)
 {
+    setLoadedEveryShow(true);
 }
 
 OrdensPagamentoPanel::~OrdensPagamentoPanel() = default;
+
+void OrdensPagamentoPanel::loadOnFirstShow()
+{
+    // Reopens the order's payment orders (every time the tab is shown).
+}

@@ -8,6 +8,9 @@ class OrdensPagamentoPanel : public DetailTabPanel
 {
     Q_OBJECT
 public:
-    explicit OrdensPagamentoPanel(TF_OrdemVendaExportacaoDetalhe &detail, QWidget *parent = nullptr);
+    explicit OrdensPagamentoPanel(DetailContext &context, QWidget *parent = nullptr);
     ~OrdensPagamentoPanel() override;
+
+protected:
+    void loadOnFirstShow() override;
 };

@@ -1,8 +1,19 @@
 #include "ProducaoPanel.h"
 
-ProducaoPanel::ProducaoPanel(TF_OrdemVendaExportacaoDetalhe &detail, QWidget *parent)
-    : DetailTabPanel(detail, QStringLiteral("ProducaoPanel"), parent)
+ProducaoPanel::ProducaoPanel(DetailContext &context, QWidget *parent)
+    : DetailTabPanel(context, QStringLiteral("ProducaoPanel"), parent)
 {
 }
 
 ProducaoPanel::~ProducaoPanel() = default;
+
+void ProducaoPanel::showOrder()
+{
+    // Shows the producing-companies grid by DISTRIBUI_PRODUCAO_ENCOMENDADA; its "Liberado"
+    // column follows proformaRequired() and that parameter.
+}
+
+void ProducaoPanel::loadOnFirstShow()
+{
+    // Opens the producing companies and the produced labels.
+}

@@ -8,6 +8,10 @@ class ProducaoPanel : public DetailTabPanel
 {
     Q_OBJECT
 public:
-    explicit ProducaoPanel(TF_OrdemVendaExportacaoDetalhe &detail, QWidget *parent = nullptr);
+    explicit ProducaoPanel(DetailContext &context, QWidget *parent = nullptr);
     ~ProducaoPanel() override;
+
+    void showOrder() override;
+protected:
+    void loadOnFirstShow() override;
 };

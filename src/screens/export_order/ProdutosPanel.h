@@ -8,6 +8,12 @@ class ProdutosPanel : public DetailTabPanel
 {
     Q_OBJECT
 public:
-    explicit ProdutosPanel(TF_OrdemVendaExportacaoDetalhe &detail, QWidget *parent = nullptr);
+    explicit ProdutosPanel(DetailContext &context, QWidget *parent = nullptr);
     ~ProdutosPanel() override;
+
+    void showOrder() override;
+
+protected:
+    void tabEntered() override;
+    void loadOnFirstShow() override;
 };

@@ -1,6 +1,5 @@
 #include "U_OrdemVendaExportacaoDetalhe.h"
 
-#include "DetalheSql.h"
 #include "ExceptionGuard.h"
 #include "OrdemVendaExportacaoSql.h"
 #include "SharedRoutines.h"
@@ -14,7 +13,6 @@
 #include <QAction>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QHideEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
@@ -25,7 +23,6 @@
 using namespace velta;
 using velta::framework::TDBEdit;
 using velta::framework::TDBRadioGroup;
-namespace sql = velta::screens::export_order::sql;
 
 TF_OrdemVendaExportacaoDetalhe *F_OrdemVendaExportacaoDetalhe = nullptr;
 
@@ -41,17 +38,10 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(TF_OrdemVendaExpo
     : TF_DetailGrid5(parent)
     , Q_ParametroExportacao(database())
     , Q_ParametroMatriz(database())
-    , Q_Invoice(database())
     , m_list(list)
 {
     setObjectName(QStringLiteral("F_OrdemVendaExportacaoDetalhe"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
-
-    Q_Invoice.setSql(QString::fromUtf8(sql::Q_Invoice));
-    for (const char *name : {"VALOR_FRETE", "VALOR_MOEDA_VENDA", "VALOR_MOEDA_NACIONAL", "PERCENTUAL_COMISSAO",
-                             "VALOR_PREVISTO"})
-        Q_Invoice.fieldDef(QString::fromLatin1(name)).displayFormat = QStringLiteral(",0.00");
-    Q_Invoice.fieldDef(QStringLiteral("VALOR_TAXA_CAMBIO")).displayFormat = QStringLiteral(",0.0000");
 
     // Printing and the integration come with their own actions; until then they act on nothing.
     B_Imprimir = addToolButton(QStringLiteral("B_Imprimir"), velta::standardIcon(QStyle::SP_FileDialogDetailedView, this));
@@ -65,6 +55,8 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(TF_OrdemVendaExpo
     buildTabs();
 
     F_OrdemVendaExportacaoComplemento = new TF_OrdemVendaExportacaoComplemento(m_list->DS_MainTable, this);
+    addConsultationWindow(F_OrdemVendaExportacaoComplemento, F_OrdemVendaExportacaoComplemento->B_Sair,
+                          F_OrdemVendaExportacaoComplemento->Sair1);
     FirstTabField = edtDescricao;
     resize(1000, 700);
     TF_OrdemVendaExportacaoDetalhe::retranslateUi();
@@ -165,21 +157,21 @@ void TF_OrdemVendaExportacaoDetalhe::buildTabs()
 {
     PageControl = new QTabWidget(ClientArea);
     PageControl->setObjectName(QStringLiteral("PageControl"));
-    tsVenda = new VendaPanel(*this, PageControl);
-    tsProdutos = new ProdutosPanel(*this, PageControl);
-    tsContraMarca = new ContraMarcaPanel(*this, PageControl);
-    tsProducao = new ProducaoPanel(*this, PageControl);
-    tsOrdemCompra = new OrdemCompraPanel(*this, PageControl);
-    tsInvoices = new InvoicesPanel(*this, PageControl);
-    tsFinanceiro = new FinanceiroPanel(*this, PageControl);
-    tsDocumentos = new DocumentosPanel(*this, PageControl);
-    tsDocumentosAnexos = new DocumentosAnexosPanel(*this, PageControl);
-    tsOrdensPagamento = new OrdensPagamentoPanel(*this, PageControl);
-    for (QWidget *page : std::initializer_list<QWidget *>{tsVenda, tsProdutos, tsContraMarca, tsProducao, tsOrdemCompra,
-                                                          tsInvoices, tsFinanceiro, tsDocumentos, tsDocumentosAnexos,
-                                                          tsOrdensPagamento})
-        PageControl->addTab(page, QString());
+    DetailContext &context = *this;
+    m_panels = {tsVenda = new VendaPanel(context, PageControl),
+                tsProdutos = new ProdutosPanel(context, PageControl),
+                tsContraMarca = new ContraMarcaPanel(context, PageControl),
+                tsProducao = new ProducaoPanel(context, PageControl),
+                tsOrdemCompra = new OrdemCompraPanel(context, PageControl),
+                tsInvoices = new InvoicesPanel(context, PageControl),
+                tsFinanceiro = new FinanceiroPanel(context, PageControl),
+                tsDocumentos = new DocumentosPanel(context, PageControl),
+                tsDocumentosAnexos = new DocumentosAnexosPanel(context, PageControl),
+                tsOrdensPagamento = new OrdensPagamentoPanel(context, PageControl)};
+    for (DetailTabPanel *panel : m_panels)
+        PageControl->addTab(panel, QString());
     connectGuarded(PageControl, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
+    connect(this, &TF_OrdemVendaExportacaoDetalhe::proformaEditableChanged, tsVenda, &VendaPanel::setProformaEditable);
     ClientArea->layout()->addWidget(PageControl);
 }
 
@@ -224,70 +216,30 @@ void TF_OrdemVendaExportacaoDetalhe::retranslateUi()
 
 void TF_OrdemVendaExportacaoDetalhe::Consulta()
 {
-    m_consultation = true;
-    struct End
-    {
-        TF_OrdemVendaExportacaoDetalhe *screen;
-        ~End()
-        {
-            screen->releaseConsultationLock();
-            screen->m_consultation = false;
-        }
-    } end{this};
     ConsultaRegistro(m_list->MainTable);
 }
 
-void TF_OrdemVendaExportacaoDetalhe::applyConsultationLock()
-{
-    m_consultationLock.apply(this, B_Sair, Sair1);
-    m_complementoLock.apply(F_OrdemVendaExportacaoComplemento, F_OrdemVendaExportacaoComplemento->B_Sair,
-                            F_OrdemVendaExportacaoComplemento->Sair1);
-}
-
-void TF_OrdemVendaExportacaoDetalhe::releaseConsultationLock()
-{
-    m_complementoLock.restore();
-    m_consultationLock.restore();
-}
-
-void TF_OrdemVendaExportacaoDetalhe::hideEvent(QHideEvent *event)
-{
-    // Before ConsultaRegistro gives the save and new buttons back their states.
-    if (m_consultation && !event->spontaneous())
-        releaseConsultationLock();
-    TF_DetailGrid5::hideEvent(event);
-}
-
-void TF_OrdemVendaExportacaoDetalhe::enableControl(QWidget *control, bool on)
-{
-    control->setEnabled(on && !m_consultation);
-}
-
-void TF_OrdemVendaExportacaoDetalhe::enableAction(QAction *action, bool on)
-{
-    action->setEnabled(on && !m_consultation);
-}
-
-void TF_OrdemVendaExportacaoDetalhe::setEditable(QWidget *control, bool on)
-{
-    const bool editable = on && !m_consultation;
-    if (control->property("readOnly").isValid())
-        control->setProperty("readOnly", !editable);
-    else
-        control->setEnabled(editable);
-}
-
-bool TF_OrdemVendaExportacaoDetalhe::isRecordWritable() const
-{
-    return !m_consultation && MainTable && MainTable->isEditing();
-}
-
-bool TF_OrdemVendaExportacaoDetalhe::isNewRecord() const
-{
-    return MainTable && MainTable->state() == data::DatasetState::Insert;
-}
-
 // ---- record and parameters
+
+data::Dataset &TF_OrdemVendaExportacaoDetalhe::record() const
+{
+    return m_list->MainTable;
+}
+
+data::DataSource *TF_OrdemVendaExportacaoDetalhe::recordSource() const
+{
+    return m_list->DS_MainTable;
+}
+
+data::DataSource *TF_OrdemVendaExportacaoDetalhe::shipmentWeeks() const
+{
+    return m_list->DS_Semanas;
+}
+
+bool TF_OrdemVendaExportacaoDetalhe::hasInvoices() const
+{
+    return !tsInvoices->Q_Invoice.isEmpty();
+}
 
 data::Field TF_OrdemVendaExportacaoDetalhe::recordField(const QString &name) const
 {
@@ -315,7 +267,7 @@ void TF_OrdemVendaExportacaoDetalhe::AtualizaParametros()
     screens::export_order::openParametroExportacao(Q_ParametroExportacao, company);
 
     m_proformaRequired = parameterIs(QStringLiteral("UTILIZA_PROFORMA"), 1) && recordText(Categoria) == ComContrato;
-    emit proformaEditableChanged(m_proformaRequired && !m_consultation);
+    emit proformaEditableChanged(m_proformaRequired && !isConsultation());
     if (!m_proformaRequired && isRecordWritable()) {
         for (const char *name : {"NUMERO_PROFORMA", "ID_PROFORMA", "IMPORTADOR_PROFORMA"}) {
             const data::Field field = recordField(QString::fromLatin1(name));
@@ -329,32 +281,10 @@ void TF_OrdemVendaExportacaoDetalhe::AtualizaParametros()
         screens::export_order::openParametroMatriz(Q_ParametroMatriz, m_empresaMatriz);
 }
 
-void TF_OrdemVendaExportacaoDetalhe::openInvoices()
-{
-    Q_Invoice.close();
-    Q_Invoice.setParam(QStringLiteral("id_ordem_venda"), recordField(QStringLiteral("ID_ORDEM_VENDA")).value());
-    Q_Invoice.setParam(QStringLiteral("id_invoice"), QVariant());
-    Q_Invoice.setParam(QStringLiteral("utiliza_valor_base_fob"),
-                       parameterIs(QStringLiteral("UTILIZA_VALOR_BASE_FOB"), 1) ? 1 : 0);
-    Q_Invoice.open();
-}
-
 // ---- show
 
+// After it the record screen makes a consultation read-only (RecordScreen.h).
 void TF_OrdemVendaExportacaoDetalhe::FormShow()
-{
-    try {
-        showSteps();
-    } catch (...) {
-        if (m_consultation)
-            applyConsultationLock();
-        throw;
-    }
-    if (m_consultation)
-        applyConsultationLock();
-}
-
-void TF_OrdemVendaExportacaoDetalhe::showSteps()
 {
     // 1. Base show: the first field takes the focus.
     TF_DetailGrid5::FormShow();
@@ -367,51 +297,39 @@ void TF_OrdemVendaExportacaoDetalhe::showSteps()
     // 3. The close-shipment button follows the closing text.
     tsInvoices->setShipmentClosed(!recordText(QStringLiteral("FECHAMENTO")).isEmpty());
     // 4. Nothing loaded yet; "Venda" in front.
-    clearLoadedTabs();
+    for (DetailTabPanel *panel : m_panels)
+        panel->forgetLoad();
     PageControl->setCurrentWidget(tsVenda);
     // 5.
     AtualizaParametros();
-    // 6.
-    openIntegrationQueue();
-    // 7. Step 16 shows it again for "Com Contrato".
+    // 6. The integration queue row of the order (status and operation of the header) is
+    // read by the integration's own part of the screen.
+    // 7. Step 10 shows it again for "Com Contrato".
     setTabShown(tsDocumentos, false);
-    // 8. - 11.
-    showProducingCompaniesGrid();
-    enableDocumentPrint();
-    setInvoiceValueCaptions();
-    setPriceColumns();
-    // 12. Working folder.
+    // 8. Working folder.
     // Private to the user: what is written there for opening is nobody else's to read.
     m_workingFolder = report::privateWorkingFolder();
-    // 13. The "Venda" tab's show.
+    // 9. The parameters again and the order's invoices, then each panel's part of the show.
     screens::export_order::openParametroExportacao(Q_ParametroExportacao,
                                                    recordField(QStringLiteral("CODIGO_EMPRESA")).value());
-    openInvoices();
-    tsVenda->applyCommissionLock(!Q_Invoice.isEmpty());
-    tsVenda->showFirstSubTab();
-    // 14. - 15. (at show the market rule changes no value)
-    tsVenda->applyCurrencyLock();
-    tsVenda->applyMarketEnabling();
-    // 16.
-    tsVenda->applyPrepaymentEnabling();
-    tsVenda->applyProformaLock();
+    tsInvoices->openInvoices();
+    for (DetailTabPanel *panel : m_panels)
+        panel->showOrder();
+    // 10. Category and type.
     enableControl(rgCategoria, isNewRecord());
     enableControl(rgTipo, isNewRecord());
     applyCategoryTabs();
     AtualizaParametros();
-    // 17. A new order takes the trade name of the company chosen in the list as its brand.
+    // 11. A new order takes the trade name of the company chosen in the list as its brand.
     if (isNewRecord() && isRecordWritable())
         recordField(QStringLiteral("MARCA")).setValue(m_list->companyTradeName());
-    // 18.
+    // 12. The logistics integration; the panels' enabling.
     applyIntegration();
-    // 19.
-    openPurchaseOrders();
-    // 20.
+    // 13.
     rgCategoriaClick();
     rgTipoClick();
-    // 21.
+    // 14.
     setTabShown(tsContraMarca, recordField(QStringLiteral("EXIGE_CONTROLE_CONTRA_MARCA")).asInt() == 1);
-    openCounterMarks();
 }
 
 void TF_OrdemVendaExportacaoDetalhe::applyIntegration()
@@ -420,16 +338,10 @@ void TF_OrdemVendaExportacaoDetalhe::applyIntegration()
     for (QWidget *w : std::initializer_list<QWidget *>{B_IntegrarOSGT, m_integracaoLabel, lbStatusIntegracao,
                                                        m_operacaoLabel, lbTipoTransacao})
         w->setVisible(uses);
-    tsVenda->setIntegrationVisible(uses);
-    if (!uses) {
-        enableInvoiceEditing(true);
+    for (DetailTabPanel *panel : m_panels)
+        panel->applyEnabling();
+    if (!uses)
         return;
-    }
-    enableInvoiceEditing(parameterIs(QStringLiteral("OSGT_PERMITE_EDITAR_INVOICE"), 1));
-    tsVenda->openExportTypes();
-    const data::Field exportType = recordField(QStringLiteral("TIPO_EXPORTACAO_OSGT"));
-    if (exportType.isNull() && isRecordWritable())
-        exportType.setValue(QStringLiteral("01"));
     // Queuing the order comes with the integration's own action: until then the button
     // stays off whatever the queue holds.
     enableControl(B_IntegrarOSGT, false);
@@ -442,15 +354,16 @@ void TF_OrdemVendaExportacaoDetalhe::applyIntegration()
 void TF_OrdemVendaExportacaoDetalhe::FormActivate()
 {
     TF_DetailGrid5::FormActivate();
-    openPurchaseOrders();
+    for (DetailTabPanel *panel : m_panels)
+        panel->activate();
 }
 
 bool TF_OrdemVendaExportacaoDetalhe::FormClose()
 {
-    if (!m_consultation && !TF_DetailGrid5::FormClose())
+    if (!isConsultation() && !TF_DetailGrid5::FormClose())
         return false;
-    Q_Invoice.close();
-    closeLineQueries();
+    for (DetailTabPanel *panel : m_panels)
+        panel->closeOrder();
     return true;
 }
 
@@ -474,46 +387,19 @@ bool TF_OrdemVendaExportacaoDetalhe::isTabShown(QWidget *page) const
     return PageControl->isTabVisible(PageControl->indexOf(page));
 }
 
-void TF_OrdemVendaExportacaoDetalhe::clearLoadedTabs()
+void TF_OrdemVendaExportacaoDetalhe::setTabShown(DetailTab tab, bool shown)
 {
-    std::fill(std::begin(m_loaded), std::end(m_loaded), false);
-}
-
-void TF_OrdemVendaExportacaoDetalhe::loadTab(LazyTab tab, const std::function<void()> &load)
-{
-    if (m_loaded[tab])
-        return;
-    load();
-    m_loaded[tab] = true;
+    // A panel's rule may run while the panels are being built.
+    if (DetailTabPanel *panel = m_panels[std::size_t(tab)])
+        setTabShown(panel, shown);
 }
 
 void TF_OrdemVendaExportacaoDetalhe::PageControlChange()
 {
     if (!MainTable || !MainTable->isActive())
         return;
-    QWidget *page = PageControl->currentWidget();
-    if (page == tsProdutos) {
-        if (isRecordWritable()) {
-            MainTable->post();
-            MainTable->edit();
-        }
-        loadTab(LoadProdutos, [this] { loadProdutos(); });
-    } else if (page == tsProducao) {
-        loadTab(LoadProducao, [this] { loadProducao(); });
-    } else if (page == tsInvoices) {
-        loadTab(LoadInvoices, [this] {
-            openInvoices();
-            loadInvoiceLines();
-        });
-    } else if (page == tsFinanceiro) {
-        loadTab(LoadFinanceiro, [this] { loadFinanceiro(); });
-    } else if (page == tsDocumentos) {
-        loadTab(LoadDocumentos, [this] { loadDocumentos(); });
-    } else if (page == tsDocumentosAnexos) {
-        loadTab(LoadDocumentosAnexos, [this] { loadDocumentosAnexos(); });
-    } else if (page == tsOrdensPagamento) {
-        loadOrdensPagamento();
-    }
+    if (auto *panel = qobject_cast<DetailTabPanel *>(PageControl->currentWidget()))
+        panel->tabShown();
 }
 
 // ---- category and type
@@ -557,88 +443,4 @@ void TF_OrdemVendaExportacaoDetalhe::rgTipoClick()
 void TF_OrdemVendaExportacaoDetalhe::showComplemento(TF_OrdemVendaExportacaoComplemento::Endereco which)
 {
     F_OrdemVendaExportacaoComplemento->showEndereco(which);
-}
-
-// ---- steps completed by the tabs' panels
-
-void TF_OrdemVendaExportacaoDetalhe::openIntegrationQueue()
-{
-    // The integration queue row (status and operation of the header) is read by the
-    // integration's own part of the screen.
-}
-
-void TF_OrdemVendaExportacaoDetalhe::showProducingCompaniesGrid()
-{
-    // The "Produção" panel shows its producing-companies grid by DISTRIBUI_PRODUCAO_ENCOMENDADA.
-}
-
-void TF_OrdemVendaExportacaoDetalhe::enableDocumentPrint()
-{
-    // The "Documentos" panel enables its print button when its query holds rows.
-}
-
-void TF_OrdemVendaExportacaoDetalhe::setInvoiceValueCaptions()
-{
-    // The "Invoices" panel captions its value columns with CIFRA_MOEDA_NACIONAL and CIFRA_MOEDA.
-}
-
-void TF_OrdemVendaExportacaoDetalhe::setPriceColumns()
-{
-    // The "Produtos" and "Invoices" panels show their FOB, freight and value columns by
-    // utiliza_valor_base_fob.
-}
-
-void TF_OrdemVendaExportacaoDetalhe::enableInvoiceEditing(bool)
-{
-    // The "Invoices" panel enables its add and delete buttons and menu items through enableControl().
-}
-
-void TF_OrdemVendaExportacaoDetalhe::openPurchaseOrders()
-{
-    // The "Ordem Compra" panel reopens the order's direct purchase orders.
-}
-
-void TF_OrdemVendaExportacaoDetalhe::openCounterMarks()
-{
-    // The "Contra Marca" panel reopens the order's counter-marks and expands their groups.
-}
-
-void TF_OrdemVendaExportacaoDetalhe::loadProdutos()
-{
-    // The "Produtos" panel opens the order's items and attachments.
-}
-
-void TF_OrdemVendaExportacaoDetalhe::loadProducao()
-{
-    // The "Produção" panel opens the producing companies and the produced labels.
-}
-
-void TF_OrdemVendaExportacaoDetalhe::loadInvoiceLines()
-{
-    // The "Invoices" panel applies the invoice selection rules and opens containers and contents.
-}
-
-void TF_OrdemVendaExportacaoDetalhe::loadFinanceiro()
-{
-    // The "Financeiro" panel opens discounts, exchange contracts and the summary, and shows the balance.
-}
-
-void TF_OrdemVendaExportacaoDetalhe::loadDocumentos()
-{
-    // The "Documentos" panel opens the order's document models.
-}
-
-void TF_OrdemVendaExportacaoDetalhe::loadDocumentosAnexos()
-{
-    // The "Documentos Anexos" panel opens the order's attached documents.
-}
-
-void TF_OrdemVendaExportacaoDetalhe::loadOrdensPagamento()
-{
-    // The "Ordens Pagamento" panel reopens the order's payment orders.
-}
-
-void TF_OrdemVendaExportacaoDetalhe::closeLineQueries()
-{
-    // The "Invoices" and "Documentos" panels close their containers, contents and documents.
 }

@@ -2,6 +2,7 @@
 
 #include "C_PesquisaGlobal5.h"
 #include "ControlAccess.h"
+#include "DetailContext.h"
 #include "DialogService.h"
 #include "ExceptionGuard.h"
 #include "LeaveChecks.h"
@@ -14,9 +15,6 @@
 #include "TDBMemo.h"
 #include "TDBNumEdit.h"
 #include "TRadioGroup.h"
-#include "U_Datamodule_Library.h"
-#include "U_OrdemVendaExportacao.h"
-#include "U_OrdemVendaExportacaoDetalhe.h"
 #include "VendaSql.h"
 #include "VendaYearEdit.h"
 
@@ -79,16 +77,13 @@ QToolButton *toolButton(const QString &name, QWidget *parent)
 
 } // namespace
 
-VendaPanel::VendaPanel(TF_OrdemVendaExportacaoDetalhe &detail, QWidget *parent)
-    : QWidget(parent)
-    , Q_TipoExportacao(&data::DataModule_Library->Database1)
+VendaPanel::VendaPanel(DetailContext &context, QWidget *parent)
+    : DetailTabPanel(context, QStringLiteral("VendaPanel"), parent)
+    , Q_TipoExportacao(context.connection())
     , DS_TipoExportacao(&Q_TipoExportacao)
-    , m_detail(detail)
 {
-    setObjectName(QStringLiteral("VendaPanel"));
     Q_TipoExportacao.setSql(QString::fromUtf8(sql::Q_TipoExportacao));
-    TF_OrdemVendaExportacao *list = m_detail.list();
-    m_semanas = list->DS_Semanas ? list->DS_Semanas : new data::DataSource(&list->cdsSemanas, this);
+    m_semanas = m_context.shipmentWeeks();
     build();
     retranslateUi();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
@@ -104,7 +99,7 @@ VendaPanel::~VendaPanel() = default;
 VendaPanel::Lookup VendaPanel::makeLookup(QWidget *parent, const QString &name, const QString &codeField,
                                           const QString &nameField)
 {
-    auto *field = new framework::TDBLookupField(m_detail.list()->DS_MainTable, name, codeField, nameField, parent);
+    auto *field = new framework::TDBLookupField(m_context.recordSource(), name, codeField, nameField, parent);
     return Lookup{field, field->label(), field->code(), field->button(), field->name()};
 }
 
@@ -191,10 +186,7 @@ void VendaPanel::build()
     for (auto [button, which] : {std::pair{B_EnderecoImportador, Endereco::Importador},
                                  std::pair{B_EnderecoNotificado, Endereco::Notificado},
                                  std::pair{B_EnderecoConsignatario, Endereco::Consignatario}})
-        connectGuarded(button, &QToolButton::clicked, this, [this, which] { m_detail.showComplemento(which); });
-    // The proforma field follows the company's use of proformas and the category.
-    connect(&m_detail, &TF_OrdemVendaExportacaoDetalhe::proformaEditableChanged, this,
-            [this](bool editable) { setLookupEditable(Proforma, editable); });
+        connectGuarded(button, &QToolButton::clicked, this, [this, which] { m_context.showComplemento(which); });
 
     connectGuarded(B_BancoBrasil, &QToolButton::clicked, this, &VendaPanel::B_BancoBrasilClick);
     connectGuarded(B_BancoExterior, &QToolButton::clicked, this, &VendaPanel::B_BancoExteriorClick);
@@ -203,7 +195,7 @@ void VendaPanel::build()
 
 void VendaPanel::buildUpperPanel(QWidget *panel)
 {
-    data::DataSource *source = m_detail.list()->DS_MainTable;
+    data::DataSource *source = m_context.recordSource();
     auto *grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
 
@@ -245,7 +237,7 @@ void VendaPanel::buildUpperPanel(QWidget *panel)
 
 void VendaPanel::buildNegociacao()
 {
-    data::DataSource *source = m_detail.list()->DS_MainTable;
+    data::DataSource *source = m_context.recordSource();
     QWidget *page = tsNegociacao;
     auto *grid = new QGridLayout(page);
 
@@ -329,7 +321,7 @@ void VendaPanel::buildNegociacao()
 
 void VendaPanel::buildCondicoes()
 {
-    data::DataSource *source = m_detail.list()->DS_MainTable;
+    data::DataSource *source = m_context.recordSource();
     QWidget *page = tsCondicoes;
     auto *grid = new QGridLayout(page);
 
@@ -416,7 +408,7 @@ void VendaPanel::buildCondicoes()
 
 void VendaPanel::buildDadosBancarios()
 {
-    data::DataSource *source = m_detail.list()->DS_MainTable;
+    data::DataSource *source = m_context.recordSource();
     QWidget *page = tsDadosBancarios;
     auto *grid = new QGridLayout(page);
 
@@ -443,7 +435,7 @@ void VendaPanel::buildDadosBancarios()
 
 void VendaPanel::buildExigencias()
 {
-    data::DataSource *source = m_detail.list()->DS_MainTable;
+    data::DataSource *source = m_context.recordSource();
     QWidget *page = tsExigencias;
     auto *grid = new QGridLayout(page);
 

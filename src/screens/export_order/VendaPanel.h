@@ -1,25 +1,26 @@
 #pragma once
 // The "Venda" tab of the export order detail: the header fields of the order with their
 // look-ups, leave checks and locks, in the sub-tabs "Negociação", "Condições",
-// "Dados Bancários" and "Exigências". Every field is bound to the list screen's
-// DS_MainTable (the record); the detail screen runs the rules at show.
+// "Dados Bancários" and "Exigências". Every field is bound to the order record of the
+// detail's context; its part of the detail's show (showOrder()) runs the locks and
+// enabling rules, applyEnabling() the logistics integration's field.
 //
 // Look-up fields are TDBLookupField (a code edit, a search button and the name); their
 // searches open F_PesquisaGlobal5 in word-search mode. The leave checks (LeaveChecks.h)
 // fill the names and refuse the leave where the rules say so; they write nothing while the
 // detail is a consultation.
 //
-// The lock methods only switch controls (never a value), through the detail's enabling
+// The lock methods only switch controls (never a value), through the context's enabling
 // helpers, which never make anything editable or enabled in a consultation. Colours follow
 // the framework's one rule: editable boxes the window colour, read-only and disabled ones
 // the read-only shade (ReadOnlyLook.h).
 
 #include "DataSource.h"
 #include "Dataset.h"
+#include "DetailTabPanel.h"
 
 #include <QString>
 #include <QVariant>
-#include <QWidget>
 
 #include <functional>
 #include <utility>
@@ -31,7 +32,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QTabWidget;
 class QToolButton;
-class TF_OrdemVendaExportacaoDetalhe;
 
 namespace velta::framework {
 class TDBCheckBox;
@@ -45,12 +45,22 @@ class TDBRadioGroup;
 
 class VendaYearEdit;
 
-class VendaPanel : public QWidget
+class VendaPanel : public DetailTabPanel
 {
     Q_OBJECT
 public:
-    VendaPanel(TF_OrdemVendaExportacaoDetalhe &detail, QWidget *parent = nullptr);
+    VendaPanel(DetailContext &context, QWidget *parent = nullptr);
     ~VendaPanel() override;
+
+    // The sales tab's part of the show: the commission lock by the order's invoices, the
+    // first sub-tab, the currency lock, the market's enabling, the prepayment's enabling
+    // and the proforma lock, in that order.
+    void showOrder() override;
+    // The "Tipo Exportação" look-up follows the company's logistics integration; a new order
+    // being edited gets the export type "01" when it has none.
+    void applyEnabling() override;
+    // The proforma field and its search button editable (on) or read only.
+    void setProformaEditable(bool editable);
 
     // Commission fields editable only while the order has no invoice.
     void applyCommissionLock(bool hasInvoice);
@@ -182,6 +192,7 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void retranslateUi() override;
 
 private:
     // The banks' texts are kept in columns of 500 characters.
@@ -193,7 +204,6 @@ private:
     void buildCondicoes();
     void buildDadosBancarios();
     void buildExigencias();
-    void retranslateUi();
 
     Lookup makeLookup(QWidget *parent, const QString &name, const QString &codeField, const QString &nameField);
     // Search button, F3 and leave check of a look-up field; search() returns the chosen
@@ -210,7 +220,9 @@ private:
     void updateCurrencyControls();
     void commissionGroupEntered();
 
-    // The record (the list's MainTable) and its values.
+    // A statement on the module connection.
+    velta::data::QueryResult run(const char *statement, const velta::data::Params &params) const;
+    // The record (the context's order record) and its values.
     velta::data::Dataset &record() const;
     QVariant value(const QString &field) const;
     // A code is entered: not null, not 0, not blank.
@@ -234,7 +246,6 @@ private:
     int activeMarketCount(std::vector<std::pair<QVariant, QVariant>> *markets) const;
     void setCounterMarkFlag(const QVariant &flag);
 
-    TF_OrdemVendaExportacaoDetalhe &m_detail;
     velta::data::DataSource *m_semanas = nullptr;
     bool m_currencyLocked = false;
     bool m_proformaLocked = false;

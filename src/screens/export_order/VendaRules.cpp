@@ -4,6 +4,7 @@
 
 #include "C_PesquisaGlobal5.h"
 #include "ControlAccess.h"
+#include "DetailContext.h"
 #include "DialogService.h"
 #include "ExceptionGuard.h"
 #include "LeaveChecks.h"
@@ -16,9 +17,6 @@
 #include "TDBMemo.h"
 #include "TDBNumEdit.h"
 #include "TRadioGroup.h"
-#include "U_Datamodule_Library.h"
-#include "U_OrdemVendaExportacao.h"
-#include "U_OrdemVendaExportacaoDetalhe.h"
 #include "VendaSql.h"
 #include "VendaYearEdit.h"
 
@@ -46,11 +44,6 @@ namespace sql = velta::screens::export_order::venda_sql;
 
 namespace {
 
-data::QueryResult run(const char *statement, const data::Params &params)
-{
-    return data::DataModule_Library->Database1.exec(QString::fromUtf8(statement), params);
-}
-
 bool sameValue(const QVariant &a, const QVariant &b)
 {
     if (a.isValid() != b.isValid())
@@ -76,9 +69,14 @@ QVariant VendaPanel::openSearch(const char *statement, const data::Params &param
 
 // ---------------------------------------------------------------- record helpers
 
+data::QueryResult VendaPanel::run(const char *statement, const data::Params &params) const
+{
+    return m_context.connection()->exec(QString::fromUtf8(statement), params);
+}
+
 data::Dataset &VendaPanel::record() const
 {
-    return m_detail.list()->MainTable;
+    return m_context.record();
 }
 
 QVariant VendaPanel::value(const QString &field) const
@@ -112,13 +110,13 @@ void VendaPanel::setField(const QString &field, const QVariant &newValue)
 
 bool VendaPanel::consultation() const
 {
-    return m_detail.isConsultation();
+    return m_context.isConsultation();
 }
 
 bool VendaPanel::buyerRequired() const
 {
     const QString column = QStringLiteral("OBRIGA_COMPRADOR_ORDEM_VENDA");
-    const data::Dataset &p = m_detail.Q_ParametroExportacao;
+    const data::Dataset &p = m_context.parametroExportacao();
     if (p.isActive() && p.recNo() >= 0 && p.findField(column).isValid())
         return p.findField(column).asInt() == 1;
     // Before the detail has opened its parameters they are read here.
@@ -130,12 +128,12 @@ bool VendaPanel::buyerRequired() const
 
 void VendaPanel::setFieldEditable(QWidget *field, bool editable)
 {
-    m_detail.setEditable(field, editable);
+    m_context.setEditable(field, editable);
 }
 
 void VendaPanel::setControlEnabled(QWidget *control, bool enabled)
 {
-    m_detail.enableControl(control, enabled);
+    m_context.enableControl(control, enabled);
 }
 
 void VendaPanel::setLookupEditable(Lookup &lookup, bool editable)
@@ -226,6 +224,36 @@ void VendaPanel::openExportTypes()
 {
     Q_TipoExportacao.close();
     Q_TipoExportacao.open();
+}
+
+void VendaPanel::setProformaEditable(bool editable)
+{
+    setLookupEditable(Proforma, editable);
+}
+
+// ---------------------------------------------------------------- the detail's show
+
+void VendaPanel::showOrder()
+{
+    applyCommissionLock(m_context.hasInvoices());
+    showFirstSubTab();
+    // At show the market rule changes no value.
+    applyCurrencyLock();
+    applyMarketEnabling();
+    applyPrepaymentEnabling();
+    applyProformaLock();
+}
+
+void VendaPanel::applyEnabling()
+{
+    const bool uses = m_context.parameterIs(QStringLiteral("UTILIZA_INTEGRACAO_OSGT"), 1);
+    setIntegrationVisible(uses);
+    if (!uses)
+        return;
+    openExportTypes();
+    const data::Field exportType = record().field(QStringLiteral("TIPO_EXPORTACAO_OSGT"));
+    if (exportType.isNull() && m_context.isRecordWritable())
+        exportType.setValue(QStringLiteral("01"));
 }
 
 // ---------------------------------------------------------------- the parties
@@ -404,8 +432,7 @@ bool VendaPanel::marketRule()
 
 void VendaPanel::setCounterMarkFlag(const QVariant &flag)
 {
-    if (m_detail.tsContraMarca)
-        m_detail.setTabShown(m_detail.tsContraMarca, flag.toInt() == 1);
+    m_context.setTabShown(DetailTab::ContraMarca, flag.toInt() == 1);
 }
 
 // ---------------------------------------------------------------- the other look-ups

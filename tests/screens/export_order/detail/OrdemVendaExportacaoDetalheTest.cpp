@@ -318,10 +318,10 @@ TEST_F(OrdemVendaExportacaoDetalheTest, IntegrationAtShow)
 TEST_F(OrdemVendaExportacaoDetalheTest, TabsLoadOncePerShow)
 {
     int opened = 0;
-    detail->Q_Invoice.afterOpen = [&](data::Dataset &) { ++opened; };
+    detail->tsInvoices->Q_Invoice.afterOpen = [&](data::Dataset &) { ++opened; };
     auto &d = showEditing(1, 100, QStringLiteral("C"));
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(d.Q_Invoice.recordCount(), 1);
+    EXPECT_EQ(d.tsInvoices->Q_Invoice.recordCount(), 1);
     d.PageControl->setCurrentWidget(d.tsInvoices);
     EXPECT_EQ(opened, 2);
     d.PageControl->setCurrentWidget(d.tsProdutos);
@@ -406,7 +406,7 @@ TEST_F(OrdemVendaExportacaoDetalheTest, ConsultationChangesNothing)
         EXPECT_FALSE(detail->isVisible());
         EXPECT_FALSE(detail->isConsultation());
         EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join('\n').toStdString();
-        EXPECT_FALSE(detail->Q_Invoice.isActive());
+        EXPECT_FALSE(detail->tsInvoices->Q_Invoice.isActive());
         EXPECT_EQ(t.state(), data::DatasetState::Browse);
         EXPECT_FALSE(t.updatesPending());
         EXPECT_EQ(t.field(QStringLiteral("NUMERO_PROFORMA")).asString(), proforma);
