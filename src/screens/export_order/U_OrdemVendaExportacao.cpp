@@ -84,11 +84,7 @@ TF_OrdemVendaExportacao::TF_OrdemVendaExportacao(QWidget *parent)
 
 TF_OrdemVendaExportacao::~TF_OrdemVendaExportacao()
 {
-    // The base's destruction closes MainTable; the detail screen goes with the list. The
-    // filter's controls outlive this part of the screen: they no longer reach its handlers.
-    cbEmpresa->disconnect(this);
-    rgSituacao->disconnect(this);
-    rgCategoria->disconnect(this);
+    // The base's destruction closes MainTable; the detail screen goes with the list.
     screens::releaseListTable(MainTable);
     delete F_OrdemVendaExportacaoDetalhe;
     F_OrdemVendaExportacaoDetalhe = nullptr;
