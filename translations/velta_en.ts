@@ -227,7 +227,7 @@
 <context>
     <name>TF_ConsultaOrdensVenda</name>
     <message>
-        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+297"/>
+        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+266"/>
         <source>Produção</source>
         <translation>Production</translation>
     </message>
@@ -237,17 +237,17 @@
         <translation>Shipping</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-9"/>
         <source>Consulta de Ordens de Venda</source>
         <translation>Sales Order Inquiry</translation>
     </message>
     <message>
-        <location line="-210"/>
+        <location line="-181"/>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+211"/>
+        <location line="+182"/>
         <source>Ordens de Venda</source>
         <translation>Sales Orders</translation>
     </message>
@@ -277,7 +277,7 @@
         <translation>Invert Selection</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-209"/>
         <source>Ordem Venda</source>
         <translation>Sales Order</translation>
     </message>
@@ -571,7 +571,7 @@
 <context>
     <name>TF_OrdemVendaExportacao</name>
     <message>
-        <location filename="../src/screens/export_order/U_OrdemVendaExportacao.cpp" line="+161"/>
+        <location filename="../src/screens/export_order/U_OrdemVendaExportacao.cpp" line="+167"/>
         <source>Ordem Venda de Exportação</source>
         <translation>Export Sales Order</translation>
     </message>
@@ -586,7 +586,7 @@
         <translation>Locate Invoice</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-123"/>
         <source>Integração</source>
         <translation>Integration</translation>
     </message>
@@ -1328,18 +1328,18 @@ Please check whether one of them is installed!</translation>
 <context>
     <name>VendaPanel</name>
     <message>
-        <location filename="../src/screens/export_order/VendaPanel.cpp" line="+157"/>
+        <location filename="../src/screens/export_order/VendaPanel.cpp" line="+177"/>
         <source>Informe um País</source>
         <translation>Enter a country</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location filename="../src/screens/export_order/VendaRules.cpp" line="+464"/>
+        <location filename="../src/screens/export_order/VendaRules.cpp" line="+459"/>
         <source>Informe o País de Origem!</source>
         <translation>Enter the country of origin!</translation>
     </message>
     <message>
-        <location line="+308"/>
+        <location line="+336"/>
         <source>Negociação</source>
         <translation>Negotiation</translation>
     </message>
@@ -1349,18 +1349,18 @@ Please check whether one of them is installed!</translation>
         <translation>Terms</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+33"/>
+        <location line="-179"/>
+        <location line="+180"/>
         <source>Dados Bancários</source>
         <translation>Bank Details</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="+1"/>
         <source>Exigências</source>
         <translation>Requirements</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-305"/>
         <source>No. Referência Frigorífico</source>
         <translation>Packer Reference No.</translation>
     </message>
@@ -1370,7 +1370,7 @@ Please check whether one of them is installed!</translation>
         <translation>Customer Reference No.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+14"/>
         <source>País</source>
         <translation>Country</translation>
     </message>
@@ -1395,12 +1395,12 @@ Please check whether one of them is installed!</translation>
         <translation>Language</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+13"/>
         <source>Tipo Exportação</source>
         <translation>Export Type</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+23"/>
         <source>Importador</source>
         <translation>Importer</translation>
     </message>
@@ -1410,7 +1410,7 @@ Please check whether one of them is installed!</translation>
         <translation>Consignee</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+251"/>
         <source>Normal</source>
         <translation>Normal</translation>
     </message>
@@ -1425,7 +1425,7 @@ Please check whether one of them is installed!</translation>
         <translation>To the Order of</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-250"/>
         <source>Notificado</source>
         <translation>Notify Party</translation>
     </message>
@@ -1440,17 +1440,17 @@ Please check whether one of them is installed!</translation>
         <translation>Buyer</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+16"/>
         <source>Shipper</source>
         <translation>Shipper</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Marca</source>
         <translation>Brand</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+15"/>
         <source>Endereço Importador</source>
         <translation>Importer Address</translation>
     </message>
@@ -1465,27 +1465,27 @@ Please check whether one of them is installed!</translation>
         <translation>Consignee Address</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Comissão</source>
         <translation>Commission</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Agente</source>
         <translation>Agent</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Percentual</source>
         <translation>Percentage</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Tipo</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+193"/>
         <source>Conta Gráfica</source>
         <translation>Running Account</translation>
     </message>
@@ -1510,53 +1510,53 @@ Please check whether one of them is installed!</translation>
         <translation>Deducted from Invoice</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-170"/>
         <source>Shiping Marks</source>
         <translation>Shipping Marks</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Forma Pagamento</source>
         <translation>Payment Terms</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Brand</source>
         <translation>Brand</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Validity</source>
         <translation>Validity</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Temperature</source>
         <translation>Temperature</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Packing</source>
         <translation>Packing</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Insurance</source>
         <translation>Insurance</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+21"/>
+        <location line="+2"/>
+        <location line="+117"/>
         <source>Observação</source>
         <translation>Remarks</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-115"/>
         <source>Porto Destino</source>
         <translation>Port of Destination</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+34"/>
         <source>Shipments Date</source>
         <translation>Shipment Date</translation>
     </message>
@@ -1566,12 +1566,12 @@ Please check whether one of them is installed!</translation>
         <translation>Shipment End Date</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Pré-Pagamento</source>
         <translation>Prepayment</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+115"/>
         <source>Produção</source>
         <translation>Production</translation>
     </message>
@@ -1581,27 +1581,27 @@ Please check whether one of them is installed!</translation>
         <translation>Invoicing</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-107"/>
         <source>Incoterms</source>
         <translation>Incoterms</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Código</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Observações</source>
         <translation>Remarks</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+19"/>
         <source>Banco Beneficiário</source>
         <translation>Beneficiary Bank</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+14"/>
         <source>Banco do Cliente</source>
         <translation>Customer&apos;s Bank</translation>
     </message>
@@ -1611,12 +1611,12 @@ Please check whether one of them is installed!</translation>
         <translation>Correspondent Bank</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+14"/>
         <source>Possui Exigências</source>
         <translation>Has Requirements</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Requer Inspeção</source>
         <translation>Requires Inspection</translation>
     </message>
@@ -1636,7 +1636,7 @@ Please check whether one of them is installed!</translation>
         <translation>Other Instructions</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+16"/>
         <source>Texto Exigência</source>
         <translation>Requirement Text</translation>
     </message>
@@ -1646,7 +1646,7 @@ Please check whether one of them is installed!</translation>
         <translation>Requirement Attachments</translation>
     </message>
     <message>
-        <location filename="../src/screens/export_order/VendaRules.cpp" line="-303"/>
+        <location filename="../src/screens/export_order/VendaRules.cpp" line="-298"/>
         <source>Não é possivel aterar a comissão de uma ordem de venda que ja gerou invoices!</source>
         <translation>The commission of a sales order that has already generated invoices cannot be changed!</translation>
     </message>
@@ -1666,7 +1666,7 @@ Please check whether one of them is installed!</translation>
         <translation>Only agents with a Commission Type are accepted!</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+10"/>
         <source>Atenção! Esse Importador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>Attention! This importer is inactive in the system. Check the Entity Register! </translation>
     </message>

@@ -227,7 +227,7 @@
 <context>
     <name>TF_ConsultaOrdensVenda</name>
     <message>
-        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+297"/>
+        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+266"/>
         <source>Produção</source>
         <translation>Producción</translation>
     </message>
@@ -237,17 +237,17 @@
         <translation>Expedición</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-9"/>
         <source>Consulta de Ordens de Venda</source>
         <translation>Consulta de Órdenes de Venta</translation>
     </message>
     <message>
-        <location line="-210"/>
+        <location line="-181"/>
         <source>Situação</source>
         <translation>Situación</translation>
     </message>
     <message>
-        <location line="+211"/>
+        <location line="+182"/>
         <source>Ordens de Venda</source>
         <translation>Órdenes de Venta</translation>
     </message>
@@ -277,7 +277,7 @@
         <translation>Invertir Selección</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-209"/>
         <source>Ordem Venda</source>
         <translation>Orden Venta</translation>
     </message>
@@ -571,7 +571,7 @@
 <context>
     <name>TF_OrdemVendaExportacao</name>
     <message>
-        <location filename="../src/screens/export_order/U_OrdemVendaExportacao.cpp" line="+161"/>
+        <location filename="../src/screens/export_order/U_OrdemVendaExportacao.cpp" line="+167"/>
         <source>Ordem Venda de Exportação</source>
         <translation>Orden de Venta de Exportación</translation>
     </message>
@@ -586,7 +586,7 @@
         <translation>Localizar Factura</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-123"/>
         <source>Integração</source>
         <translation>Integración</translation>
     </message>
@@ -1328,18 +1328,18 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>VendaPanel</name>
     <message>
-        <location filename="../src/screens/export_order/VendaPanel.cpp" line="+157"/>
+        <location filename="../src/screens/export_order/VendaPanel.cpp" line="+177"/>
         <source>Informe um País</source>
         <translation>Indique un País</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location filename="../src/screens/export_order/VendaRules.cpp" line="+464"/>
+        <location filename="../src/screens/export_order/VendaRules.cpp" line="+459"/>
         <source>Informe o País de Origem!</source>
         <translation>¡Indique el País de Origen!</translation>
     </message>
     <message>
-        <location line="+308"/>
+        <location line="+336"/>
         <source>Negociação</source>
         <translation>Negociación</translation>
     </message>
@@ -1349,18 +1349,18 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Condiciones</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+33"/>
+        <location line="-179"/>
+        <location line="+180"/>
         <source>Dados Bancários</source>
         <translation>Datos Bancarios</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="+1"/>
         <source>Exigências</source>
         <translation>Exigencias</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-305"/>
         <source>No. Referência Frigorífico</source>
         <translation>Nº Referencia Frigorífico</translation>
     </message>
@@ -1370,7 +1370,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Nº Referencia Cliente</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+14"/>
         <source>País</source>
         <translation>País</translation>
     </message>
@@ -1395,12 +1395,12 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Idioma</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+13"/>
         <source>Tipo Exportação</source>
         <translation>Tipo Exportación</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+23"/>
         <source>Importador</source>
         <translation>Importador</translation>
     </message>
@@ -1410,7 +1410,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Consignatario</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+251"/>
         <source>Normal</source>
         <translation>Normal</translation>
     </message>
@@ -1425,7 +1425,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>A la Orden de</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-250"/>
         <source>Notificado</source>
         <translation>Notificado</translation>
     </message>
@@ -1440,17 +1440,17 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Comprador</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+16"/>
         <source>Shipper</source>
         <translation>Embarcador</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Marca</source>
         <translation>Marca</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+15"/>
         <source>Endereço Importador</source>
         <translation>Dirección Importador</translation>
     </message>
@@ -1465,27 +1465,27 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Dirección Consignatario</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Comissão</source>
         <translation>Comisión</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Agente</source>
         <translation>Agente</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Percentual</source>
         <translation>Porcentaje</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Tipo</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+193"/>
         <source>Conta Gráfica</source>
         <translation>Cuenta Corriente</translation>
     </message>
@@ -1510,53 +1510,53 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Deducido de la Factura</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-170"/>
         <source>Shiping Marks</source>
         <translation>Marcas de Embarque</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Forma Pagamento</source>
         <translation>Forma de Pago</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Brand</source>
         <translation>Marca</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Validity</source>
         <translation>Validez</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Temperature</source>
         <translation>Temperatura</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Packing</source>
         <translation>Embalaje</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Insurance</source>
         <translation>Seguro</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+21"/>
+        <location line="+2"/>
+        <location line="+117"/>
         <source>Observação</source>
         <translation>Observación</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-115"/>
         <source>Porto Destino</source>
         <translation>Puerto Destino</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+34"/>
         <source>Shipments Date</source>
         <translation>Fecha Embarque</translation>
     </message>
@@ -1566,12 +1566,12 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Fecha Fin Embarque</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Pré-Pagamento</source>
         <translation>Prepago</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+115"/>
         <source>Produção</source>
         <translation>Producción</translation>
     </message>
@@ -1581,27 +1581,27 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Facturación</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-107"/>
         <source>Incoterms</source>
         <translation>Incoterms</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Código</source>
         <translation>Código</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Observações</source>
         <translation>Observaciones</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+19"/>
         <source>Banco Beneficiário</source>
         <translation>Banco Beneficiario</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+14"/>
         <source>Banco do Cliente</source>
         <translation>Banco del Cliente</translation>
     </message>
@@ -1611,12 +1611,12 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Banco Corresponsal</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+14"/>
         <source>Possui Exigências</source>
         <translation>Tiene Exigencias</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Requer Inspeção</source>
         <translation>Requiere Inspección</translation>
     </message>
@@ -1636,7 +1636,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Otras Instrucciones</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+16"/>
         <source>Texto Exigência</source>
         <translation>Texto Exigencia</translation>
     </message>
@@ -1646,7 +1646,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Adjuntos Exigencia</translation>
     </message>
     <message>
-        <location filename="../src/screens/export_order/VendaRules.cpp" line="-303"/>
+        <location filename="../src/screens/export_order/VendaRules.cpp" line="-298"/>
         <source>Não é possivel aterar a comissão de uma ordem de venda que ja gerou invoices!</source>
         <translation>¡No es posible modificar la comisión de una orden de venta que ya generó facturas!</translation>
     </message>
@@ -1666,7 +1666,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>¡Solo se aceptan agentes con Tipo de Comisión!</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+10"/>
         <source>Atenção! Esse Importador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>¡Atención! Este Importador está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
     </message>

@@ -227,7 +227,7 @@
 <context>
     <name>TF_ConsultaOrdensVenda</name>
     <message>
-        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+297"/>
+        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+266"/>
         <source>Produção</source>
         <translation type="unfinished"></translation>
     </message>
@@ -237,17 +237,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-9"/>
         <source>Consulta de Ordens de Venda</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-210"/>
+        <location line="-181"/>
         <source>Situação</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+211"/>
+        <location line="+182"/>
         <source>Ordens de Venda</source>
         <translation type="unfinished"></translation>
     </message>
@@ -277,7 +277,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-209"/>
         <source>Ordem Venda</source>
         <translation type="unfinished"></translation>
     </message>
@@ -570,7 +570,7 @@
 <context>
     <name>TF_OrdemVendaExportacao</name>
     <message>
-        <location filename="../src/screens/export_order/U_OrdemVendaExportacao.cpp" line="+161"/>
+        <location filename="../src/screens/export_order/U_OrdemVendaExportacao.cpp" line="+167"/>
         <source>Ordem Venda de Exportação</source>
         <translation type="unfinished"></translation>
     </message>
@@ -585,7 +585,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-123"/>
         <source>Integração</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1324,18 +1324,18 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>VendaPanel</name>
     <message>
-        <location filename="../src/screens/export_order/VendaPanel.cpp" line="+157"/>
+        <location filename="../src/screens/export_order/VendaPanel.cpp" line="+177"/>
         <source>Informe um País</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+21"/>
-        <location filename="../src/screens/export_order/VendaRules.cpp" line="+464"/>
+        <location filename="../src/screens/export_order/VendaRules.cpp" line="+459"/>
         <source>Informe o País de Origem!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+308"/>
+        <location line="+336"/>
         <source>Negociação</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1345,18 +1345,18 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+33"/>
+        <location line="-179"/>
+        <location line="+180"/>
         <source>Dados Bancários</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="+1"/>
         <source>Exigências</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-305"/>
         <source>No. Referência Frigorífico</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1366,7 +1366,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+14"/>
         <source>País</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1391,12 +1391,12 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+13"/>
         <source>Tipo Exportação</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+23"/>
         <source>Importador</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1406,7 +1406,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+251"/>
         <source>Normal</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1421,7 +1421,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-250"/>
         <source>Notificado</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1436,17 +1436,17 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+16"/>
         <source>Shipper</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Marca</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+15"/>
         <source>Endereço Importador</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1461,27 +1461,27 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Comissão</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Agente</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Percentual</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Tipo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+193"/>
         <source>Conta Gráfica</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1506,53 +1506,53 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-170"/>
         <source>Shiping Marks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Forma Pagamento</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Brand</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Validity</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Temperature</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Packing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Insurance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+21"/>
+        <location line="+2"/>
+        <location line="+117"/>
         <source>Observação</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-115"/>
         <source>Porto Destino</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+34"/>
         <source>Shipments Date</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1562,12 +1562,12 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Pré-Pagamento</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+115"/>
         <source>Produção</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1577,27 +1577,27 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-107"/>
         <source>Incoterms</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Código</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Observações</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+19"/>
         <source>Banco Beneficiário</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+14"/>
         <source>Banco do Cliente</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1607,12 +1607,12 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+14"/>
         <source>Possui Exigências</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Requer Inspeção</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1632,7 +1632,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+16"/>
         <source>Texto Exigência</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1642,7 +1642,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/export_order/VendaRules.cpp" line="-303"/>
+        <location filename="../src/screens/export_order/VendaRules.cpp" line="-298"/>
         <source>Não é possivel aterar a comissão de uma ordem de venda que ja gerou invoices!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1662,7 +1662,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+10"/>
         <source>Atenção! Esse Importador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation type="unfinished"></translation>
     </message>

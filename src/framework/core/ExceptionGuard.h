@@ -80,12 +80,21 @@ void invokeLeading(Fn &fn, Tuple &args)
 
 // connect() whose slot runs inside guard(context, ...). The slot is a callable, or a
 // member function of the receiver; it may take fewer arguments than the signal gives.
+//
+// The slot runs only while the context is still the class it was when connecting: once
+// the destruction of that class's part is over (its base's destructor runs, and then
+// QWidget's, which deletes the children), signals of the children no longer reach the
+// slot, which would work on members already gone. A screen connecting with `this` in its
+// constructor therefore needs no disconnects in its destructor.
 template <typename Sender, typename Signal, typename Slot>
 QMetaObject::Connection connectGuarded(const Sender *sender, Signal signal, QObject *context,
                                        Slot slot)
 {
+    const QMetaObject *connectedAs = context ? context->metaObject() : nullptr;
     return QObject::connect(sender, signal, context,
-                            [context, slot = std::move(slot)](auto &&...args) mutable {
+                            [context, connectedAs, slot = std::move(slot)](auto &&...args) mutable {
+                                if (connectedAs && !context->metaObject()->inherits(connectedAs))
+                                    return;
                                 guard(context, [&] {
                                     auto tuple = std::forward_as_tuple(args...);
                                     detail::invokeLeading<sizeof...(args)>(slot, tuple);

@@ -5,12 +5,21 @@
 //   model->addColumn(GridColumn(QStringLiteral("IMPRIMIR"), tr("Imprimir")).setCheckBox());
 //   model->addColumn(GridColumn(QStringLiteral("PROGRAMADO"), tr("Kg Vendido")).setFooterSum("#,##0.00"));
 //
+// A caption in the user's language is given as its source text with the translation
+// context, as QT_TRANSLATE_NOOP marks it; the model translates it again when the language
+// changes, so a screen declares its columns once, in a table, and its retranslateUi()
+// leaves them alone:
+//
+//   const ColumnDef columns[] = {{"REF_CLIENTE", QT_TRANSLATE_NOOP("TF_X", "Ref. Cliente"), 130}, ...};
+//   GridColumn(QString::fromLatin1(def.field), "TF_X", def.caption).setWidth(def.width)
+//
 // Unset parts come from the field's settings in the dataset (FieldDef): an empty caption is
 // the field's display label, an empty format its display format; a field marked read-only
 // or invisible there is read-only or hidden here too.
 
 #include "LookupList.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 #include <Qt>
@@ -29,10 +38,45 @@ public:
     {
     }
 
+    // The caption translated now from its source text in the context (both kept, not
+    // copied: string literals, as QT_TRANSLATE_NOOP gives them).
+    GridColumn(QString fieldName, const char *context, const char *sourceCaption)
+        : m_fieldName(std::move(fieldName))
+    {
+        setCaption(context, sourceCaption);
+    }
+
     const QString &fieldName() const { return m_fieldName; }
 
     const QString &caption() const { return m_caption; }
-    GridColumn &setCaption(const QString &caption) { m_caption = caption; return *this; }
+    // A fixed caption, in place of a translated one.
+    GridColumn &setCaption(const QString &caption)
+    {
+        m_caption = caption;
+        m_captionContext = nullptr;
+        m_captionSource = nullptr;
+        return *this;
+    }
+    // A caption translated from its source text, again on each retranslate().
+    GridColumn &setCaption(const char *context, const char *sourceCaption)
+    {
+        m_captionContext = context;
+        m_captionSource = sourceCaption;
+        retranslate();
+        return *this;
+    }
+    bool isCaptionTranslated() const { return m_captionSource != nullptr; }
+    // Translates a translated caption again; true when its text changed.
+    bool retranslate()
+    {
+        if (!m_captionSource)
+            return false;
+        QString caption = QCoreApplication::translate(m_captionContext, m_captionSource);
+        if (caption == m_caption)
+            return false;
+        m_caption = std::move(caption);
+        return true;
+    }
 
     // Numbers and dates (Formats.h); empty: the field's display format.
     const QString &displayFormat() const { return m_displayFormat; }
@@ -89,6 +133,8 @@ public:
 private:
     QString m_fieldName;
     QString m_caption;
+    const char *m_captionContext = nullptr;
+    const char *m_captionSource = nullptr;
     QString m_displayFormat;
     Qt::Alignment m_alignment;
     bool m_visible = true;

@@ -7,6 +7,7 @@
 #include "LookupList.h"
 
 #include <QBrush>
+#include <QEvent>
 
 namespace velta::framework {
 
@@ -281,6 +282,24 @@ void GridModel::setColumnCaption(const QString &fieldName, const QString &captio
     changeColumns(
         fieldName, [&caption](GridColumn &c) { c.setCaption(caption); },
         [&caption](data::FieldDef &def) { def.displayLabel = caption; });
+}
+
+void GridModel::retranslate()
+{
+    bool changed = false;
+    for (GridColumn &column : m_columns)
+        changed = column.retranslate() || changed;
+    if (!changed)
+        return;
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    emit columnLayoutChanged();
+}
+
+bool GridModel::event(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    return QAbstractTableModel::event(event);
 }
 
 void GridModel::setColumnDisplayFormat(const QString &fieldName, const QString &format)

@@ -67,7 +67,12 @@ public:
     // Changes of a column after it was added (by field name; every column of the field).
     void setColumnVisible(const QString &fieldName, bool visible);
     void setColumnReadOnly(const QString &fieldName, bool readOnly);
+    // A fixed caption (a translated one stops following the language).
     void setColumnCaption(const QString &fieldName, const QString &caption);
+    // Translates the translated captions again (GridColumn::setCaption(context, text));
+    // the views lay themselves out again only when a caption changed. Runs by itself on a
+    // change of the language when the model belongs to a widget (its grid's, as a rule).
+    void retranslate();
     void setColumnDisplayFormat(const QString &fieldName, const QString &format);
 
     // ---- bands: a caption over the listed columns (the caption may be empty).
@@ -111,6 +116,9 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+protected:
+    bool event(QEvent *event) override;
 
 signals:
     void footerChanged();

@@ -127,6 +127,7 @@ void TDBGrid::setModel(QAbstractItemModel *model)
         disconnect(c);
     m_modelConnections.clear();
     m_appliedFields.clear();
+    m_appliedCaptions.clear();
     QTableView::setModel(model);
     if (GridModel *ours = gridModel()) {
         m_modelConnections << connect(ours, &GridModel::columnLayoutChanged, this, &TDBGrid::applyColumns);
@@ -148,9 +149,13 @@ void TDBGrid::applyColumns()
     if (!model)
         return;
     QStringList fields;
-    for (int column = 0; column < model->columnCount(); ++column)
+    QStringList captions;
+    for (int column = 0; column < model->columnCount(); ++column) {
         fields << model->fieldName(column);
+        captions << model->headerData(column, Qt::Horizontal).toString();
+    }
     const bool newColumns = fields != m_appliedFields;
+    const bool newCaptions = captions != m_appliedCaptions;
     const QFontMetrics metrics = fontMetrics();
     for (int column = 0; column < model->columnCount(); ++column) {
         setColumnHidden(column, !model->isColumnVisible(column));
@@ -158,12 +163,15 @@ void TDBGrid::applyColumns()
             continue;
         int width = model->column(column).width();
         if (width <= 0) {
-            const QString caption = model->headerData(column, Qt::Horizontal).toString();
+            const QString &caption = captions.at(column);
             width = std::max(metrics.horizontalAdvance(caption), metrics.horizontalAdvance(QLatin1Char('0')) * 8) + 16;
         }
         setColumnWidth(column, width);
     }
     m_appliedFields = fields;
+    m_appliedCaptions = captions;
+    if (m_fitHeadings && (newColumns || newCaptions))
+        fitHeadings();
     // Widths, hidden columns and resets lay the view out again by themselves (once, after
     // the changes); only the footer's room is ours to make at once.
     const bool footer = model->hasFooter();
@@ -172,6 +180,40 @@ void TDBGrid::applyColumns()
     if (footerChanged || newColumns)
         updateGeometries();
     m_footer->update();
+}
+
+void TDBGrid::setFitHeadings(bool fit)
+{
+    m_fitHeadings = fit;
+    if (fit)
+        fitHeadings();
+}
+
+void TDBGrid::fitHeadings()
+{
+    const QAbstractItemModel *model = this->model();
+    for (int column = 0; model && column < model->columnCount(); ++column) {
+        if (isColumnHidden(column))
+            continue;
+        const int needed = m_header->sectionSizeHint(column);
+        if (columnWidth(column) < needed)
+            setColumnWidth(column, needed);
+    }
+}
+
+void TDBGrid::retranslate()
+{
+    if (GridModel *model = gridModel())
+        model->retranslate();
+}
+
+void TDBGrid::changeEvent(QEvent *event)
+{
+    // Also when the model is not the grid's child (and so hears nothing by itself); a
+    // second retranslate() finds nothing to change.
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QTableView::changeEvent(event);
 }
 
 void TDBGrid::commitEditor()

@@ -42,6 +42,16 @@ public:
     GridModel *gridModel() const;
     BandedHeaderView *bandedHeader() const { return m_header; }
 
+    // A heading is never cut: a column narrower than its heading needs is widened to it
+    // when the columns are set and when their captions change, as in another language (a
+    // column the user made wider stays so). Off by default: the columns' widths rule.
+    bool fitsHeadings() const { return m_fitHeadings; }
+    void setFitHeadings(bool fit);
+
+    // Translates the columns' translated captions again (also done by itself when the
+    // language changes).
+    void retranslate();
+
     bool isReadOnly() const { return m_readOnly; }
     void setReadOnly(bool readOnly);
 
@@ -60,6 +70,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
@@ -70,6 +81,7 @@ private:
     class Footer;
 
     void applyColumns();
+    void fitHeadings();
     void followDataset();
     bool datasetEditing() const;
     int firstShownColumn() const;
@@ -79,6 +91,8 @@ private:
     Footer *m_footer = nullptr;
     QList<QMetaObject::Connection> m_modelConnections;
     QStringList m_appliedFields; // the columns whose widths were set
+    QStringList m_appliedCaptions;
+    bool m_fitHeadings = false;
     bool m_readOnly = false;
     bool m_syncing = false;
     bool m_inGeometry = false;

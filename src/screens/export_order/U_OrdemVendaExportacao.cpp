@@ -34,6 +34,33 @@ const QString ProdutosColumn = QStringLiteral("DESCRICAO_PRODUTO");
 constexpr int ProdutosPopupHeight = 140;
 constexpr int WeekCount = 52;
 
+// The list's columns: field, caption (a source text the grid translates) and width.
+struct ListColumn
+{
+    const char *field;
+    const char *caption;
+    int width;
+};
+const ListColumn ListColumns[] = {
+    {"STATUS_INTEGRACAO", QT_TRANSLATE_NOOP("TF_OrdemVendaExportacao", "Integração"), 90},
+    {"ID_ORDEM_VENDA", QT_TRANSLATE_NOOP("TF_OrdemVendaExportacao", "Nº. Ordem V."), 80},
+    {"DESCRICAO", QT_TRANSLATE_NOOP("TF_OrdemVendaExportacao", "Descrição"), 260},
+    {"CODIGO_CLIENTE", QT_TRANSLATE_NOOP("TF_OrdemVendaExportacao", "Cliente"), 60},
+    {"RAZAO_SOCIAL_CLIENTE", QT_TRANSLATE_NOOP("TF_OrdemVendaExportacao", "Razão Social"), 220},
+    {"NUMERO_REFERENCIA_FRIGORIFICO", QT_TRANSLATE_NOOP("TF_OrdemVendaExportacao", "No. Referência Frigorifico"), 170},
+    {"NUMERO_REFERENCIA_CLIENTE", QT_TRANSLATE_NOOP("TF_OrdemVendaExportacao", "No. Referência Cliente"), 150},
+    {"DATA_CRIACAO", QT_TRANSLATE_NOOP("TF_OrdemVendaExportacao", "Data Criação"), 90},
+    {"CONTAINER", QT_TRANSLATE_NOOP("TF_OrdemVendaExportacao", "Containers"), 70},
+    {"CODIGO_CONSIGNATARIO", QT_TRANSLATE_NOOP("TF_OrdemVendaExportacao", "Consignatário"), 100},
+    {"RAZAO_SOCIAL_CONSIGNATARIO", QT_TRANSLATE_NOOP("TF_OrdemVendaExportacao", "Razão Social"), 200},
+    {"CODIGO_NOTIFICADO", QT_TRANSLATE_NOOP("TF_OrdemVendaExportacao", "Notificado"), 70},
+    {"RAZAO_SOCIAL_NOTIFICADO", QT_TRANSLATE_NOOP("TF_OrdemVendaExportacao", "Razão Social"), 200},
+    {"DESCRICAO_PAIS", QT_TRANSLATE_NOOP("TF_OrdemVendaExportacao", "País"), 120},
+    {"DESCRICAO_PORTO", QT_TRANSLATE_NOOP("TF_OrdemVendaExportacao", "Porto"), 120},
+    {"FECHAMENTO", QT_TRANSLATE_NOOP("TF_OrdemVendaExportacao", "Fechamento"), 170},
+    {"DESCRICAO_PRODUTO", QT_TRANSLATE_NOOP("TF_OrdemVendaExportacao", "Produtos"), 300},
+};
+
 QString twoDigitLabel(const QVariant &code, const QString &name)
 {
     return QStringLiteral("(%1) %2").arg(qint64(code.toDouble()), 2, 10, QLatin1Char('0')).arg(name);
@@ -84,11 +111,7 @@ TF_OrdemVendaExportacao::TF_OrdemVendaExportacao(QWidget *parent)
 
 TF_OrdemVendaExportacao::~TF_OrdemVendaExportacao()
 {
-    // The base's destruction closes MainTable; the detail screen goes with the list. The
-    // filter's controls outlive this part of the screen: they no longer reach its handlers.
-    cbEmpresa->disconnect(this);
-    rgSituacao->disconnect(this);
-    rgCategoria->disconnect(this);
+    // The base's destruction closes MainTable; the detail screen goes with the list.
     screens::releaseListTable(MainTable);
     delete F_OrdemVendaExportacaoDetalhe;
     F_OrdemVendaExportacaoDetalhe = nullptr;
@@ -115,27 +138,10 @@ void TF_OrdemVendaExportacao::buildLayout()
     grdOV->setReadOnly(true);
     auto *m = grdOV->gridModel();
     m->setReadOnly(true);
-    const std::pair<const char *, int> columns[] = {
-        {"STATUS_INTEGRACAO", 90},
-        {"ID_ORDEM_VENDA", 80},
-        {"DESCRICAO", 260},
-        {"CODIGO_CLIENTE", 60},
-        {"RAZAO_SOCIAL_CLIENTE", 220},
-        {"NUMERO_REFERENCIA_FRIGORIFICO", 170},
-        {"NUMERO_REFERENCIA_CLIENTE", 150},
-        {"DATA_CRIACAO", 90},
-        {"CONTAINER", 70},
-        {"CODIGO_CONSIGNATARIO", 100},
-        {"RAZAO_SOCIAL_CONSIGNATARIO", 200},
-        {"CODIGO_NOTIFICADO", 70},
-        {"RAZAO_SOCIAL_NOTIFICADO", 200},
-        {"DESCRICAO_PAIS", 120},
-        {"DESCRICAO_PORTO", 120},
-        {"FECHAMENTO", 170},
-        {"DESCRICAO_PRODUTO", 300},
-    };
-    for (const auto &[field, width] : columns)
-        m->addColumn(GridColumn(QString::fromLatin1(field)).setReadOnly().setWidth(width));
+    for (const ListColumn &c : ListColumns)
+        m->addColumn(GridColumn(QString::fromLatin1(c.field), "TF_OrdemVendaExportacao", c.caption)
+                         .setReadOnly()
+                         .setWidth(c.width));
     m->setColumnVisible(IntegracaoColumn, false);
     m->setColumnDisplayFormat(QStringLiteral("DATA_CRIACAO"), QStringLiteral("dd/mm/yyyy"));
     layout->addWidget(grdOV, 1);
@@ -160,25 +166,6 @@ void TF_OrdemVendaExportacao::retranslateUi()
     TF_EntryGrid5::retranslateUi();
     setWindowTitle(tr("Ordem Venda de Exportação"));
     setButtonText(B_LocalizaInvoice, tr("Pes&quisa Avançada"), tr("Localizar Invoice"));
-
-    auto *m = grdOV->gridModel();
-    m->setColumnCaption(QStringLiteral("STATUS_INTEGRACAO"), tr("Integração"));
-    m->setColumnCaption(QStringLiteral("ID_ORDEM_VENDA"), tr("Nº. Ordem V."));
-    m->setColumnCaption(QStringLiteral("DESCRICAO"), tr("Descrição"));
-    m->setColumnCaption(QStringLiteral("CODIGO_CLIENTE"), tr("Cliente"));
-    m->setColumnCaption(QStringLiteral("RAZAO_SOCIAL_CLIENTE"), tr("Razão Social"));
-    m->setColumnCaption(QStringLiteral("NUMERO_REFERENCIA_FRIGORIFICO"), tr("No. Referência Frigorifico"));
-    m->setColumnCaption(QStringLiteral("NUMERO_REFERENCIA_CLIENTE"), tr("No. Referência Cliente"));
-    m->setColumnCaption(QStringLiteral("DATA_CRIACAO"), tr("Data Criação"));
-    m->setColumnCaption(QStringLiteral("CONTAINER"), tr("Containers"));
-    m->setColumnCaption(QStringLiteral("CODIGO_CONSIGNATARIO"), tr("Consignatário"));
-    m->setColumnCaption(QStringLiteral("RAZAO_SOCIAL_CONSIGNATARIO"), tr("Razão Social"));
-    m->setColumnCaption(QStringLiteral("CODIGO_NOTIFICADO"), tr("Notificado"));
-    m->setColumnCaption(QStringLiteral("RAZAO_SOCIAL_NOTIFICADO"), tr("Razão Social"));
-    m->setColumnCaption(QStringLiteral("DESCRICAO_PAIS"), tr("País"));
-    m->setColumnCaption(QStringLiteral("DESCRICAO_PORTO"), tr("Porto"));
-    m->setColumnCaption(QStringLiteral("FECHAMENTO"), tr("Fechamento"));
-    m->setColumnCaption(QStringLiteral("DESCRICAO_PRODUTO"), tr("Produtos"));
 }
 
 void TF_OrdemVendaExportacao::fillWeeks()

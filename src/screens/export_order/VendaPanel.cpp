@@ -15,6 +15,7 @@
 #include "TDBMemo.h"
 #include "TDBNumEdit.h"
 #include "TRadioGroup.h"
+#include "TranslatedText.h"
 #include "VendaSql.h"
 #include "VendaYearEdit.h"
 
@@ -43,12 +44,31 @@ namespace sql = velta::screens::export_order::venda_sql;
 
 namespace {
 
-QLabel *label(QWidget *parent, QWidget *buddy = nullptr)
+// The panel's texts are in its translation context and follow the language by themselves.
+const char *context()
 {
-    auto *l = new QLabel(parent);
-    if (buddy)
-        l->setBuddy(buddy);
-    return l;
+    return VendaPanel::staticMetaObject.className();
+}
+
+QLabel *label(QWidget *parent, const char *text, QWidget *buddy)
+{
+    return translatedLabel(parent, context(), text, buddy);
+}
+
+void caption(const VendaPanel::Lookup &lookup, const char *text)
+{
+    setTranslatedText(lookup.label, context(), text);
+}
+
+template <typename Button>
+void text(Button *button, const char *text)
+{
+    setTranslatedText(button, context(), text);
+}
+
+void title(QGroupBox *box, const char *text)
+{
+    setTranslatedTitle(box, context(), text);
 }
 
 TDBMemo *memo(data::DataSource *source, const char *field, QWidget *parent, int maxLength = 0)
@@ -201,8 +221,8 @@ void VendaPanel::buildUpperPanel(QWidget *panel)
 
     edtReferenciaFrigorifico = edit(source, "NUMERO_REFERENCIA_FRIGORIFICO", panel);
     edtReferenciaCliente = edit(source, "NUMERO_REFERENCIA_CLIENTE", panel);
-    m_lbReferenciaFrigorifico = label(panel, edtReferenciaFrigorifico);
-    m_lbReferenciaCliente = label(panel, edtReferenciaCliente);
+    m_lbReferenciaFrigorifico = label(panel, QT_TR_NOOP("No. Referência Frigorífico"), edtReferenciaFrigorifico);
+    m_lbReferenciaCliente = label(panel, QT_TR_NOOP("No. Referência Cliente"), edtReferenciaCliente);
     grid->addWidget(m_lbReferenciaFrigorifico, 0, 0);
     grid->addWidget(edtReferenciaFrigorifico, 0, 1, 1, 2);
     grid->addWidget(m_lbReferenciaCliente, 0, 3);
@@ -216,6 +236,11 @@ void VendaPanel::buildUpperPanel(QWidget *panel)
                           QStringLiteral("IMPORTADOR_PROFORMA"));
     Proforma.code->setMaximumWidth(140);
     Idioma = makeLookup(panel, QStringLiteral("Idioma"), QStringLiteral("ID_IDIOMA"), QStringLiteral("DESCRICAO_IDIOMA"));
+    caption(Pais, QT_TR_NOOP("País"));
+    caption(Moeda, QT_TR_NOOP("Moeda"));
+    caption(DestinoAbate, QT_TR_NOOP("Mercado Destino"));
+    caption(Proforma, QT_TR_NOOP("Proforma"));
+    caption(Idioma, QT_TR_NOOP("Idioma"));
 
     // Two columns of look-ups.
     place(grid, 1, Pais);
@@ -228,7 +253,7 @@ void VendaPanel::buildUpperPanel(QWidget *panel)
                                                         &DS_TipoExportacao, QStringLiteral("COD_TP_EXPORTACAO"),
                                                         QStringLiteral("DESC_TP_EXPORTACAO"), panel);
     cbTipoExportacao->setObjectName(QStringLiteral("cbTipoExportacao"));
-    lbTipoExportacao = label(panel, cbTipoExportacao);
+    lbTipoExportacao = label(panel, QT_TR_NOOP("Tipo Exportação"), cbTipoExportacao);
     grid->addWidget(lbTipoExportacao, 3, 3);
     grid->addWidget(cbTipoExportacao, 3, 4, 1, 2);
     grid->setColumnStretch(2, 1);
@@ -251,6 +276,11 @@ void VendaPanel::buildNegociacao()
                              QStringLiteral("RAZAO_SOCIAL_DESPACHANTE"));
     Comprador = makeLookup(page, QStringLiteral("Comprador"), QStringLiteral("CODIGO_COMPRADOR"),
                            QStringLiteral("NOME_COMPRADOR"));
+    caption(Importador, QT_TR_NOOP("Importador"));
+    caption(Consignatario, QT_TR_NOOP("Consignatário"));
+    caption(Notificado, QT_TR_NOOP("Notificado"));
+    caption(Despachante, QT_TR_NOOP("Despachante Padrão"));
+    caption(Comprador, QT_TR_NOOP("Comprador"));
     place(grid, 0, Importador);
     place(grid, 1, Consignatario);
     rgTipoConsignatario = new framework::TDBRadioGroup(source, QStringLiteral("TIPO_CONSIGNATARIO"), QString(), page);
@@ -266,11 +296,11 @@ void VendaPanel::buildNegociacao()
 
     mmShipper = memo(source, "SHIPPER_BL", page);
     mmShipper->setMaximumHeight(60);
-    m_lbShipper = label(page, mmShipper);
+    m_lbShipper = label(page, QT_TR_NOOP("Shipper"), mmShipper);
     grid->addWidget(m_lbShipper, 6, 0, Qt::AlignTop);
     grid->addWidget(mmShipper, 6, 1, 1, 2);
     edtMarca = edit(source, "MARCA", page);
-    m_lbMarca = label(page, edtMarca);
+    m_lbMarca = label(page, QT_TR_NOOP("Marca"), edtMarca);
     grid->addWidget(m_lbMarca, 7, 0);
     grid->addWidget(edtMarca, 7, 1, 1, 2);
 
@@ -285,31 +315,37 @@ void VendaPanel::buildNegociacao()
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         addresses->addWidget(b);
     }
+    text(B_EnderecoImportador, QT_TR_NOOP("Endereço Importador"));
+    text(B_EnderecoNotificado, QT_TR_NOOP("Endereço Notificado"));
+    text(B_EnderecoConsignatario, QT_TR_NOOP("Endereço Consignatário"));
     addresses->addStretch(1);
     grid->addLayout(addresses, 8, 0, 1, 3);
 
     gbComissao = new QGroupBox(page);
     gbComissao->setObjectName(QStringLiteral("gbComissao"));
+    title(gbComissao, QT_TR_NOOP("Comissão"));
     auto *commission = new QGridLayout(gbComissao);
     Agente = makeLookup(gbComissao, QStringLiteral("Agente"), QStringLiteral("CODIGO_AGENTE"),
                         QStringLiteral("RAZAO_SOCIAL_AGENTE"));
+    caption(Agente, QT_TR_NOOP("Agente"));
     place(commission, 0, Agente, 3);
     edtPercentualComissao = new framework::TDBNumEdit(source, QStringLiteral("PERCENTUAL_COMISSAO"), gbComissao);
     edtPercentualComissao->setObjectName(QStringLiteral("edtPercentualComissao"));
     edtPercentualComissao->setDecimals(2);
     edtPercentualComissao->setMaximumWidth(90);
-    m_lbPercentual = label(gbComissao, edtPercentualComissao);
+    m_lbPercentual = label(gbComissao, QT_TR_NOOP("Percentual"), edtPercentualComissao);
     commission->addWidget(m_lbPercentual, 1, 0);
     commission->addWidget(edtPercentualComissao, 1, 1);
     rgTipoComissao = new framework::TDBRadioGroup(source, QStringLiteral("TIPO_COMISSAO"), QString(), gbComissao);
     rgTipoComissao->setObjectName(QStringLiteral("rgTipoComissao"));
+    title(rgTipoComissao, QT_TR_NOOP("Tipo"));
     for (const char *v : {"G", "R", "S", "P", "D"})
         rgTipoComissao->addItem(QString(), QString::fromLatin1(v));
     rgTipoComissao->setColumns(3);
     commission->addWidget(rgTipoComissao, 2, 0, 1, 4);
     mmDadosBanco = memo(source, "DADOS_BANCO", gbComissao);
     mmDadosBanco->setMaximumHeight(60);
-    m_lbDadosBanco = label(gbComissao, mmDadosBanco);
+    m_lbDadosBanco = label(gbComissao, QT_TR_NOOP("Dados Bancários"), mmDadosBanco);
     commission->addWidget(m_lbDadosBanco, 3, 0, Qt::AlignTop);
     commission->addWidget(mmDadosBanco, 3, 1, 1, 3);
     commission->setColumnStretch(2, 1);
@@ -326,25 +362,27 @@ void VendaPanel::buildCondicoes()
     auto *grid = new QGridLayout(page);
 
     mmShippingMarks = memo(source, "SHIPPING_MARKS", page);
-    m_lbShippingMarks = label(page, mmShippingMarks);
+    m_lbShippingMarks = label(page, QT_TR_NOOP("Shiping Marks"), mmShippingMarks);
     FormaPagamento = makeLookup(page, QStringLiteral("FormaPagamento"), QStringLiteral("CODIGO_FORMA_PAGAMENTO"),
                                 QStringLiteral("DESCRICAO_FORMA_PAGAMENTO"));
+    caption(FormaPagamento, QT_TR_NOOP("Forma Pagamento"));
     edtBrand = edit(source, "NOME_FANTASIA", page);
     edtBrand->setObjectName(QStringLiteral("edtBrand"));
     edtBrand->setReadOnly(true);
     edtBrand->setFocusPolicy(Qt::NoFocus);
-    m_lbBrand = label(page, edtBrand);
+    m_lbBrand = label(page, QT_TR_NOOP("Brand"), edtBrand);
     mmValidity = memo(source, "VALIDITY", page);
-    m_lbValidity = label(page, mmValidity);
+    m_lbValidity = label(page, QT_TR_NOOP("Validity"), mmValidity);
     mmTemperature = memo(source, "TEMPERATURE", page);
-    m_lbTemperature = label(page, mmTemperature);
+    m_lbTemperature = label(page, QT_TR_NOOP("Temperature"), mmTemperature);
     mmPacking = memo(source, "PACKING", page);
-    m_lbPacking = label(page, mmPacking);
+    m_lbPacking = label(page, QT_TR_NOOP("Packing"), mmPacking);
     mmInsurance = memo(source, "INSURANCE", page);
-    m_lbInsurance = label(page, mmInsurance);
+    m_lbInsurance = label(page, QT_TR_NOOP("Insurance"), mmInsurance);
     mmObservacaoCondicao = memo(source, "OBSERVACAO_CONDICAO", page);
-    m_lbObservacaoCondicao = label(page, mmObservacaoCondicao);
+    m_lbObservacaoCondicao = label(page, QT_TR_NOOP("Observação"), mmObservacaoCondicao);
     Porto = makeLookup(page, QStringLiteral("Porto"), QStringLiteral("PORTO_DESTINO"), QStringLiteral("DESCRICAO_PORTO"));
+    caption(Porto, QT_TR_NOOP("Porto Destino"));
 
     // Left column: marks, payment, brand, the texts of the conditions.
     int row = 0;
@@ -366,22 +404,23 @@ void VendaPanel::buildCondicoes()
     auto *right = new QGridLayout;
     place(right, 0, Porto, 2);
     const auto shipment = [&](VendaYearEdit *&year, framework::TDBLookupComboBox *&week, QLabel *&caption,
-                              const char *yearField, const char *weekField, int at) {
+                              const char *text, const char *yearField, const char *weekField, int at) {
         year = new VendaYearEdit(source, QString::fromLatin1(yearField), page);
         year->setObjectName(QStringLiteral("edt") + QString::fromLatin1(yearField));
         week = new framework::TDBLookupComboBox(source, QString::fromLatin1(weekField), m_semanas,
                                                 QStringLiteral("NUMERO_SEMANA"), QStringLiteral("SEMANA"), page);
         week->setObjectName(QStringLiteral("cb") + QString::fromLatin1(weekField));
         week->setMinimumWidth(110);
-        caption = label(page, year);
+        caption = label(page, text, year);
         right->addWidget(caption, at, 0);
         right->addWidget(year, at, 1);
         right->addWidget(week, at, 2);
     };
-    shipment(edtShipAnoInicio, cbShipSemanaInicio, m_lbShipInicio, "SHIP_ANO_INICIO", "SHIP_SEMANA_INICIO", 1);
-    shipment(edtShipAnoFinal, cbShipSemanaFinal, m_lbShipFinal, "SHIP_ANO_FINAL", "SHIP_SEMANA_FINAL", 2);
+    shipment(edtShipAnoInicio, cbShipSemanaInicio, m_lbShipInicio, QT_TR_NOOP("Shipments Date"), "SHIP_ANO_INICIO", "SHIP_SEMANA_INICIO", 1);
+    shipment(edtShipAnoFinal, cbShipSemanaFinal, m_lbShipFinal, QT_TR_NOOP("Shipments Date Finish"), "SHIP_ANO_FINAL", "SHIP_SEMANA_FINAL", 2);
     rgPrePagamento = new framework::TDBRadioGroup(source, QStringLiteral("PRE_PAGAMENTO"), QString(), page);
     rgPrePagamento->setObjectName(QStringLiteral("rgPrePagamento"));
+    title(rgPrePagamento, QT_TR_NOOP("Pré-Pagamento"));
     rgPrePagamento->addItem(QString(), QStringLiteral("P"));
     rgPrePagamento->addItem(QString(), QStringLiteral("F"));
     rgPrePagamento->setColumns(2);
@@ -389,12 +428,14 @@ void VendaPanel::buildCondicoes()
 
     gbIncoterms = new QGroupBox(page);
     gbIncoterms->setObjectName(QStringLiteral("gbIncoterms"));
+    title(gbIncoterms, QT_TR_NOOP("Incoterms"));
     auto *incoterms = new QGridLayout(gbIncoterms);
     Incoterms = makeLookup(gbIncoterms, QStringLiteral("Incoterms"), QStringLiteral("CODIGO_INCOTERMS"),
                            QStringLiteral("DESCRICAO_INCOTERMS"));
+    caption(Incoterms, QT_TR_NOOP("Código"));
     place(incoterms, 0, Incoterms);
     mmObservacaoIncoterms = memo(source, "OBSERVACAO_INCOTERMS", gbIncoterms);
-    m_lbObservacaoIncoterms = label(gbIncoterms, mmObservacaoIncoterms);
+    m_lbObservacaoIncoterms = label(gbIncoterms, QT_TR_NOOP("Observações"), mmObservacaoIncoterms);
     incoterms->addWidget(m_lbObservacaoIncoterms, 1, 0, Qt::AlignTop);
     incoterms->addWidget(mmObservacaoIncoterms, 1, 1, 1, 2);
     incoterms->setColumnStretch(2, 1);
@@ -413,6 +454,7 @@ void VendaPanel::buildDadosBancarios()
     auto *grid = new QGridLayout(page);
 
     Banco = makeLookup(page, QStringLiteral("Banco"), QStringLiteral("CODIGO_BANCO"), QStringLiteral("NOME_BANCO"));
+    caption(Banco, QT_TR_NOOP("Banco Beneficiário"));
     place(grid, 0, Banco);
     const auto bankText = [&](TDBMemo *&text, QToolButton *&button, const char *field, const QString &name, int at) {
         text = memo(source, field, page, BankTextLength);
@@ -426,8 +468,8 @@ void VendaPanel::buildDadosBancarios()
     bankText(mmBancoExterior, B_BancoExterior, "BANCO_EXTERIOR", QStringLiteral("B_BancoExterior"), 2);
     bankText(mmBancoCoResponsavel, B_BancoCoResponsavel, "BANCO_CO_RESPONSAVEL", QStringLiteral("B_BancoCoResponsavel"), 3);
     grid->setRowStretch(4, 1);
-    m_lbBancoExterior = label(page, mmBancoExterior);
-    m_lbBancoCoResponsavel = label(page, mmBancoCoResponsavel);
+    m_lbBancoExterior = label(page, QT_TR_NOOP("Banco do Cliente"), mmBancoExterior);
+    m_lbBancoCoResponsavel = label(page, QT_TR_NOOP("Banco Co-responsável"), mmBancoCoResponsavel);
     grid->addWidget(m_lbBancoExterior, 2, 0, Qt::AlignTop);
     grid->addWidget(m_lbBancoCoResponsavel, 3, 0, Qt::AlignTop);
     grid->setColumnStretch(2, 1);
@@ -441,19 +483,21 @@ void VendaPanel::buildExigencias()
 
     ckExigencia = new framework::TDBCheckBox(source, QStringLiteral("EXIGENCIA"), QString(), page);
     ckExigencia->setObjectName(QStringLiteral("ckExigencia"));
+    text(ckExigencia, QT_TR_NOOP("Possui Exigências"));
     grid->addWidget(ckExigencia, 0, 1);
     int row = 1;
-    for (auto [e, l, field] : {std::tuple{&edtRequerInspecao, &m_lbRequerInspecao, "REQUER_INSPECAO"},
-                               std::tuple{&edtInspetor, &m_lbInspetor, "INSPETOR"},
-                               std::tuple{&edtLicencaImportacao, &m_lbLicencaImportacao, "LICENCA_IMPORTACAO"},
-                               std::tuple{&edtOutrasInstrucoes, &m_lbOutrasInstrucoes, "OUTRAS_INSTRUCOES"}}) {
+    for (auto [e, l, field, caption] :
+         {std::tuple{&edtRequerInspecao, &m_lbRequerInspecao, "REQUER_INSPECAO", QT_TR_NOOP("Requer Inspeção")},
+          std::tuple{&edtInspetor, &m_lbInspetor, "INSPETOR", QT_TR_NOOP("Inspetor")},
+          std::tuple{&edtLicencaImportacao, &m_lbLicencaImportacao, "LICENCA_IMPORTACAO", QT_TR_NOOP("Licença Importação")},
+          std::tuple{&edtOutrasInstrucoes, &m_lbOutrasInstrucoes, "OUTRAS_INSTRUCOES", QT_TR_NOOP("Outras Instruções")}}) {
         *e = edit(source, field, page);
-        *l = label(page, *e);
+        *l = label(page, caption, *e);
         grid->addWidget(*l, row, 0);
         grid->addWidget(*e, row++, 1, 1, 2);
     }
     mmObservacaoExigencia = memo(source, "OBSERVACAO_EXIGENCIA", page, BankTextLength);
-    m_lbObservacaoExigencia = label(page, mmObservacaoExigencia);
+    m_lbObservacaoExigencia = label(page, QT_TR_NOOP("Observação"), mmObservacaoExigencia);
     grid->addWidget(m_lbObservacaoExigencia, row, 0, Qt::AlignTop);
     grid->addWidget(mmObservacaoExigencia, row, 1, 1, 2);
     // The requirement notes (text and attachments) come with their own dialog.
@@ -462,6 +506,8 @@ void VendaPanel::buildExigencias()
     B_TextoExigencia->setObjectName(QStringLiteral("B_TextoExigencia"));
     B_AnexoExigencia = new QToolButton(page);
     B_AnexoExigencia->setObjectName(QStringLiteral("B_AnexoExigencia"));
+    text(B_TextoExigencia, QT_TR_NOOP("Texto Exigência"));
+    text(B_AnexoExigencia, QT_TR_NOOP("Anexos Exigência"));
     for (QToolButton *b : {B_TextoExigencia, B_AnexoExigencia}) {
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         b->setEnabled(false);
@@ -475,79 +521,21 @@ void VendaPanel::buildExigencias()
 
 void VendaPanel::retranslateUi()
 {
+    // Labels, titles and button texts follow the language by themselves (TranslatedText.h);
+    // here the tab titles and the items of the radio groups.
     pcVenda->setTabText(pcVenda->indexOf(tsNegociacao), tr("Negociação"));
     pcVenda->setTabText(pcVenda->indexOf(tsCondicoes), tr("Condições"));
     pcVenda->setTabText(pcVenda->indexOf(tsDadosBancarios), tr("Dados Bancários"));
     pcVenda->setTabText(pcVenda->indexOf(tsExigencias), tr("Exigências"));
 
-    m_lbReferenciaFrigorifico->setText(tr("No. Referência Frigorífico"));
-    m_lbReferenciaCliente->setText(tr("No. Referência Cliente"));
-    Pais.label->setText(tr("País"));
-    Moeda.label->setText(tr("Moeda"));
-    DestinoAbate.label->setText(tr("Mercado Destino"));
-    Proforma.label->setText(tr("Proforma"));
-    Idioma.label->setText(tr("Idioma"));
-    lbTipoExportacao->setText(tr("Tipo Exportação"));
-
-    Importador.label->setText(tr("Importador"));
-    Consignatario.label->setText(tr("Consignatário"));
     const QStringList consignees{tr("Normal"), tr("Ao Portador"), tr("A Ordem de")};
     for (int i = 0; i < rgTipoConsignatario->count(); ++i)
         rgTipoConsignatario->button(i)->setText(consignees.at(i));
-    Notificado.label->setText(tr("Notificado"));
-    Despachante.label->setText(tr("Despachante Padrão"));
-    Comprador.label->setText(tr("Comprador"));
-    m_lbShipper->setText(tr("Shipper"));
-    m_lbMarca->setText(tr("Marca"));
-    B_EnderecoImportador->setText(tr("Endereço Importador"));
-    B_EnderecoNotificado->setText(tr("Endereço Notificado"));
-    B_EnderecoConsignatario->setText(tr("Endereço Consignatário"));
-    gbComissao->setTitle(tr("Comissão"));
-    Agente.label->setText(tr("Agente"));
-    m_lbPercentual->setText(tr("Percentual"));
-    rgTipoComissao->setTitle(tr("Tipo"));
     const QStringList commissionTypes{tr("Conta Gráfica"), tr("Remeter"), tr("Sem Comissão"),
                                       tr("Pago em Território Nacional"), tr("Deduzido da Fatura")};
     for (int i = 0; i < rgTipoComissao->count(); ++i)
         rgTipoComissao->button(i)->setText(commissionTypes.at(i));
-    m_lbDadosBanco->setText(tr("Dados Bancários"));
-
-    m_lbShippingMarks->setText(tr("Shiping Marks"));
-    FormaPagamento.label->setText(tr("Forma Pagamento"));
-    m_lbBrand->setText(tr("Brand"));
-    m_lbValidity->setText(tr("Validity"));
-    m_lbTemperature->setText(tr("Temperature"));
-    m_lbPacking->setText(tr("Packing"));
-    m_lbInsurance->setText(tr("Insurance"));
-    m_lbObservacaoCondicao->setText(tr("Observação"));
-    Porto.label->setText(tr("Porto Destino"));
-    m_lbShipInicio->setText(tr("Shipments Date"));
-    m_lbShipFinal->setText(tr("Shipments Date Finish"));
-    rgPrePagamento->setTitle(tr("Pré-Pagamento"));
     const QStringList prepayments{tr("Produção"), tr("Faturamento")};
     for (int i = 0; i < rgPrePagamento->count(); ++i)
         rgPrePagamento->button(i)->setText(prepayments.at(i));
-    gbIncoterms->setTitle(tr("Incoterms"));
-    Incoterms.label->setText(tr("Código"));
-    m_lbObservacaoIncoterms->setText(tr("Observações"));
-
-    Banco.label->setText(tr("Banco Beneficiário"));
-    m_lbBancoExterior->setText(tr("Banco do Cliente"));
-    m_lbBancoCoResponsavel->setText(tr("Banco Co-responsável"));
-
-    ckExigencia->setText(tr("Possui Exigências"));
-    m_lbRequerInspecao->setText(tr("Requer Inspeção"));
-    m_lbInspetor->setText(tr("Inspetor"));
-    m_lbLicencaImportacao->setText(tr("Licença Importação"));
-    m_lbOutrasInstrucoes->setText(tr("Outras Instruções"));
-    m_lbObservacaoExigencia->setText(tr("Observação"));
-    B_TextoExigencia->setText(tr("Texto Exigência"));
-    B_AnexoExigencia->setText(tr("Anexos Exigência"));
-}
-
-void VendaPanel::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    QWidget::changeEvent(event);
 }

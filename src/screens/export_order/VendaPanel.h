@@ -191,7 +191,6 @@ signals:
     void currencySymbolChanged(const QString &symbol);
 
 protected:
-    void changeEvent(QEvent *event) override;
     void retranslateUi() override;
 
 private:

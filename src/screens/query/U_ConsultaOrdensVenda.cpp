@@ -21,7 +21,6 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QScopeGuard>
 #include <QSplitter>
 #include <QStyle>
@@ -40,8 +39,9 @@ namespace {
 const QString ProdutosFormat = QStringLiteral(",0.000");
 const QString FooterFormat = QStringLiteral("#,##0.00");
 
-// A grid column: its field, caption (translated when shown), width and kind. Every column is
-// read-only but the mark; quantities show ProdutosFormat and have a footer sum.
+// A grid column: its field, caption (a source text of the screen's translation context,
+// which the grid translates), width and kind. Every column is read-only but the mark;
+// quantities show ProdutosFormat and have a footer sum.
 struct ColumnDef
 {
     enum Kind { Text, Quantity, Mark };
@@ -78,14 +78,9 @@ const ColumnDef ProducaoColumns[] = {
 };
 const char *const Quantidades[] = {"PROGRAMADO", "PRODUZIDO", "A_PRODUZIR", "EXPEDIDO", "A_EXPEDIR"};
 
-QString captionOf(const ColumnDef &def)
-{
-    return QCoreApplication::translate("TF_ConsultaOrdensVenda", def.caption);
-}
-
 GridColumn columnOf(const ColumnDef &def)
 {
-    GridColumn column(QString::fromLatin1(def.field), captionOf(def));
+    GridColumn column(QString::fromLatin1(def.field), "TF_ConsultaOrdensVenda", def.caption);
     column.setWidth(def.width);
     switch (def.kind) {
     case ColumnDef::Text:
@@ -111,33 +106,6 @@ void setGridColumns(framework::GridModel *model, const ColumnDef (&defs)[N], std
         columns.push_back(columnOf(def));
     columns.insert(columns.end(), std::make_move_iterator(extra.begin()), std::make_move_iterator(extra.end()));
     model->setColumns(std::move(columns));
-}
-
-// Every change of a column makes the grid lay itself out again: a column is changed only
-// when the value differs (the captions and formats set when the grid was built stay).
-template <size_t N>
-void setCaptions(framework::GridModel *model, const ColumnDef (&defs)[N])
-{
-    for (const ColumnDef &def : defs) {
-        const QString field = QString::fromLatin1(def.field);
-        const QString caption = captionOf(def);
-        if (model->column(model->columnOf(field)).caption() != caption)
-            model->setColumnCaption(field, caption);
-    }
-}
-
-// A heading is never cut: a column whose heading needs more room in the language shown than
-// it has is widened to it (a column the user made wider stays so).
-template <size_t N>
-void fitHeadings(framework::TDBGrid *grid, const ColumnDef (&defs)[N])
-{
-    const QHeaderView *header = grid->horizontalHeader();
-    for (const ColumnDef &def : defs) {
-        const int column = grid->gridModel()->columnOf(QString::fromLatin1(def.field));
-        const int needed = header->sectionSizeHint(column);
-        if (column >= 0 && grid->columnWidth(column) < needed)
-            grid->setColumnWidth(column, needed);
-    }
 }
 
 void setDisplayFormat(framework::GridModel *model, const QString &field, const QString &format)
@@ -217,6 +185,7 @@ void TF_ConsultaOrdensVenda::buildLayout()
     tight(ordens);
     cxGrid1 = new framework::TDBGrid(&DS_OrdensVenda, m_ordensBox);
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+    cxGrid1->setFitHeadings(true);
     auto *m1 = cxGrid1->gridModel();
     setGridColumns(m1, OrdensColumns, {GridColumn(QStringLiteral("ID_ORDEM_VENDA")).setVisible(false)});
     ordens->addWidget(cxGrid1, 1);
@@ -246,6 +215,7 @@ void TF_ConsultaOrdensVenda::buildLayout()
     tight(produtos);
     cxGrid2 = new framework::TDBGrid(&DS_Produtos, m_produtosBox);
     cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
+    cxGrid2->setFitHeadings(true);
     auto *m2 = cxGrid2->gridModel();
     setGridColumns(m2, ProdutosColumns);
     // Band captions are set with the other texts.
@@ -262,6 +232,7 @@ void TF_ConsultaOrdensVenda::buildLayout()
     tight(producao);
     cxGrid3 = new framework::TDBGrid(&DS_OrdensProducao, m_producaoBox);
     cxGrid3->setObjectName(QStringLiteral("cxGrid3"));
+    cxGrid3->setFitHeadings(true);
     auto *m3 = cxGrid3->gridModel();
     setGridColumns(m3, ProducaoColumns);
     m3->setRowColor([m3](int row) {
@@ -291,15 +262,9 @@ void TF_ConsultaOrdensVenda::retranslateUi()
     b_SelecionarTodos->setToolTip(tr("Selecionar Todos"));
     b_DesmarcarTodos->setToolTip(tr("Desmarcar Todos"));
     b_InverterSelecao->setToolTip(tr("Inverter Seleção"));
-
-    setCaptions(cxGrid1->gridModel(), OrdensColumns);
-    setCaptions(cxGrid2->gridModel(), ProdutosColumns);
+    // The columns' captions follow the language in the grids.
     cxGrid2->gridModel()->setBandCaption(m_bandaProducao, tr("Produção"));
     cxGrid2->gridModel()->setBandCaption(m_bandaExpedicao, tr("Expedição"));
-    setCaptions(cxGrid3->gridModel(), ProducaoColumns);
-    fitHeadings(cxGrid1, OrdensColumns);
-    fitHeadings(cxGrid2, ProdutosColumns);
-    fitHeadings(cxGrid3, ProducaoColumns);
 }
 
 void TF_ConsultaOrdensVenda::FormShow()

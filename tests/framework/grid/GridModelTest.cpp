@@ -5,6 +5,7 @@
 #include "DbError.h"
 #include "GridModel.h"
 #include "GridRoles.h"
+#include "Language.h"
 #include "LookupList.h"
 
 #include <QAbstractItemModelTester>
@@ -430,6 +431,47 @@ TEST_F(GridModelTest, SetColumnsReplacesTheColumnsInOneReset)
     model.setColumns({});
     EXPECT_EQ(model.columnCount(), ds.fieldCount());
     EXPECT_EQ(warnings.take(), QStringList());
+}
+
+// Catches translated captions that stay in the language they were made in, a fixed caption
+// that a change of language overwrites, and a model that makes the views lay themselves out
+// again when no caption changed (Spanish keeps "Ref. Cliente" as it is).
+TEST_F(GridModelTest, TranslatedCaptionsFollowTheLanguage)
+{
+    openOrders(ds);
+    model.setColumns({GridColumn(QStringLiteral("REFERENCIA"), "TF_ConsultaOrdensVenda", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Ordem Venda")),
+                      GridColumn(QStringLiteral("QUANTIDADE"), "TF_ConsultaOrdensVenda", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Ref. Cliente")),
+                      GridColumn(QStringLiteral("SITUACAO"), "TF_ConsultaOrdensVenda", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Cliente"))});
+    model.setColumnCaption(QStringLiteral("SITUACAO"), QStringLiteral("Fixa"));
+    const auto captions = [this] {
+        QStringList out;
+        for (int c = 0; c < model.columnCount(); ++c)
+            out << model.headerData(c, Qt::Horizontal).toString();
+        return out;
+    };
+    EXPECT_EQ(captions(), (QStringList{"Ordem Venda", "Ref. Cliente", "Fixa"}));
+    QSignalSpy layout(&model, &GridModel::columnLayoutChanged);
+    QSignalSpy headers(&model, &QAbstractItemModel::headerDataChanged);
+    struct Case
+    {
+        int language;
+        QStringList captions;
+        int layouts; // after the case, counted from the start
+    };
+    const Case cases[] = {
+        {3, {"Sales Order", "Customer Ref.", "Fixa"}, 1},
+        {3, {"Sales Order", "Customer Ref.", "Fixa"}, 1}, // nothing changed: no new layout
+        {2, {"Orden Venta", "Ref. Cliente", "Fixa"}, 2},
+        {1, {"Ordem Venda", "Ref. Cliente", "Fixa"}, 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.language);
+        ASSERT_TRUE(velta::selectLanguage(c.language));
+        model.retranslate();
+        EXPECT_EQ(captions(), c.captions);
+        EXPECT_EQ(layout.count(), c.layouts);
+        EXPECT_EQ(headers.count(), c.layouts);
+    }
 }
 
 } // namespace

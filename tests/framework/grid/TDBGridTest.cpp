@@ -5,11 +5,13 @@
 #include "BandedHeaderView.h"
 #include "EnterAsTab.h"
 #include "GridModel.h"
+#include "Language.h"
 #include "LookupList.h"
 #include "TDBGrid.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -323,6 +325,34 @@ TEST_F(TDBGridTest, HeaderHeightFollowsTheTitles)
     big.setPointSizeF(big.pointSizeF() * 2);
     header->setFont(big);
     EXPECT_GT(header->sizeHint().height(), 2 * twoLines);
+}
+
+// Catches a heading cut in another language (the column keeps the width made for the first
+// one), a grid that fits headings without being asked (the columns' widths rule there), and
+// captions that wait for the screen instead of following the change of language by themselves.
+TEST_F(TDBGridTest, HeadingsFollowTheLanguageAndFitWhenAsked)
+{
+    showGrid();
+    for (const bool fit : {true, false}) {
+        SCOPED_TRACE(fit);
+        grid->setFitHeadings(fit);
+        grid->gridModel()->clearColumns(); // columns new to the grid: their widths apply
+        grid->gridModel()->setColumns(
+            {GridColumn(QStringLiteral("REFERENCIA"), "TF_ConsultaOrdensVenda", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Ordem Venda")).setWidth(30),
+             GridColumn(QStringLiteral("SITUACAO"), QStringLiteral("Fixa")).setWidth(300)});
+        const QHeaderView *header = grid->horizontalHeader();
+        EXPECT_EQ(grid->columnWidth(0), fit ? header->sectionSizeHint(0) : 30);
+        grid->setColumnWidth(0, 35);
+        ASSERT_TRUE(velta::selectLanguage(3));
+        QApplication::processEvents(); // the windows hear of the change through posted events
+        EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), "Sales Order");
+        EXPECT_EQ(grid->columnWidth(0), fit ? header->sectionSizeHint(0) : 35);
+        EXPECT_GT(header->sectionSizeHint(0), 35);
+        EXPECT_EQ(grid->columnWidth(1), 300); // wider than its heading needs: stays
+        ASSERT_TRUE(velta::selectLanguage(1));
+        QApplication::processEvents();
+        EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), "Ordem Venda");
+    }
 }
 
 } // namespace

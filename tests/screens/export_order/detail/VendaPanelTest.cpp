@@ -4,6 +4,7 @@
 // bank texts, the consultation, and a picture of the tab.
 #include "C_PesquisaGlobal5.h"
 #include "ControlAccess.h"
+#include "Language.h"
 #include "LeaveChecks.h"
 #include "ModuleApplication.h"
 #include "ModuleEntries.h"
@@ -24,9 +25,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QHash>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTest>
@@ -653,6 +656,51 @@ TEST_F(VendaPanelTest, ConsultationShowsOneLockedLook)
     });
     detail->Consulta();
     EXPECT_TRUE(shown);
+}
+
+// Catches texts of the tab that stay in the language the detail was built in when the user
+// switches: the labels of fields and of look-ups, titles of groups, texts of buttons and
+// check boxes, sub-tab titles and radio items; pictures of the sub-tabs on request
+// (venda_language_<language>_<sub-tab>.png).
+TEST_F(VendaPanelTest, TextsFollowTheLanguage)
+{
+    VendaPanel &p = editOrder(100);
+    const auto labelOf = [&p](QWidget *buddy) {
+        for (QLabel *label : p.findChildren<QLabel *>())
+            if (label->buddy() == buddy)
+                return label->text();
+        return QStringLiteral("<no label>");
+    };
+    const auto texts = [&] {
+        return QStringList{labelOf(p.edtReferenciaFrigorifico), p.Pais.label->text(), p.gbComissao->title(),
+                           p.B_EnderecoImportador->text(), p.ckExigencia->text(), labelOf(p.edtShipAnoInicio),
+                           labelOf(p.edtRequerInspecao), p.rgPrePagamento->title(),
+                           p.pcVenda->tabText(0), p.rgTipoComissao->button(1)->text()};
+    };
+    struct Case
+    {
+        int language;
+        QStringList texts;
+    };
+    const Case cases[] = {
+        {3, {"Packer Reference No.", "Country", "Commission", "Importer Address", "Has Requirements",
+             "Shipment Date", "Requires Inspection", "Prepayment", "Negotiation", "Remit"}},
+        {2, {"Nº Referencia Frigorífico", "País", "Comisión", "Dirección Importador", "Tiene Exigencias",
+             "Fecha Embarque", "Requiere Inspección", "Prepago", "Negociación", "Remitir"}},
+        {1, {"No. Referência Frigorífico", "País", "Comissão", "Endereço Importador", "Possui Exigências",
+             "Shipments Date", "Requer Inspeção", "Pré-Pagamento", "Negociação", "Remeter"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.language);
+        ASSERT_TRUE(selectLanguage(c.language));
+        QApplication::processEvents(); // the windows hear of the change through posted events
+        EXPECT_EQ(texts(), c.texts);
+        for (int i = 0; screenshotsWanted() && i < p.pcVenda->count(); ++i) {
+            p.pcVenda->setCurrentIndex(i);
+            QApplication::processEvents();
+            EXPECT_TRUE(saveScreenshot(detail, QStringLiteral("venda_language_%1_%2.png").arg(c.language).arg(i)));
+        }
+    }
 }
 
 // Not a check: the tab as the user sees it, on request (venda.png).
