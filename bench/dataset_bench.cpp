@@ -9,8 +9,8 @@
 // It also prints the memory the open dataset keeps (resident anonymous memory, measured
 // outside the allocator), against the raw text size of the result (sum of PQgetlength). Exit status 1 when a target is missed (time ratio <= 1.5,
 // memory <= 3 x text).
-#include "Connection.h"
-#include "Dataset.h"
+#include "data/Connection.h"
+#include "data/Dataset.h"
 
 #include <QCoreApplication>
 

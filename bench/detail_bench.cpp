@@ -14,13 +14,13 @@
 //   reference - every statement that path sent, with the same values, through
 //               PQexecParams, every value read with PQgetvalue.
 // Prints "<name> ours=<s> reference=<s> ratio=<r>".
-#include "InvoicesPanel.h"
-#include "ModuleApplication.h"
-#include "ModuleEntries.h"
+#include "data/U_Datamodule_Library.h"
+#include "entry/ModuleApplication.h"
+#include "entry/ModuleEntries.h"
 #include "ScreenBench.h"
-#include "U_Datamodule_Library.h"
-#include "U_OrdemVendaExportacao.h"
-#include "U_OrdemVendaExportacaoDetalhe.h"
+#include "screens/export_order/InvoicesPanel.h"
+#include "screens/export_order/U_OrdemVendaExportacao.h"
+#include "screens/export_order/U_OrdemVendaExportacaoDetalhe.h"
 
 #include <QApplication>
 #include <QTabWidget>

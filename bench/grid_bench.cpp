@@ -18,11 +18,11 @@
 // reference view has the same fixed row height, hidden row header and row selection.
 // Prints "<name> ours=<s> reference=<s> ratio=<r>"; exit status 1 when the paint or paging
 // ratio is above 1.5.
-#include "Connection.h"
-#include "DataSource.h"
-#include "Dataset.h"
-#include "GridModel.h"
-#include "TDBGrid.h"
+#include "data/Connection.h"
+#include "data/Dataset.h"
+#include "data/DataSource.h"
+#include "framework/grid/GridModel.h"
+#include "framework/grid/TDBGrid.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>

@@ -19,12 +19,12 @@
 //                                       maximised window, against the reference;
 //   query_screen_path_vs_painted_tables construction, path and first paint, against the
 //                                       bare painted window.
-#include "ConsultaOrdensVendaSql.h"
-#include "ModuleApplication.h"
-#include "ModuleEntries.h"
+#include "data/SqlText.h"
+#include "entry/ModuleApplication.h"
+#include "entry/ModuleEntries.h"
 #include "ScreenBench.h"
-#include "SqlText.h"
-#include "U_ConsultaOrdensVenda.h"
+#include "screens/query/ConsultaOrdensVendaSql.h"
+#include "screens/query/U_ConsultaOrdensVenda.h"
 
 #include <QApplication>
 #include <QAbstractTableModel>

@@ -1,9 +1,9 @@
 // A 1 000-page banded report to PDF against a bare QPdfWriter loop drawing the same texts,
 // and the peak memory of the PDF export at 1 000 pages against 100 pages. Each figure is
 // measured in a child process of its own (fresh font caches, its own peak memory).
-#include "DataCursor.h"
-#include "ReportBuilder.h"
-#include "ReportOutput.h"
+#include "framework/report/DataCursor.h"
+#include "framework/report/ReportBuilder.h"
+#include "framework/report/ReportOutput.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -6,8 +6,8 @@
 //
 //   startup_reference [CONNINFO [COMPANY]]      (default: "user=velta_app", company 1)
 // Prints "first_paint_ns=<CLOCK_REALTIME in nanoseconds>". Run by startup_bench.sh.
-#include "ConsultaOrdensVendaSql.h"
-#include "SqlText.h"
+#include "data/SqlText.h"
+#include "screens/query/ConsultaOrdensVendaSql.h"
 
 #include <QApplication>
 #include <QTimer>

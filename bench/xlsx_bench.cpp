@@ -1,7 +1,7 @@
 // A 100 000-row, 10-column spreadsheet export through our writers against a bare
 // libxlsxwriter loop writing the same cells (both in constant-memory mode).
-#include "DataCursor.h"
-#include "SpreadsheetWriter.h"
+#include "framework/report/DataCursor.h"
+#include "framework/report/SpreadsheetWriter.h"
 
 #include <xlsxwriter.h>
 

@@ -3,7 +3,7 @@
 // velta.velta_session, loads the module and calls its entries in order.
 #include "HostSession.h"
 
-#include "ModuleEntries.h"
+#include "entry/ModuleEntries.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

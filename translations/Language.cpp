@@ -1,6 +1,6 @@
-#include "Language.h"
+#include "translations/Language.h"
 
-#include "TranslationFiles.h"
+#include "translations/TranslationFiles.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "TranslationFiles.h"
+#include "translations/TranslationFiles.h"
 
 namespace velta {
 

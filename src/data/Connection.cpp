@@ -1,7 +1,7 @@
-#include "Connection.h"
+#include "data/Connection.h"
 
-#include "Dataset.h"
-#include "DbError.h"
+#include "data/Dataset.h"
+#include "data/DbError.h"
 
 #include <QDebug>
 #include <QScopeGuard>

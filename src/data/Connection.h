@@ -12,8 +12,8 @@
 // wants to survive, and rollbackIfAborted() (or rollbackAllAborted()) before running
 // anything after an error. Every method runs on the thread that owns the object.
 
-#include "QueryResult.h"
-#include "SqlText.h"
+#include "data/QueryResult.h"
+#include "data/SqlText.h"
 
 #include <QString>
 #include <QStringList>

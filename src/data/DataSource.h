@@ -5,7 +5,7 @@
 // enabling them signals dataReset(), stateChanged() and currentChanged(), after which a
 // bound widget must re-read everything.
 
-#include "Dataset.h"
+#include "data/Dataset.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
-#include "Dataset.h"
+#include "data/Dataset.h"
 
-#include "DataSource.h"
-#include "DbError.h"
+#include "data/DataSource.h"
+#include "data/DbError.h"
 
 #include <algorithm>
 #include <numeric>

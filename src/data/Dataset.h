@@ -23,10 +23,10 @@
 // before-post check cancels the post and keeps the record in edit state). Widgets follow
 // the dataset through a DataSource. Everything runs on the thread that owns the dataset.
 
-#include "Connection.h"
-#include "QueryResult.h"
-#include "SqlText.h"
-#include "Values.h"
+#include "data/Connection.h"
+#include "data/QueryResult.h"
+#include "data/SqlText.h"
+#include "data/Values.h"
 
 #include <QFlags>
 #include <QHash>

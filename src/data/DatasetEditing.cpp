@@ -1,8 +1,8 @@
 // A dataset's editing of records and its cached updates: the edit buffer, post, cancel,
 // delete, and writing the changes through the generated or given statements.
-#include "Dataset.h"
+#include "data/Dataset.h"
 
-#include "DbError.h"
+#include "data/DbError.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The field handles of a dataset.
-#include "Dataset.h"
+#include "data/Dataset.h"
 
-#include "DbError.h"
+#include "data/DbError.h"
 
 #include <QLocale>
 

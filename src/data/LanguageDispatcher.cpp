@@ -1,6 +1,6 @@
-#include "LanguageDispatcher.h"
+#include "data/LanguageDispatcher.h"
 
-#include "Language.h"
+#include "translations/Language.h"
 
 #include <QStringList>
 

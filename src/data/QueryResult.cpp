@@ -1,6 +1,6 @@
-#include "QueryResult.h"
+#include "data/QueryResult.h"
 
-#include "DbError.h"
+#include "data/DbError.h"
 
 #include <libpq-fe.h>
 

@@ -3,7 +3,7 @@
 // at once: the cell texts are concatenated in one arena, with a 32-bit offset per cell and
 // a null bitmap. Values are converted to QVariant only when read.
 
-#include "Values.h"
+#include "data/Values.h"
 
 #include <QString>
 #include <QVariant>

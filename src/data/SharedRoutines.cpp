@@ -1,8 +1,8 @@
-#include "SharedRoutines.h"
+#include "data/SharedRoutines.h"
 
-#include "Dataset.h"
-#include "DbError.h"
-#include "U_Datamodule_Library.h"
+#include "data/Dataset.h"
+#include "data/DbError.h"
+#include "data/U_Datamodule_Library.h"
 
 #include <QDir>
 #include <QSysInfo>

@@ -14,8 +14,8 @@
 //
 // Database errors propagate as DbError, except in LogotipoEmpresa.
 
-#include "Connection.h"
-#include "Values.h"
+#include "data/Connection.h"
+#include "data/Values.h"
 
 #include <QByteArray>
 #include <QDateTime>

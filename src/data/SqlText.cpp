@@ -1,6 +1,6 @@
-#include "SqlText.h"
+#include "data/SqlText.h"
 
-#include "DbError.h"
+#include "data/DbError.h"
 
 #include <QDate>
 #include <QDateTime>

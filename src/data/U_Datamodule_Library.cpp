@@ -1,4 +1,4 @@
-#include "U_Datamodule_Library.h"
+#include "data/U_Datamodule_Library.h"
 
 namespace velta::data {
 

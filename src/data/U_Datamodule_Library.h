@@ -5,8 +5,8 @@
 // screen follows. The module's load creates the instance DataModule_Library with
 // initDataModuleLibrary() and LibExit frees it with freeDataModuleLibrary().
 
-#include "Connection.h"
-#include "LanguageDispatcher.h"
+#include "data/Connection.h"
+#include "data/LanguageDispatcher.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "U_Global_Library.h"
+#include "data/U_Global_Library.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

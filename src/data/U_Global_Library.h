@@ -5,7 +5,7 @@
 // background threads SQLconectionThreads (never opened by the module), and the text log.
 // The purchase order list creates the instance Global_Library and frees it.
 
-#include "Connection.h"
+#include "data/Connection.h"
 
 #include <QObject>
 #include <QString>

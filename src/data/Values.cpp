@@ -1,7 +1,7 @@
-#include "Values.h"
+#include "data/Values.h"
 
-#include "DbError.h"
-#include "SqlText.h"
+#include "data/DbError.h"
+#include "data/SqlText.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
 // Runs the module's load sequence when the shared library is loaded into a process that
 // already has its QApplication (the host creates it before loading the module).
-#include "ModuleApplication.h"
+#include "entry/ModuleApplication.h"
 
 namespace {
 __attribute__((constructor)) void onLibraryLoad()

@@ -1,11 +1,11 @@
-#include "ModuleApplication.h"
+#include "entry/ModuleApplication.h"
 
-#include "DatabaseWait.h"
-#include "ReadOnlyLook.h"
-#include "SearchDialogs.h"
-#include "TF_Listagem5.h"
-#include "U_Datamodule_Library.h"
-#include "U_Erro.h"
+#include "data/U_Datamodule_Library.h"
+#include "framework/core/ReadOnlyLook.h"
+#include "framework/errors/DatabaseWait.h"
+#include "framework/errors/U_Erro.h"
+#include "framework/print/TF_Listagem5.h"
+#include "framework/search/SearchDialogs.h"
 
 #include <QApplication>
 

@@ -1,14 +1,14 @@
 // The exported entries and the load hook of the shared library.
-#include "ModuleEntries.h"
+#include "entry/ModuleEntries.h"
 
-#include "ModuleApplication.h"
-#include "SharedRoutines.h"
-#include "U_Datamodule_Library.h"
+#include "data/SharedRoutines.h"
+#include "data/U_Datamodule_Library.h"
+#include "entry/ModuleApplication.h"
 
-#include "DialogService.h"
-#include "ExceptionGuard.h"
-#include "U_ConsultaOrdensVenda.h"
-#include "U_Erro.h"
+#include "framework/core/DialogService.h"
+#include "framework/core/ExceptionGuard.h"
+#include "framework/errors/U_Erro.h"
+#include "screens/query/U_ConsultaOrdensVenda.h"
 
 #include <QPointer>
 #include <QScopeGuard>

@@ -2,8 +2,8 @@
 // retry, cancel, direct writes, statements generated from field flags.
 #include "DataTestSupport.h"
 
-#include "Dataset.h"
-#include "DbError.h"
+#include "data/Dataset.h"
+#include "data/DbError.h"
 
 using namespace velta::data;
 

@@ -1,8 +1,8 @@
 // Connection: errors, transactions, savepoints, the asynchronous path, parameters.
 #include "DataTestSupport.h"
 
-#include "Dataset.h"
-#include "DbError.h"
+#include "data/Dataset.h"
+#include "data/DbError.h"
 
 #include <QDebug>
 #include <QScopeGuard>

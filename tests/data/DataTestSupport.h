@@ -2,7 +2,7 @@
 // Fixtures of the data layer tests: a fresh database per test (TestDatabase) and a
 // Connection attached to a superuser session of it, for tests that create their own tables.
 
-#include "Connection.h"
+#include "data/Connection.h"
 #include "TestDatabase.h"
 
 #include <gtest/gtest.h>

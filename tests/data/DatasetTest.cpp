@@ -2,10 +2,10 @@
 // controls, RegistroAlterado.
 #include "DataTestSupport.h"
 
-#include "DataSource.h"
-#include "Dataset.h"
-#include "DbError.h"
-#include "SharedRoutines.h"
+#include "data/Dataset.h"
+#include "data/DataSource.h"
+#include "data/DbError.h"
+#include "data/SharedRoutines.h"
 
 #include <stdexcept>
 

@@ -2,10 +2,10 @@
 // parameters, and the text log.
 #include "DataTestSupport.h"
 
-#include "DbError.h"
-#include "SharedRoutines.h"
-#include "U_Datamodule_Library.h"
-#include "U_Global_Library.h"
+#include "data/DbError.h"
+#include "data/SharedRoutines.h"
+#include "data/U_Datamodule_Library.h"
+#include "data/U_Global_Library.h"
 
 #include <QDate>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The translation dispatcher's language rule.
-#include "Language.h"
-#include "LanguageDispatcher.h"
+#include "data/LanguageDispatcher.h"
+#include "translations/Language.h"
 
 #include <QCoreApplication>
 

@@ -1,9 +1,9 @@
 // The shared routines on the module's connection, against the stand-in suite database.
 #include "DataTestSupport.h"
 
-#include "DbError.h"
-#include "SharedRoutines.h"
-#include "U_Datamodule_Library.h"
+#include "data/DbError.h"
+#include "data/SharedRoutines.h"
+#include "data/U_Datamodule_Library.h"
 
 #include <QDir>
 #include <QSysInfo>

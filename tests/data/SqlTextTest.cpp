@@ -2,8 +2,8 @@
 // a real server.
 #include "DataTestSupport.h"
 
-#include "DbError.h"
-#include "SqlText.h"
+#include "data/DbError.h"
+#include "data/SqlText.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,5 +1,5 @@
 // The clock rule of the modal opening, on exact values.
-#include "ModuleApplication.h"
+#include "entry/ModuleApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // DBSync's hand-over: the parameters the host leaves in its session become the module's
 // parameter list, the rows are deleted, and the language follows "LANGUAGE".
-#include "ModuleApplication.h"
-#include "ModuleEntries.h"
+#include "data/U_Datamodule_Library.h"
+#include "entry/ModuleApplication.h"
+#include "entry/ModuleEntries.h"
 #include "TestDatabase.h"
-#include "U_Datamodule_Library.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "ScreenFixture.h"
 
-#include "Dataset.h"
-#include "ModuleApplication.h"
-#include "ModuleEntries.h"
+#include "data/Dataset.h"
+#include "entry/ModuleApplication.h"
+#include "entry/ModuleEntries.h"
 
 #include <QDir>
 #include <QFile>

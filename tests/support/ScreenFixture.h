@@ -8,7 +8,7 @@
 // and a dataset column as text.
 
 #include "ConsultationWalk.h"
-#include "ScriptedDialogService.h"
+#include "framework/core/ScriptedDialogService.h"
 #include "TestDatabase.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "ControlAccess.h"
+#include "framework/core/ControlAccess.h"
 
-#include "NumEdit.h"
+#include "framework/core/NumEdit.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

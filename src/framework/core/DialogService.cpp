@@ -1,4 +1,4 @@
-#include "DialogService.h"
+#include "framework/core/DialogService.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "ExceptionGuard.h"
+#include "framework/core/ExceptionGuard.h"
 
-#include "DialogService.h"
+#include "framework/core/DialogService.h"
 
 #include <QCoreApplication>
 #include <QWidget>

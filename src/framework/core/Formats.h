@@ -22,7 +22,7 @@
 // separator, ":" its time separator, quoted literals, anything else literal. An invalid
 // date gives an empty text.
 
-#include "Language.h"
+#include "translations/Language.h"
 
 #include <QDate>
 #include <QDateTime>

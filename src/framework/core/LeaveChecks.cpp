@@ -1,6 +1,6 @@
-#include "LeaveChecks.h"
+#include "framework/core/LeaveChecks.h"
 
-#include "ExceptionGuard.h"
+#include "framework/core/ExceptionGuard.h"
 
 #include <QAbstractButton>
 #include <QAction>

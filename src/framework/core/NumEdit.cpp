@@ -1,8 +1,8 @@
-#include "NumEdit.h"
+#include "framework/core/NumEdit.h"
 
-#include "DialogService.h"
-#include "Formats.h"
-#include "LeaveChecks.h"
+#include "framework/core/DialogService.h"
+#include "framework/core/Formats.h"
+#include "framework/core/LeaveChecks.h"
 
 #include <QKeyEvent>
 #include <QMetaMethod>

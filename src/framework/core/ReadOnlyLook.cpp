@@ -1,4 +1,4 @@
-#include "ReadOnlyLook.h"
+#include "framework/core/ReadOnlyLook.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

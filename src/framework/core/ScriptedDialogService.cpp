@@ -1,4 +1,4 @@
-#include "ScriptedDialogService.h"
+#include "framework/core/ScriptedDialogService.h"
 
 namespace velta {
 

@@ -2,7 +2,7 @@
 // The dialog service of tests: answers come from queues, every request is recorded, nothing
 // is shown, launched or opened.
 
-#include "DialogService.h"
+#include "framework/core/DialogService.h"
 
 #include <QList>
 #include <QQueue>

@@ -1,4 +1,4 @@
-#include "StandardIcon.h"
+#include "framework/core/StandardIcon.h"
 
 #include <QApplication>
 #include <QHash>

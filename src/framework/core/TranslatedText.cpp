@@ -1,4 +1,4 @@
-#include "TranslatedText.h"
+#include "framework/core/TranslatedText.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

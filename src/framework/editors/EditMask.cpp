@@ -1,4 +1,4 @@
-#include "EditMask.h"
+#include "framework/editors/EditMask.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "FieldDataLink.h"
+#include "framework/editors/FieldDataLink.h"
 
-#include "DbError.h"
-#include "ExceptionGuard.h"
+#include "data/DbError.h"
+#include "framework/core/ExceptionGuard.h"
 
 #include <QScopedValueRollback>
 #include <QWidget>

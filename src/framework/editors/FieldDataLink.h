@@ -8,7 +8,7 @@
 // it causes are not told (the editor keeps what the user is typing). fieldsChanged() tells
 // when the field's settings may have changed.
 
-#include "DataSource.h"
+#include "data/DataSource.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,8 +1,8 @@
-#include "OrderFilterPanel.h"
+#include "framework/editors/OrderFilterPanel.h"
 
-#include "TDBLookupComboBox.h"
-#include "TRadioGroup.h"
-#include "WrapLayout.h"
+#include "framework/editors/TDBLookupComboBox.h"
+#include "framework/editors/TRadioGroup.h"
+#include "framework/editors/WrapLayout.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

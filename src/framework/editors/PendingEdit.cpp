@@ -1,7 +1,7 @@
-#include "PendingEdit.h"
+#include "framework/editors/PendingEdit.h"
 
-#include "ExceptionGuard.h"
-#include "LeaveChecks.h"
+#include "framework/core/ExceptionGuard.h"
+#include "framework/core/LeaveChecks.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
-#include "TDBCheckBox.h"
+#include "framework/editors/TDBCheckBox.h"
 
-#include "DialogService.h"
-#include "ExceptionGuard.h"
-#include "FieldText.h"
+#include "framework/core/DialogService.h"
+#include "framework/core/ExceptionGuard.h"
+#include "framework/grid/FieldText.h"
 
 namespace velta::framework {
 

@@ -8,7 +8,7 @@
 // other value ("1" or "0" by default) into the field at once; when the field cannot be
 // changed (or the box is read-only) the click beeps and changes nothing.
 
-#include "FieldDataLink.h"
+#include "framework/editors/FieldDataLink.h"
 
 #include <QCheckBox>
 

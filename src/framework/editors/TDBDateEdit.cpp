@@ -1,11 +1,11 @@
-#include "TDBDateEdit.h"
+#include "framework/editors/TDBDateEdit.h"
 
-#include "ControlAccess.h"
-#include "DbError.h"
-#include "DialogService.h"
-#include "ExceptionGuard.h"
-#include "Formats.h"
-#include "StandardIcon.h"
+#include "data/DbError.h"
+#include "framework/core/ControlAccess.h"
+#include "framework/core/DialogService.h"
+#include "framework/core/ExceptionGuard.h"
+#include "framework/core/Formats.h"
+#include "framework/core/StandardIcon.h"
 
 #include <QAction>
 #include <QCalendarWidget>

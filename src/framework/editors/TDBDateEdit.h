@@ -5,7 +5,7 @@
 //
 // For HabilitaControles it is an acting control (disabled when switched off).
 
-#include "TDBEdit.h"
+#include "framework/editors/TDBEdit.h"
 
 class QCalendarWidget;
 

@@ -1,8 +1,8 @@
-#include "TDBEdit.h"
+#include "framework/editors/TDBEdit.h"
 
-#include "DbError.h"
-#include "DialogService.h"
-#include "FieldText.h"
+#include "data/DbError.h"
+#include "framework/core/DialogService.h"
+#include "framework/grid/FieldText.h"
 
 #include <QFocusEvent>
 #include <QScopedValueRollback>

@@ -23,9 +23,9 @@
 // For HabilitaControles it is an edit box (read-only when switched off), or a masked edit
 // (disabled) when it has an input mask: the kinds of QLineEdit.
 
-#include "EditMask.h"
-#include "FieldDataLink.h"
-#include "PendingEdit.h"
+#include "framework/editors/EditMask.h"
+#include "framework/editors/FieldDataLink.h"
+#include "framework/editors/PendingEdit.h"
 
 #include <QLineEdit>
 

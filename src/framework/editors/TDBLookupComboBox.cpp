@@ -1,8 +1,8 @@
-#include "TDBLookupComboBox.h"
+#include "framework/editors/TDBLookupComboBox.h"
 
-#include "DialogService.h"
-#include "ExceptionGuard.h"
-#include "LookupList.h"
+#include "framework/core/DialogService.h"
+#include "framework/core/ExceptionGuard.h"
+#include "framework/grid/LookupList.h"
 
 #include <QScopedValueRollback>
 

@@ -16,7 +16,7 @@
 // in edit state; when the field cannot be changed (or the combo is read-only) the choice is
 // undone with a beep. closeUp() tells that the drop-down closed.
 
-#include "FieldDataLink.h"
+#include "framework/editors/FieldDataLink.h"
 
 #include <QComboBox>
 #include <QVariant>

@@ -1,16 +1,16 @@
-#include "TDBLookupField.h"
+#include "framework/editors/TDBLookupField.h"
 
-#include "C_PesquisaGlobal5.h"
-#include "C_PesquisaGlobalXE.h"
-#include "Dataset.h"
-#include "ControlAccess.h"
-#include "DialogService.h"
-#include "ExceptionGuard.h"
-#include "FieldDataLink.h"
-#include "LeaveChecks.h"
-#include "SharedRoutines.h"
-#include "StandardIcon.h"
-#include "TDBEdit.h"
+#include "data/Dataset.h"
+#include "data/SharedRoutines.h"
+#include "framework/core/ControlAccess.h"
+#include "framework/core/DialogService.h"
+#include "framework/core/ExceptionGuard.h"
+#include "framework/core/LeaveChecks.h"
+#include "framework/core/StandardIcon.h"
+#include "framework/editors/FieldDataLink.h"
+#include "framework/editors/TDBEdit.h"
+#include "framework/search/C_PesquisaGlobal5.h"
+#include "framework/search/C_PesquisaGlobalXE.h"
 
 #include <QEvent>
 #include <QGridLayout>

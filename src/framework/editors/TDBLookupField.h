@@ -16,8 +16,8 @@
 // a statement into the name field, and a code whose entity is inactive refused.
 // The boxes keep the read-only look of every box (ReadOnlyLook.h).
 
-#include "DataSource.h"
-#include "SqlText.h"
+#include "data/DataSource.h"
+#include "data/SqlText.h"
 
 #include <QObject>
 #include <QVariant>

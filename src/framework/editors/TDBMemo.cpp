@@ -1,6 +1,6 @@
-#include "TDBMemo.h"
+#include "framework/editors/TDBMemo.h"
 
-#include "DialogService.h"
+#include "framework/core/DialogService.h"
 
 #include <QScopedValueRollback>
 #include <QTextCursor>

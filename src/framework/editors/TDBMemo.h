@@ -9,8 +9,8 @@
 // optional maximum length cuts what is typed beyond it. Enter is a line break or moves on
 // as the screen's Enter-as-Tab says.
 
-#include "FieldDataLink.h"
-#include "PendingEdit.h"
+#include "framework/editors/FieldDataLink.h"
+#include "framework/editors/PendingEdit.h"
 
 #include <QPlainTextEdit>
 

@@ -1,6 +1,6 @@
-#include "TDBNumEdit.h"
+#include "framework/editors/TDBNumEdit.h"
 
-#include "DialogService.h"
+#include "framework/core/DialogService.h"
 
 #include <QScopedValueRollback>
 

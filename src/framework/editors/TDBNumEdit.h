@@ -9,9 +9,9 @@
 // The value is written into the field when the user leaves the box or acts elsewhere in the
 // window (before the range check of TNumEdit), and by commit().
 
-#include "FieldDataLink.h"
-#include "NumEdit.h"
-#include "PendingEdit.h"
+#include "framework/core/NumEdit.h"
+#include "framework/editors/FieldDataLink.h"
+#include "framework/editors/PendingEdit.h"
 
 namespace velta::framework {
 

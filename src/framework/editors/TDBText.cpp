@@ -1,6 +1,6 @@
-#include "TDBText.h"
+#include "framework/editors/TDBText.h"
 
-#include "FieldText.h"
+#include "framework/grid/FieldText.h"
 
 namespace velta::framework {
 

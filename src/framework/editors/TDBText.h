@@ -4,7 +4,7 @@
 //
 //   auto *lbAdiantamento = new TDBText(DS_Produto, QStringLiteral("TOTAL_ADIANTAMENTO"), this);
 
-#include "FieldDataLink.h"
+#include "framework/editors/FieldDataLink.h"
 
 #include <QLabel>
 

@@ -1,8 +1,8 @@
-#include "TRadioGroup.h"
+#include "framework/editors/TRadioGroup.h"
 
-#include "ControlAccess.h"
-#include "DialogService.h"
-#include "ExceptionGuard.h"
+#include "framework/core/ControlAccess.h"
+#include "framework/core/DialogService.h"
+#include "framework/core/ExceptionGuard.h"
 
 #include <QButtonGroup>
 #include <QEvent>

@@ -14,7 +14,7 @@
 //
 // For HabilitaControles both are acting controls (disabled when switched off).
 
-#include "FieldDataLink.h"
+#include "framework/editors/FieldDataLink.h"
 
 #include <QGroupBox>
 #include <QList>

@@ -1,9 +1,9 @@
-#include "VendaYearEdit.h"
+#include "framework/editors/VendaYearEdit.h"
 
-#include "DialogService.h"
-#include "ExceptionGuard.h"
-#include "FieldDataLink.h"
-#include "LeaveChecks.h"
+#include "framework/core/DialogService.h"
+#include "framework/core/ExceptionGuard.h"
+#include "framework/core/LeaveChecks.h"
+#include "framework/editors/FieldDataLink.h"
 
 namespace {
 // The step below the first year stands for "no year".

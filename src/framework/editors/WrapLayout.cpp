@@ -1,4 +1,4 @@
-#include "WrapLayout.h"
+#include "framework/editors/WrapLayout.h"
 
 #include <QWidget>
 

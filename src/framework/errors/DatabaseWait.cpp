@@ -1,8 +1,8 @@
-#include "DatabaseWait.h"
+#include "framework/errors/DatabaseWait.h"
 
-#include "Connection.h"
-#include "DbError.h"
-#include "DialogService.h"
+#include "data/Connection.h"
+#include "data/DbError.h"
+#include "framework/core/DialogService.h"
 
 #include <QApplication>
 #include <QCoreApplication>

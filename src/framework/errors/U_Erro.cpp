@@ -1,16 +1,16 @@
-#include "U_Erro.h"
+#include "framework/errors/U_Erro.h"
 
-#include "DatabaseWait.h"
-#include "DatasetCursor.h"
-#include "DbError.h"
-#include "DialogService.h"
-#include "ExceptionGuard.h"
-#include "ReportBuilder.h"
-#include "ReportOutput.h"
-#include "ScreenSupport.h"
-#include "SharedRoutines.h"
-#include "StandardIcon.h"
-#include "TDBGrid.h"
+#include "data/DbError.h"
+#include "data/SharedRoutines.h"
+#include "framework/core/DialogService.h"
+#include "framework/core/ExceptionGuard.h"
+#include "framework/core/StandardIcon.h"
+#include "framework/errors/DatabaseWait.h"
+#include "framework/grid/TDBGrid.h"
+#include "framework/print/DatasetCursor.h"
+#include "framework/report/ReportBuilder.h"
+#include "framework/report/ReportOutput.h"
+#include "framework/screens/ScreenSupport.h"
 
 #include <QAction>
 #include <QApplication>

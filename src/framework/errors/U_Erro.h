@@ -13,10 +13,10 @@
 // exception guard's error sink (installErrorDialog), the module's exit frees it
 // (freeErrorDialog).
 
-#include "C_Global_Form5.h"
-#include "DataSource.h"
-#include "Dataset.h"
-#include "Report.h"
+#include "data/Dataset.h"
+#include "data/DataSource.h"
+#include "framework/report/Report.h"
+#include "framework/screens/C_Global_Form5.h"
 
 #include <QDialog>
 #include <QString>

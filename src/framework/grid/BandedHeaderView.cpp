@@ -1,6 +1,6 @@
-#include "BandedHeaderView.h"
+#include "framework/grid/BandedHeaderView.h"
 
-#include "GridRoles.h"
+#include "framework/grid/GridRoles.h"
 
 #include <QEvent>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
-#include "FieldText.h"
+#include "framework/grid/FieldText.h"
 
-#include "DbError.h"
-#include "Formats.h"
+#include "data/DbError.h"
+#include "framework/core/Formats.h"
 
 namespace velta::framework {
 

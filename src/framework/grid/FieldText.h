@@ -3,7 +3,7 @@
 // into a value. Numbers and dates go through the framework's formatter (Formats.h) with the
 // user's locale.
 
-#include "Values.h"
+#include "data/Values.h"
 
 #include <QString>
 #include <QVariant>

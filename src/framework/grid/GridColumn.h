@@ -17,7 +17,7 @@
 // the field's display label, an empty format its display format; a field marked read-only
 // or invisible there is read-only or hidden here too.
 
-#include "LookupList.h"
+#include "framework/grid/LookupList.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -1,10 +1,10 @@
-#include "GridDelegate.h"
+#include "framework/grid/GridDelegate.h"
 
-#include "EnterAsTab.h"
-#include "GridModel.h"
-#include "GridRoles.h"
-#include "LookupList.h"
-#include "NumEdit.h"
+#include "framework/core/EnterAsTab.h"
+#include "framework/core/NumEdit.h"
+#include "framework/grid/GridModel.h"
+#include "framework/grid/GridRoles.h"
+#include "framework/grid/LookupList.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,10 +1,10 @@
-#include "GridModel.h"
+#include "framework/grid/GridModel.h"
 
-#include "ExceptionGuard.h"
-#include "FieldText.h"
-#include "Formats.h"
-#include "GridRoles.h"
-#include "LookupList.h"
+#include "framework/core/ExceptionGuard.h"
+#include "framework/core/Formats.h"
+#include "framework/grid/FieldText.h"
+#include "framework/grid/GridRoles.h"
+#include "framework/grid/LookupList.h"
 
 #include <QBrush>
 #include <QEvent>

@@ -26,8 +26,8 @@
 // painted first, and footerChanged() tells when the sums are there. footerValue() always
 // answers at once.
 
-#include "DataSource.h"
-#include "GridColumn.h"
+#include "data/DataSource.h"
+#include "framework/grid/GridColumn.h"
 
 #include <QAbstractTableModel>
 #include <QColor>

@@ -1,6 +1,6 @@
-#include "LookupList.h"
+#include "framework/grid/LookupList.h"
 
-#include "GridRoles.h"
+#include "framework/grid/GridRoles.h"
 
 namespace velta::framework {
 

@@ -4,7 +4,7 @@
 // through its data source. A list model, so a combo box can show it; keys are found through
 // a hash of their text form, built when first needed after a change.
 
-#include "DataSource.h"
+#include "data/DataSource.h"
 
 #include <QAbstractListModel>
 #include <QHash>

@@ -1,12 +1,12 @@
-#include "TDBGrid.h"
+#include "framework/grid/TDBGrid.h"
 
-#include "BandedHeaderView.h"
-#include "ControlAccess.h"
-#include "EnterAsTab.h"
-#include "ExceptionGuard.h"
-#include "GridDelegate.h"
-#include "GridRoles.h"
-#include "LeaveChecks.h"
+#include "framework/core/ControlAccess.h"
+#include "framework/core/EnterAsTab.h"
+#include "framework/core/ExceptionGuard.h"
+#include "framework/core/LeaveChecks.h"
+#include "framework/grid/BandedHeaderView.h"
+#include "framework/grid/GridDelegate.h"
+#include "framework/grid/GridRoles.h"
 
 #include <QApplication>
 #include <QKeyEvent>

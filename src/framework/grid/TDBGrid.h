@@ -21,7 +21,7 @@
 // - An open cell editor stores its value before any button, menu or shortcut action of
 //   the window (the grid's leave-check commit, LeaveChecks.h), so a save sees it.
 
-#include "GridModel.h"
+#include "framework/grid/GridModel.h"
 
 #include <QTableView>
 

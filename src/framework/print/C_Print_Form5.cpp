@@ -1,15 +1,15 @@
-#include "C_Print_Form5.h"
+#include "framework/print/C_Print_Form5.h"
 
-#include "DatasetCursor.h"
-#include "Dataset.h"
-#include "DialogService.h"
-#include "ExceptionGuard.h"
-#include "ExportProgress.h"
-#include "LeaveChecks.h"
-#include "ReportOutput.h"
-#include "StandardIcon.h"
-#include "U_Preview.h"
-#include "U_RelatorioExportar.h"
+#include "data/Dataset.h"
+#include "framework/core/DialogService.h"
+#include "framework/core/ExceptionGuard.h"
+#include "framework/core/LeaveChecks.h"
+#include "framework/core/StandardIcon.h"
+#include "framework/print/DatasetCursor.h"
+#include "framework/print/ExportProgress.h"
+#include "framework/print/U_RelatorioExportar.h"
+#include "framework/report/ReportOutput.h"
+#include "framework/report/U_Preview.h"
 
 #include <QApplication>
 #include <QScopeGuard>

@@ -16,9 +16,9 @@
 // when complete; an existing file is replaced only after the user agreed; long exports
 // show progress and can be cancelled, leaving the target as it was.
 
-#include "C_Global_Form5.h"
-#include "Report.h"
-#include "SpreadsheetWriter.h"
+#include "framework/report/Report.h"
+#include "framework/report/SpreadsheetWriter.h"
+#include "framework/screens/C_Global_Form5.h"
 
 #include <QPrinter>
 

@@ -2,8 +2,8 @@
 // A dataset read by a report or a spreadsheet writer: walking the cursor moves the dataset's
 // current record (callers that walk a dataset shown in grids disable its controls first).
 
-#include "DataCursor.h"
-#include "Dataset.h"
+#include "data/Dataset.h"
+#include "framework/report/DataCursor.h"
 
 namespace velta::framework {
 

@@ -1,4 +1,4 @@
-#include "ExportProgress.h"
+#include "framework/print/ExportProgress.h"
 
 #include <QCoreApplication>
 #include <QProgressDialog>

@@ -4,7 +4,7 @@
 // than a moment, tells how far it got and lets the user cancel; until it shows, the
 // screen's other controls take no input.
 
-#include "ExportFile.h"
+#include "framework/report/ExportFile.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "ModelCursor.h"
+#include "framework/print/ModelCursor.h"
 
-#include "GridRoles.h"
+#include "framework/grid/GridRoles.h"
 
 #include <QAbstractItemModel>
 

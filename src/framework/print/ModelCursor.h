@@ -4,7 +4,7 @@
 // in the cell (display format applied, lookups resolved), or the raw value where the grid
 // shows no text (check-box columns). Walking it does not move the dataset's record.
 
-#include "DataCursor.h"
+#include "framework/report/DataCursor.h"
 
 #include <QHash>
 #include <QPointer>

@@ -1,9 +1,9 @@
-#include "TF_Listagem5.h"
+#include "framework/print/TF_Listagem5.h"
 
-#include "GridModel.h"
-#include "ListHooks.h"
-#include "ModelCursor.h"
-#include "ReportBuilder.h"
+#include "framework/grid/GridModel.h"
+#include "framework/print/ModelCursor.h"
+#include "framework/report/ReportBuilder.h"
+#include "framework/screens/ListHooks.h"
 
 #include <QHeaderView>
 #include <QTableView>

@@ -3,7 +3,7 @@
 // caption per listed column in the column header band (repeated on every page) and one
 // data text per column in the detail band, at the column's width on screen.
 
-#include "TF_Relatorio_Default5.h"
+#include "framework/print/TF_Relatorio_Default5.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
-#include "TF_Relatorio_Default5.h"
+#include "framework/print/TF_Relatorio_Default5.h"
 
-#include "ReportBuilder.h"
-#include "SharedRoutines.h"
-#include "U_Preview.h"
+#include "data/SharedRoutines.h"
+#include "framework/report/ReportBuilder.h"
+#include "framework/report/U_Preview.h"
 
 #include <exception>
 #include <utility>

@@ -4,7 +4,7 @@
 // system's name, the date of issue and the page number. Derived listings add their column
 // header and detail bands to Relatorio's body.
 
-#include "Report.h"
+#include "framework/report/Report.h"
 
 #include <QCoreApplication>
 

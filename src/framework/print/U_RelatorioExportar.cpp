@@ -1,8 +1,8 @@
-#include "U_RelatorioExportar.h"
+#include "framework/print/U_RelatorioExportar.h"
 
-#include "C_Print_Form5.h"
-#include "DialogService.h"
-#include "ExceptionGuard.h"
+#include "framework/core/DialogService.h"
+#include "framework/core/ExceptionGuard.h"
+#include "framework/print/C_Print_Form5.h"
 
 #include <QComboBox>
 #include <QFileInfo>

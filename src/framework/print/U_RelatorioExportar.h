@@ -3,7 +3,7 @@
 // target file, and "&Salvar" writes the dataset as a spreadsheet or the report as a PDF
 // file (the typed path with ".pdf" added) through the dialog's own print screen.
 
-#include "C_Consult_Form5.h"
+#include "framework/screens/C_Consult_Form5.h"
 
 class QComboBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "DataCursor.h"
+#include "framework/report/DataCursor.h"
 
 namespace velta::report {
 

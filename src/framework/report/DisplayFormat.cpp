@@ -1,6 +1,6 @@
-#include "DisplayFormat.h"
+#include "framework/report/DisplayFormat.h"
 
-#include "Formats.h"
+#include "framework/core/Formats.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Language.h"
+#include "translations/Language.h"
 
 #include <QDate>
 #include <QDateTime>

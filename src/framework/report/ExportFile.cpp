@@ -1,4 +1,4 @@
-#include "ExportFile.h"
+#include "framework/report/ExportFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "Report.h"
+#include "framework/report/Report.h"
 
-#include "internal/LayoutRun.h"
+#include "framework/report/internal/LayoutRun.h"
 
 namespace velta::report {
 

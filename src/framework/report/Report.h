@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DataCursor.h"
-#include "DisplayFormat.h"
-#include "ReportLayout.h"
-#include "ReportPage.h"
+#include "framework/report/DataCursor.h"
+#include "framework/report/DisplayFormat.h"
+#include "framework/report/ReportLayout.h"
+#include "framework/report/ReportPage.h"
 
 #include <QDateTime>
 #include <QHash>

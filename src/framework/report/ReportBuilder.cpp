@@ -1,6 +1,6 @@
-#include "ReportBuilder.h"
+#include "framework/report/ReportBuilder.h"
 
-#include "internal/BandLayout.h"
+#include "framework/report/internal/BandLayout.h"
 
 namespace velta::report::build {
 

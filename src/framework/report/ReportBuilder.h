@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportLayout.h"
+#include "framework/report/ReportLayout.h"
 
 #include <initializer_list>
 

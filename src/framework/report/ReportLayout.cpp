@@ -1,4 +1,4 @@
-#include "ReportLayout.h"
+#include "framework/report/ReportLayout.h"
 
 #include <functional>
 

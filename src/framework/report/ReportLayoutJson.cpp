@@ -1,4 +1,4 @@
-#include "ReportLayoutJson.h"
+#include "framework/report/ReportLayoutJson.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "ReportOutput.h"
+#include "framework/report/ReportOutput.h"
 
 #include <QPdfWriter>
 #include <QPrinter>

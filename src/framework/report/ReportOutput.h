@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ExportFile.h"
-#include "Report.h"
+#include "framework/report/ExportFile.h"
+#include "framework/report/Report.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "ReportPage.h"
+#include "framework/report/ReportPage.h"
 
 #include <algorithm>
 

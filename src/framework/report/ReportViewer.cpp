@@ -1,6 +1,6 @@
-#include "ReportViewer.h"
+#include "framework/report/ReportViewer.h"
 
-#include "ReportOutput.h"
+#include "framework/report/ReportOutput.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Report.h"
+#include "framework/report/Report.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>

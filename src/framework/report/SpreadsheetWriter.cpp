@@ -1,6 +1,6 @@
-#include "SpreadsheetWriter.h"
+#include "framework/report/SpreadsheetWriter.h"
 
-#include "internal/ZipCheck.h"
+#include "framework/report/internal/ZipCheck.h"
 
 #include <xlsxwriter.h>
 

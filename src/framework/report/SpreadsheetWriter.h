@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DataCursor.h"
-#include "DisplayFormat.h"
-#include "ExportFile.h"
+#include "framework/report/DataCursor.h"
+#include "framework/report/DisplayFormat.h"
+#include "framework/report/ExportFile.h"
 
 #include <QString>
 

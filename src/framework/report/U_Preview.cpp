@@ -1,8 +1,8 @@
-#include "U_Preview.h"
+#include "framework/report/U_Preview.h"
 
-#include "DialogService.h"
-#include "NumEdit.h"
-#include "StandardIcon.h"
+#include "framework/core/DialogService.h"
+#include "framework/core/NumEdit.h"
+#include "framework/core/StandardIcon.h"
 
 #include <QAction>
 #include <QApplication>

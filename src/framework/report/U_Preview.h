@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Report.h"
-#include "ReportOutput.h"
-#include "ReportViewer.h"
+#include "framework/report/Report.h"
+#include "framework/report/ReportOutput.h"
+#include "framework/report/ReportViewer.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "U_PreviewXE.h"
+#include "framework/report/U_PreviewXE.h"
 
 TCF_PreviewXE::TCF_PreviewXE(QWidget *parent)
     : TF_Preview(parent)

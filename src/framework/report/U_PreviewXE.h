@@ -1,6 +1,6 @@
 #pragma once
 
-#include "U_Preview.h"
+#include "framework/report/U_Preview.h"
 
 // The preview window of the second screen family: same members and behaviour.
 class TCF_PreviewXE : public TF_Preview

@@ -1,6 +1,6 @@
-#include "WorkingFolder.h"
+#include "framework/report/WorkingFolder.h"
 
-#include "ExportFile.h"
+#include "framework/report/ExportFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

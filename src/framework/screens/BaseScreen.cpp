@@ -1,8 +1,8 @@
-#include "BaseScreen.h"
+#include "framework/screens/BaseScreen.h"
 
-#include "ScreenSupport.h"
+#include "framework/screens/ScreenSupport.h"
 
-#include "ExceptionGuard.h"
+#include "framework/core/ExceptionGuard.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,9 +1,9 @@
-#include "C_Consult_Form5.h"
+#include "framework/screens/C_Consult_Form5.h"
 
-#include "DialogService.h"
-#include "ExceptionGuard.h"
-#include "LeaveChecks.h"
-#include "StandardIcon.h"
+#include "framework/core/DialogService.h"
+#include "framework/core/ExceptionGuard.h"
+#include "framework/core/LeaveChecks.h"
+#include "framework/core/StandardIcon.h"
 
 #include <QStyle>
 #include <QToolButton>

@@ -3,8 +3,8 @@
 // the locate, details, print and (hidden) chart buttons, a print dialog and the title-click
 // ordering of its grids.
 
-#include "C_Global_Form5.h"
-#include "ScreenSupport.h"
+#include "framework/screens/C_Global_Form5.h"
+#include "framework/screens/ScreenSupport.h"
 
 #include <QPrinter>
 

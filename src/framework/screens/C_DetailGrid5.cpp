@@ -1,6 +1,6 @@
-#include "C_DetailGrid5.h"
+#include "framework/screens/C_DetailGrid5.h"
 
-#include "EnterAsTab.h"
+#include "framework/core/EnterAsTab.h"
 
 TF_DetailGrid5::TF_DetailGrid5(QWidget *parent)
     : RecordScreenFrame(parent, {QStringLiteral("PopupMenu1"), QKeySequence(Qt::Key_Escape), QStringLiteral("PopupMenu2"),

@@ -6,8 +6,8 @@
 // screens' child grids (Ins, Enter, Ctrl+Del; bindChildGrid). Enter moves to the next
 // field or grid column; a memo keeps it.
 
-#include "BaseScreen.h"
-#include "RecordScreenFrame.h"
+#include "framework/screens/BaseScreen.h"
+#include "framework/screens/RecordScreenFrame.h"
 
 class TF_DetailGrid5 : public velta::screens::RecordScreenFrame<velta::screens::BaseScreen>
 {

@@ -1,4 +1,4 @@
-#include "C_DetailGridXE.h"
+#include "framework/screens/C_DetailGridXE.h"
 
 TCF_DetailGridXE::TCF_DetailGridXE(QWidget *parent)
     : RecordScreenFrame(parent, {QStringLiteral("Detail_PopupMenu"), QKeySequence(Qt::CTRL | Qt::Key_F4),

@@ -4,8 +4,8 @@
 // (Ins), save (Ctrl+S) and exit (Ctrl+F4); Child_PopupMenu is the menu of the derived
 // screens' child grids (Ctrl+Ins, Ctrl+Enter, Ctrl+Del; bindChildGrid).
 
-#include "C_Global_FormXE.h"
-#include "RecordScreenFrame.h"
+#include "framework/screens/C_Global_FormXE.h"
+#include "framework/screens/RecordScreenFrame.h"
 
 class TCF_DetailGridXE : public velta::screens::RecordScreenFrame<TCF_Global_FormXE>
 {

@@ -1,6 +1,6 @@
-#include "C_EntryGrid5.h"
+#include "framework/screens/C_EntryGrid5.h"
 
-#include "EnterAsTab.h"
+#include "framework/core/EnterAsTab.h"
 
 #include <QAction>
 #include <QCoreApplication>

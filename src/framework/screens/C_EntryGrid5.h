@@ -11,10 +11,10 @@
 //
 // Enter moves to the next field or grid column; a memo does not keep it.
 
-#include "BaseScreen.h"
-#include "Dataset.h"
-#include "ListHooks.h"
-#include "ListScreenFrame.h"
+#include "data/Dataset.h"
+#include "framework/screens/BaseScreen.h"
+#include "framework/screens/ListHooks.h"
+#include "framework/screens/ListScreenFrame.h"
 
 class QAction;
 class QMenu;

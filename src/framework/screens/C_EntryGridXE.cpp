@@ -1,6 +1,6 @@
-#include "C_EntryGridXE.h"
+#include "framework/screens/C_EntryGridXE.h"
 
-#include "ExceptionGuard.h"
+#include "framework/core/ExceptionGuard.h"
 
 #include <QAction>
 #include <QMenu>

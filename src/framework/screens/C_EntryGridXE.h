@@ -6,11 +6,11 @@
 // whenever there is a row; the buttons follow MainTable's opening, posts and deletes. Print
 // previews a listing of the grid, maximised.
 
-#include "C_Global_FormXE.h"
-#include "DataSource.h"
-#include "Dataset.h"
-#include "ListHooks.h"
-#include "ListScreenFrame.h"
+#include "data/Dataset.h"
+#include "data/DataSource.h"
+#include "framework/screens/C_Global_FormXE.h"
+#include "framework/screens/ListHooks.h"
+#include "framework/screens/ListScreenFrame.h"
 
 class QMenu;
 class QToolButton;

@@ -1,8 +1,8 @@
-#include "C_Global_Form5.h"
+#include "framework/screens/C_Global_Form5.h"
 
-#include "EnterAsTab.h"
-#include "ExceptionGuard.h"
-#include "StandardIcon.h"
+#include "framework/core/EnterAsTab.h"
+#include "framework/core/ExceptionGuard.h"
+#include "framework/core/StandardIcon.h"
 
 #include <QAction>
 #include <QMenu>

@@ -5,7 +5,7 @@
 //                    (Esc); Enter moves to the next field, a memo keeps its Enter;
 //   TFilter5         a small OK/Cancel dialog; Enter moves on quietly.
 
-#include "BaseScreen.h"
+#include "framework/screens/BaseScreen.h"
 
 class QAction;
 class QMenu;

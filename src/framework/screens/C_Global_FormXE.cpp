@@ -1,6 +1,6 @@
-#include "C_Global_FormXE.h"
+#include "framework/screens/C_Global_FormXE.h"
 
-#include "EnterAsTab.h"
+#include "framework/core/EnterAsTab.h"
 
 #include <QAction>
 

@@ -3,8 +3,8 @@
 // main family, Enter moving to the next field (a memo does not keep it), the field-flag
 // helpers, and the locate and clear-filter items of the screens that have them.
 
-#include "BaseScreen.h"
-#include "Dataset.h"
+#include "data/Dataset.h"
+#include "framework/screens/BaseScreen.h"
 
 #include <QStringList>
 

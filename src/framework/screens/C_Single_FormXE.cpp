@@ -1,7 +1,7 @@
-#include "C_Single_FormXE.h"
+#include "framework/screens/C_Single_FormXE.h"
 
-#include "ExceptionGuard.h"
-#include "StandardIcon.h"
+#include "framework/core/ExceptionGuard.h"
+#include "framework/core/StandardIcon.h"
 
 #include <QAction>
 #include <QMenu>

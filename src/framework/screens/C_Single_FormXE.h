@@ -3,7 +3,7 @@
 // button, and the pop-up menu Main_PopupMenu with locate (F9), clear filter (F10) and exit
 // (Ctrl+F4); locate and clear filter stay hidden (LocalizaFiltro).
 
-#include "C_Global_FormXE.h"
+#include "framework/screens/C_Global_FormXE.h"
 
 class QMenu;
 class QToolButton;

@@ -1,4 +1,4 @@
-#include "ListHooks.h"
+#include "framework/screens/ListHooks.h"
 
 #include <utility>
 

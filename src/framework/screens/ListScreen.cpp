@@ -1,6 +1,6 @@
-#include "ListScreen.h"
+#include "framework/screens/ListScreen.h"
 
-#include "ListHooks.h"
+#include "framework/screens/ListHooks.h"
 
 #include <QAction>
 #include <QToolButton>

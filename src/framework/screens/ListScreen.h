@@ -11,9 +11,9 @@
 // reads no access flags: they stay clear there, so its new is always enabled and its
 // delete whenever there is a row.
 
-#include "DataSource.h"
-#include "Dataset.h"
-#include "ScreenSupport.h"
+#include "data/Dataset.h"
+#include "data/DataSource.h"
+#include "framework/screens/ScreenSupport.h"
 
 class QAbstractItemView;
 class QAction;

@@ -8,9 +8,9 @@
 // The menu holds new (Ins), change (Alt+Enter), delete (Ctrl+Del), a separator, the
 // family's own items (addMiddleItem), print (Ctrl+P), a separator and exit.
 
-#include "ExceptionGuard.h"
-#include "ListScreen.h"
-#include "ScreenSupport.h"
+#include "framework/core/ExceptionGuard.h"
+#include "framework/screens/ListScreen.h"
+#include "framework/screens/ScreenSupport.h"
 
 #include <QAction>
 #include <QKeySequence>

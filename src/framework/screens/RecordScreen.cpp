@@ -1,9 +1,9 @@
-#include "RecordScreen.h"
+#include "framework/screens/RecordScreen.h"
 
-#include "Connection.h"
-#include "DialogService.h"
-#include "LeaveChecks.h"
-#include "SharedRoutines.h"
+#include "data/Connection.h"
+#include "data/SharedRoutines.h"
+#include "framework/core/DialogService.h"
+#include "framework/core/LeaveChecks.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -17,8 +17,8 @@
 // helpers honour a read-only opening (no update right) the same way, so the rules of a
 // screen go through them and never switch a control on by themselves.
 
-#include "Dataset.h"
-#include "ScreenSupport.h"
+#include "data/Dataset.h"
+#include "framework/screens/ScreenSupport.h"
 
 #include <QPointer>
 #include <QString>

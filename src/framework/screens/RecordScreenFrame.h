@@ -4,10 +4,10 @@
 // events wired to the record actions of RecordScreen. TF_DetailGrid5 and TCF_DetailGridXE
 // are this on their family's frame, with their own menu names and keys.
 
-#include "ExceptionGuard.h"
-#include "RecordScreen.h"
-#include "ScreenSupport.h"
-#include "StandardIcon.h"
+#include "framework/core/ExceptionGuard.h"
+#include "framework/core/StandardIcon.h"
+#include "framework/screens/RecordScreen.h"
+#include "framework/screens/ScreenSupport.h"
 
 #include <QAction>
 #include <QHideEvent>

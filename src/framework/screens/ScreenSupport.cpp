@@ -1,15 +1,15 @@
-#include "ScreenSupport.h"
+#include "framework/screens/ScreenSupport.h"
 
-#include "BaseScreen.h"
-#include "Connection.h"
-#include "ControlAccess.h"
-#include "ExceptionGuard.h"
-#include "GridRoles.h"
-#include "SqlText.h"
-#include "StandardIcon.h"
-#include "U_Datamodule_Library.h"
-#include "U_Global_Library.h"
-#include "WaitCursor.h"
+#include "data/Connection.h"
+#include "data/SqlText.h"
+#include "data/U_Datamodule_Library.h"
+#include "data/U_Global_Library.h"
+#include "framework/core/ControlAccess.h"
+#include "framework/core/ExceptionGuard.h"
+#include "framework/core/StandardIcon.h"
+#include "framework/core/WaitCursor.h"
+#include "framework/grid/GridRoles.h"
+#include "framework/screens/BaseScreen.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

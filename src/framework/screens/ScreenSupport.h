@@ -3,7 +3,7 @@
 // ordering of a query, the enabling rule of a list screen's buttons, the switch of a
 // screen to read-only and back, and the saved filter criteria of a list screen.
 
-#include "Dataset.h"
+#include "data/Dataset.h"
 
 #include <QPointer>
 #include <QString>

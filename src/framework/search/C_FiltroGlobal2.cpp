@@ -1,8 +1,8 @@
-#include "C_FiltroGlobal2.h"
+#include "framework/search/C_FiltroGlobal2.h"
 
-#include "DialogService.h"
-#include "ExceptionGuard.h"
-#include "ScreenSupport.h"
+#include "framework/core/DialogService.h"
+#include "framework/core/ExceptionGuard.h"
+#include "framework/screens/ScreenSupport.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -15,11 +15,11 @@
 // shows "Erro no Critério de Seleção!", a date that does not read dd/mm/yyyy the date
 // message; either way the main query keeps its statement and rows.
 
-#include "C_Global_Form5.h"
-#include "DataSource.h"
-#include "Dataset.h"
-#include "ListHooks.h"
-#include "SearchSql.h"
+#include "data/Dataset.h"
+#include "data/DataSource.h"
+#include "framework/screens/C_Global_Form5.h"
+#include "framework/screens/ListHooks.h"
+#include "framework/search/SearchSql.h"
 
 #include <QFrame>
 

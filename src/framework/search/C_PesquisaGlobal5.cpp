@@ -1,11 +1,11 @@
-#include "C_PesquisaGlobal5.h"
+#include "framework/search/C_PesquisaGlobal5.h"
 
-#include "DbError.h"
-#include "ExceptionGuard.h"
-#include "ScreenSupport.h"
-#include "StandardIcon.h"
-#include "TDBGrid.h"
-#include "WaitCursor.h"
+#include "data/DbError.h"
+#include "framework/core/ExceptionGuard.h"
+#include "framework/core/StandardIcon.h"
+#include "framework/core/WaitCursor.h"
+#include "framework/grid/TDBGrid.h"
+#include "framework/screens/ScreenSupport.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -20,10 +20,10 @@
 // The dialog lives from the module's load to its exit (SearchDialogs.h); its query is
 // closed between calls and the search bar keeps the last value and letter case.
 
-#include "BaseScreen.h"
-#include "DataSource.h"
-#include "Dataset.h"
-#include "SearchSql.h"
+#include "data/Dataset.h"
+#include "data/DataSource.h"
+#include "framework/screens/BaseScreen.h"
+#include "framework/search/SearchSql.h"
 
 #include <QVariant>
 

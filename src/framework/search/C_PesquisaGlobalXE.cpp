@@ -1,6 +1,6 @@
-#include "C_PesquisaGlobalXE.h"
+#include "framework/search/C_PesquisaGlobalXE.h"
 
-#include "ScreenSupport.h"
+#include "framework/screens/ScreenSupport.h"
 
 TF_PesquisaGlobalXE *F_PesquisaGlobalXE = nullptr;
 

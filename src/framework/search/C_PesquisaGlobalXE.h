@@ -7,7 +7,7 @@
 // The dataset keeps its rows on the client, so the query serves the grid directly where the
 // original needed a client-side copy of it.
 
-#include "C_PesquisaGlobal5.h"
+#include "framework/search/C_PesquisaGlobal5.h"
 
 class TF_PesquisaGlobalXE : public TF_PesquisaGlobal5
 {

@@ -1,11 +1,11 @@
-#include "SearchDialogs.h"
+#include "framework/search/SearchDialogs.h"
 
-#include "C_FiltroGlobal2.h"
-#include "C_PesquisaGlobal5.h"
-#include "C_PesquisaGlobalXE.h"
-#include "TF_PesquisaGlobal.h"
-#include "TF_PesquisaGlobal2.h"
-#include "TF_PesquisaGlobal5Report.h"
+#include "framework/search/C_FiltroGlobal2.h"
+#include "framework/search/C_PesquisaGlobal5.h"
+#include "framework/search/C_PesquisaGlobalXE.h"
+#include "framework/search/TF_PesquisaGlobal.h"
+#include "framework/search/TF_PesquisaGlobal2.h"
+#include "framework/search/TF_PesquisaGlobal5Report.h"
 
 #include <QApplication>
 

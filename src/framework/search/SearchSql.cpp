@@ -1,7 +1,7 @@
-#include "SearchSql.h"
+#include "framework/search/SearchSql.h"
 
-#include "Dataset.h"
-#include "Formats.h"
+#include "data/Dataset.h"
+#include "framework/core/Formats.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -9,9 +9,9 @@
 // value untyped, converted from the user's form (a date typed dd/mm/yyyy becomes ISO, a
 // number typed with the locale's separators becomes a number).
 
-#include "Language.h"
-#include "SqlText.h"
-#include "Values.h"
+#include "data/SqlText.h"
+#include "data/Values.h"
+#include "translations/Language.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "TF_PesquisaGlobal.h"
+#include "framework/search/TF_PesquisaGlobal.h"
 
-#include "DialogService.h"
-#include "TDBGrid.h"
-#include "WaitCursor.h"
+#include "framework/core/DialogService.h"
+#include "framework/core/WaitCursor.h"
+#include "framework/grid/TDBGrid.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

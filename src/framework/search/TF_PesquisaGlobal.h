@@ -10,7 +10,7 @@
 // in that ascending order (reversibleOrderStatement); a failed reopen shows "Erro no
 // filtro!" and goes back to the previous statement.
 
-#include "C_PesquisaGlobal5.h"
+#include "framework/search/C_PesquisaGlobal5.h"
 
 class QRadioButton;
 

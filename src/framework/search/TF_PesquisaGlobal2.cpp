@@ -1,4 +1,4 @@
-#include "TF_PesquisaGlobal2.h"
+#include "framework/search/TF_PesquisaGlobal2.h"
 
 using velta::search::SearchOperator;
 

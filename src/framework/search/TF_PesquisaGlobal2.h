@@ -3,7 +3,7 @@
 // order column, the operator list starting with "Contendo" (so 1 means "Contendo" here),
 // the search button "&Pesquisar", no pick of a single hit and ROWID columns shown.
 
-#include "C_PesquisaGlobal5.h"
+#include "framework/search/C_PesquisaGlobal5.h"
 
 class TF_PesquisaGlobal2 : public TF_PesquisaGlobal5
 {

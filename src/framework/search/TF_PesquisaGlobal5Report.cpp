@@ -1,8 +1,8 @@
-#include "TF_PesquisaGlobal5Report.h"
+#include "framework/search/TF_PesquisaGlobal5Report.h"
 
-#include "ExceptionGuard.h"
-#include "GridModel.h"
-#include "TDBGrid.h"
+#include "framework/core/ExceptionGuard.h"
+#include "framework/grid/GridModel.h"
+#include "framework/grid/TDBGrid.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

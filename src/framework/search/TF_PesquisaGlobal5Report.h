@@ -5,7 +5,7 @@
 // When the statement has an active-flag column (nomeCampoAtivo, or a column ATIVO) two
 // check boxes show or hide the active and the inactive rows.
 
-#include "C_PesquisaGlobal5.h"
+#include "framework/search/C_PesquisaGlobal5.h"
 
 #include <QVariantList>
 

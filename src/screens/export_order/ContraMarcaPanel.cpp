@@ -1,4 +1,4 @@
-#include "ContraMarcaPanel.h"
+#include "screens/export_order/ContraMarcaPanel.h"
 
 ContraMarcaPanel::ContraMarcaPanel(DetailContext &context, QWidget *parent)
     : DetailTabPanel(context, QStringLiteral("ContraMarcaPanel"), parent)

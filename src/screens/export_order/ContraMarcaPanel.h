@@ -2,7 +2,7 @@
 // The "Contra Marca" tab of the export order detail: the counter-marks of the order, shown
 // only when the destination market requires them.
 
-#include "DetailTabPanel.h"
+#include "screens/export_order/DetailTabPanel.h"
 
 class ContraMarcaPanel : public DetailTabPanel
 {

@@ -4,7 +4,7 @@
 // enabling helpers that honour it (RecordScreen.h), the tabs' visibility, the working
 // folder and the complement dialog. The detail implements it.
 
-#include "U_OrdemVendaExportacaoComplemento.h"
+#include "screens/export_order/U_OrdemVendaExportacaoComplemento.h"
 
 class QAction;
 class QString;

@@ -1,6 +1,6 @@
-#include "DetailTabPanel.h"
+#include "screens/export_order/DetailTabPanel.h"
 
-#include "ExceptionGuard.h"
+#include "framework/core/ExceptionGuard.h"
 
 #include <QEvent>
 

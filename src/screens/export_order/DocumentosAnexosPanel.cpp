@@ -1,4 +1,4 @@
-#include "DocumentosAnexosPanel.h"
+#include "screens/export_order/DocumentosAnexosPanel.h"
 
 DocumentosAnexosPanel::DocumentosAnexosPanel(DetailContext &context, QWidget *parent)
     : DetailTabPanel(context, QStringLiteral("DocumentosAnexosPanel"), parent)

@@ -2,7 +2,7 @@
 // The "Documentos Anexos" tab of the export order detail: the documents attached to the
 // order.
 
-#include "DetailTabPanel.h"
+#include "screens/export_order/DetailTabPanel.h"
 
 class DocumentosAnexosPanel : public DetailTabPanel
 {

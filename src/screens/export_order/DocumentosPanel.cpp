@@ -1,4 +1,4 @@
-#include "DocumentosPanel.h"
+#include "screens/export_order/DocumentosPanel.h"
 
 DocumentosPanel::DocumentosPanel(DetailContext &context, QWidget *parent)
     : DetailTabPanel(context, QStringLiteral("DocumentosPanel"), parent)

@@ -1,7 +1,7 @@
 #pragma once
 // The "Documentos" tab of the export order detail: the document models of the order.
 
-#include "DetailTabPanel.h"
+#include "screens/export_order/DetailTabPanel.h"
 
 class DocumentosPanel : public DetailTabPanel
 {

@@ -1,4 +1,4 @@
-#include "FinanceiroPanel.h"
+#include "screens/export_order/FinanceiroPanel.h"
 
 FinanceiroPanel::FinanceiroPanel(DetailContext &context, QWidget *parent)
     : DetailTabPanel(context, QStringLiteral("FinanceiroPanel"), parent)

@@ -2,7 +2,7 @@
 // The "Financeiro" tab of the export order detail: discounts, linked exchange contracts and
 // the financial summary of the order.
 
-#include "DetailTabPanel.h"
+#include "screens/export_order/DetailTabPanel.h"
 
 class FinanceiroPanel : public DetailTabPanel
 {

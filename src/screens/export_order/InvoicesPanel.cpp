@@ -1,8 +1,8 @@
-#include "InvoicesPanel.h"
+#include "screens/export_order/InvoicesPanel.h"
 
-#include "DetailContext.h"
-#include "DetalheSql.h"
-#include "TDBText.h"
+#include "framework/editors/TDBText.h"
+#include "screens/export_order/DetailContext.h"
+#include "screens/export_order/DetalheSql.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -3,9 +3,9 @@
 // containers and container contents, and the shipment closure of the order: the button that
 // closes or reopens the shipment and the closing text (FECHAMENTO, "user - date time").
 
-#include "DetailTabPanel.h"
+#include "screens/export_order/DetailTabPanel.h"
 
-#include "Dataset.h"
+#include "data/Dataset.h"
 
 class QPushButton;
 

@@ -1,4 +1,4 @@
-#include "OrdemCompraPanel.h"
+#include "screens/export_order/OrdemCompraPanel.h"
 
 OrdemCompraPanel::OrdemCompraPanel(DetailContext &context, QWidget *parent)
     : DetailTabPanel(context, QStringLiteral("OrdemCompraPanel"), parent)

@@ -2,7 +2,7 @@
 // The "Ordem Compra" tab of the export order detail: the direct purchase orders raised for
 // the order.
 
-#include "DetailTabPanel.h"
+#include "screens/export_order/DetailTabPanel.h"
 
 class OrdemCompraPanel : public DetailTabPanel
 {

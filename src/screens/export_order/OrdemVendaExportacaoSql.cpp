@@ -1,6 +1,6 @@
-#include "OrdemVendaExportacaoSql.h"
+#include "screens/export_order/OrdemVendaExportacaoSql.h"
 
-#include "Dataset.h"
+#include "data/Dataset.h"
 
 #include <QStringList>
 

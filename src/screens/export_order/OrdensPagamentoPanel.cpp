@@ -1,4 +1,4 @@
-#include "OrdensPagamentoPanel.h"
+#include "screens/export_order/OrdensPagamentoPanel.h"
 
 OrdensPagamentoPanel::OrdensPagamentoPanel(DetailContext &context, QWidget *parent)
     : DetailTabPanel(context, QStringLiteral("OrdensPagamentoPanel"), parent)

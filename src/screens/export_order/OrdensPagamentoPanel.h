@@ -2,7 +2,7 @@
 // The "Ordens Pagamento" tab of the export order detail: the payment orders that carry
 // money for the order.
 
-#include "DetailTabPanel.h"
+#include "screens/export_order/DetailTabPanel.h"
 
 class OrdensPagamentoPanel : public DetailTabPanel
 {

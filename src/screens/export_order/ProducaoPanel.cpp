@@ -1,4 +1,4 @@
-#include "ProducaoPanel.h"
+#include "screens/export_order/ProducaoPanel.h"
 
 ProducaoPanel::ProducaoPanel(DetailContext &context, QWidget *parent)
     : DetailTabPanel(context, QStringLiteral("ProducaoPanel"), parent)

@@ -2,7 +2,7 @@
 // The "Produção" tab of the export order detail: the producing companies of the order and
 // the labels produced for it.
 
-#include "DetailTabPanel.h"
+#include "screens/export_order/DetailTabPanel.h"
 
 class ProducaoPanel : public DetailTabPanel
 {

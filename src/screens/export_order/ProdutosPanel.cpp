@@ -1,7 +1,7 @@
-#include "ProdutosPanel.h"
+#include "screens/export_order/ProdutosPanel.h"
 
-#include "Dataset.h"
-#include "DetailContext.h"
+#include "data/Dataset.h"
+#include "screens/export_order/DetailContext.h"
 
 ProdutosPanel::ProdutosPanel(DetailContext &context, QWidget *parent)
     : DetailTabPanel(context, QStringLiteral("ProdutosPanel"), parent)

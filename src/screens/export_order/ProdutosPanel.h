@@ -2,7 +2,7 @@
 // The "Produtos" tab of the export order detail: the order items, their attachments, the
 // remarks and the inner label text of the order.
 
-#include "DetailTabPanel.h"
+#include "screens/export_order/DetailTabPanel.h"
 
 class ProdutosPanel : public DetailTabPanel
 {

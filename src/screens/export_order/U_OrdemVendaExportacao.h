@@ -4,10 +4,10 @@
 // detail screen and its dialogs read and write the order header through MainTable and
 // DS_MainTable. Creating the list creates the one detail screen; destroying it frees it.
 
-#include "C_EntryGrid5.h"
-#include "DataSource.h"
-#include "Dataset.h"
-#include "ScreenSupport.h"
+#include "data/Dataset.h"
+#include "data/DataSource.h"
+#include "framework/screens/C_EntryGrid5.h"
+#include "framework/screens/ScreenSupport.h"
 
 #include <QString>
 #include <QVariant>

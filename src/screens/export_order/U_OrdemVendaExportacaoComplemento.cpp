@@ -1,6 +1,6 @@
-#include "U_OrdemVendaExportacaoComplemento.h"
+#include "screens/export_order/U_OrdemVendaExportacaoComplemento.h"
 
-#include "TDBMemo.h"
+#include "framework/editors/TDBMemo.h"
 
 #include <QGroupBox>
 #include <QVBoxLayout>

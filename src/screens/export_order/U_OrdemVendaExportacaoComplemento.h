@@ -4,7 +4,7 @@
 // memos bound to the record. Each address is edited on its own: the dialog shows only that
 // address's group and takes its height from it.
 
-#include "C_Global_Form5.h"
+#include "framework/screens/C_Global_Form5.h"
 
 class QGroupBox;
 

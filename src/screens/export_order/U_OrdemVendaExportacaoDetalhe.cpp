@@ -1,14 +1,14 @@
-#include "U_OrdemVendaExportacaoDetalhe.h"
+#include "screens/export_order/U_OrdemVendaExportacaoDetalhe.h"
 
-#include "ExceptionGuard.h"
-#include "OrdemVendaExportacaoSql.h"
-#include "SharedRoutines.h"
-#include "StandardIcon.h"
-#include "TDBEdit.h"
-#include "TRadioGroup.h"
-#include "U_Datamodule_Library.h"
-#include "U_OrdemVendaExportacao.h"
-#include "WorkingFolder.h"
+#include "data/SharedRoutines.h"
+#include "data/U_Datamodule_Library.h"
+#include "framework/core/ExceptionGuard.h"
+#include "framework/core/StandardIcon.h"
+#include "framework/editors/TDBEdit.h"
+#include "framework/editors/TRadioGroup.h"
+#include "framework/report/WorkingFolder.h"
+#include "screens/export_order/OrdemVendaExportacaoSql.h"
+#include "screens/export_order/U_OrdemVendaExportacao.h"
 
 #include <QAction>
 #include <QFrame>

@@ -17,21 +17,21 @@
 // field's editability (the signal proformaEditableChanged, wired to the panel): the proforma
 // field and its search button follow the company's UTILIZA_PROFORMA and the category.
 
-#include "C_DetailGrid5.h"
-#include "ContraMarcaPanel.h"
-#include "DataSource.h"
-#include "Dataset.h"
-#include "DetailContext.h"
-#include "DocumentosAnexosPanel.h"
-#include "DocumentosPanel.h"
-#include "FinanceiroPanel.h"
-#include "InvoicesPanel.h"
-#include "OrdemCompraPanel.h"
-#include "OrdensPagamentoPanel.h"
-#include "ProducaoPanel.h"
-#include "ProdutosPanel.h"
-#include "U_OrdemVendaExportacaoComplemento.h"
-#include "VendaPanel.h"
+#include "data/Dataset.h"
+#include "data/DataSource.h"
+#include "framework/screens/C_DetailGrid5.h"
+#include "screens/export_order/ContraMarcaPanel.h"
+#include "screens/export_order/DetailContext.h"
+#include "screens/export_order/DocumentosAnexosPanel.h"
+#include "screens/export_order/DocumentosPanel.h"
+#include "screens/export_order/FinanceiroPanel.h"
+#include "screens/export_order/InvoicesPanel.h"
+#include "screens/export_order/OrdemCompraPanel.h"
+#include "screens/export_order/OrdensPagamentoPanel.h"
+#include "screens/export_order/ProducaoPanel.h"
+#include "screens/export_order/ProdutosPanel.h"
+#include "screens/export_order/U_OrdemVendaExportacaoComplemento.h"
+#include "screens/export_order/VendaPanel.h"
 
 #include <QString>
 

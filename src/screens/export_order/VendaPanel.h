@@ -15,9 +15,9 @@
 // the framework's one rule: editable boxes the window colour, read-only and disabled ones
 // the read-only shade (ReadOnlyLook.h).
 
-#include "DataSource.h"
-#include "Dataset.h"
-#include "DetailTabPanel.h"
+#include "data/Dataset.h"
+#include "data/DataSource.h"
+#include "screens/export_order/DetailTabPanel.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,6 +1,6 @@
-#include "RelatorioOrdensVenda.h"
+#include "screens/query/RelatorioOrdensVenda.h"
 
-#include "ReportBuilder.h"
+#include "framework/report/ReportBuilder.h"
 
 #include <QCoreApplication>
 

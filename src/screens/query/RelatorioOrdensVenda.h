@@ -3,7 +3,7 @@
 // on a new page) its products with what was sold and produced, and under each product the
 // production orders of that order that produced it.
 
-#include "ReportLayout.h"
+#include "framework/report/ReportLayout.h"
 
 #include <QByteArray>
 

@@ -3,10 +3,10 @@
 // situation and category, the focused order's products with what was produced and shipped,
 // the focused product's production orders; marks for the production follow-up report.
 
-#include "C_Consult_Form5.h"
-#include "DataSource.h"
-#include "Dataset.h"
-#include "ScreenSupport.h"
+#include "data/Dataset.h"
+#include "data/DataSource.h"
+#include "framework/screens/C_Consult_Form5.h"
+#include "framework/screens/ScreenSupport.h"
 
 #include <QVariant>
 

@@ -1,6 +1,6 @@
-#include "ControlAccess.h"
+#include "framework/core/ControlAccess.h"
+#include "framework/core/NumEdit.h"
 #include "GuiTest.h"
-#include "NumEdit.h"
 #include "TestRows.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
-#include "EnterAsTab.h"
+#include "framework/core/EnterAsTab.h"
+#include "framework/core/LeaveChecks.h"
 #include "GuiTest.h"
-#include "LeaveChecks.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "ExceptionGuard.h"
+#include "framework/core/ExceptionGuard.h"
 #include "GuiTest.h"
 
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "Formats.h"
+#include "framework/core/Formats.h"
 #include "TestRows.h"
 
 #include <gtest/gtest.h>

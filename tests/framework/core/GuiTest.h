@@ -2,8 +2,8 @@
 // Shared set-up of the offscreen widget tests: the scripted dialog service installed for
 // each test, and a window shown and activated (shortcuts and focus need an active window).
 
-#include "DialogService.h"
-#include "ScriptedDialogService.h"
+#include "framework/core/DialogService.h"
+#include "framework/core/ScriptedDialogService.h"
 
 #include <QTest>
 #include <QWidget>

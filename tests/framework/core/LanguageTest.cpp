@@ -1,6 +1,6 @@
-#include "DialogService.h"
-#include "ExceptionGuard.h"
-#include "Language.h"
+#include "framework/core/DialogService.h"
+#include "framework/core/ExceptionGuard.h"
+#include "translations/Language.h"
 
 #include <QCoreApplication>
 #include <QFile>

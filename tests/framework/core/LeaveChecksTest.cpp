@@ -1,6 +1,6 @@
-#include "ExceptionGuard.h"
+#include "framework/core/ExceptionGuard.h"
+#include "framework/core/LeaveChecks.h"
 #include "GuiTest.h"
-#include "LeaveChecks.h"
 #include "TestRows.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
+#include "framework/core/NumEdit.h"
 #include "GuiTest.h"
-#include "NumEdit.h"
 #include "TestRows.h"
 
 #include <QApplication>

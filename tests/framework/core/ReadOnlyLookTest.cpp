@@ -1,7 +1,7 @@
 // The one look of locked boxes: every kind of box takes the disabled background when made
 // read-only, whichever way (HabilitaControles or setReadOnly), and its own when editable.
-#include "ControlAccess.h"
-#include "ReadOnlyLook.h"
+#include "framework/core/ControlAccess.h"
+#include "framework/core/ReadOnlyLook.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Texts of widgets that follow the language by themselves.
-#include "Language.h"
-#include "TranslatedText.h"
+#include "framework/core/TranslatedText.h"
+#include "translations/Language.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 // Edit masks: the Qt input mask made of a field's mask, and the texts between the edit box
 // and the field.
-#include "EditMask.h"
+#include "framework/editors/EditMask.h"
 
 #include "TestRows.h"
 

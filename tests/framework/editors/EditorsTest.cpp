@@ -2,18 +2,18 @@
 // writing on leave and before actions, read-only in its forms, Esc, HabilitaControles.
 #include "GridTestSupport.h"
 
-#include "ControlAccess.h"
-#include "LeaveChecks.h"
-#include "LookupList.h"
-#include "TDBCheckBox.h"
-#include "TDBDateEdit.h"
-#include "TDBEdit.h"
-#include "TDBGrid.h"
-#include "TDBLookupComboBox.h"
-#include "TDBMemo.h"
-#include "TDBNumEdit.h"
-#include "TDBText.h"
-#include "TRadioGroup.h"
+#include "framework/core/ControlAccess.h"
+#include "framework/core/LeaveChecks.h"
+#include "framework/editors/TDBCheckBox.h"
+#include "framework/editors/TDBDateEdit.h"
+#include "framework/editors/TDBEdit.h"
+#include "framework/editors/TDBLookupComboBox.h"
+#include "framework/editors/TDBMemo.h"
+#include "framework/editors/TDBNumEdit.h"
+#include "framework/editors/TDBText.h"
+#include "framework/editors/TRadioGroup.h"
+#include "framework/grid/LookupList.h"
+#include "framework/grid/TDBGrid.h"
 
 #include <QAction>
 #include <QApplication>

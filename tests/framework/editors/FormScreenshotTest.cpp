@@ -2,17 +2,17 @@
 // each editor, painted offscreen. The picture goes to $VELTA_SCREENSHOT when it is set.
 #include "GridTestSupport.h"
 
-#include "BandedHeaderView.h"
-#include "LookupList.h"
-#include "TDBCheckBox.h"
-#include "TDBDateEdit.h"
-#include "TDBEdit.h"
-#include "TDBGrid.h"
-#include "TDBLookupComboBox.h"
-#include "TDBMemo.h"
-#include "TDBNumEdit.h"
-#include "TDBText.h"
-#include "TRadioGroup.h"
+#include "framework/editors/TDBCheckBox.h"
+#include "framework/editors/TDBDateEdit.h"
+#include "framework/editors/TDBEdit.h"
+#include "framework/editors/TDBLookupComboBox.h"
+#include "framework/editors/TDBMemo.h"
+#include "framework/editors/TDBNumEdit.h"
+#include "framework/editors/TDBText.h"
+#include "framework/editors/TRadioGroup.h"
+#include "framework/grid/BandedHeaderView.h"
+#include "framework/grid/LookupList.h"
+#include "framework/grid/TDBGrid.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

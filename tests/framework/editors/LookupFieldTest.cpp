@@ -1,10 +1,10 @@
 // The look-up field: F3 and the search button, the leave check and the name it fills.
 #include "GridTestSupport.h"
 
-#include "DialogService.h"
-#include "LeaveChecks.h"
-#include "TDBEdit.h"
-#include "TDBLookupField.h"
+#include "framework/core/DialogService.h"
+#include "framework/core/LeaveChecks.h"
+#include "framework/editors/TDBEdit.h"
+#include "framework/editors/TDBLookupField.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -3,9 +3,9 @@
 // with another one (a screen sets it in the after-open handler).
 #include "GridTestSupport.h"
 
-#include "ControlAccess.h"
-#include "LeaveChecks.h"
-#include "TDBEdit.h"
+#include "framework/core/ControlAccess.h"
+#include "framework/core/LeaveChecks.h"
+#include "framework/editors/TDBEdit.h"
 
 #include <QApplication>
 #include <QFormLayout>

@@ -3,10 +3,10 @@
 
 #include "GridTestSupport.h"
 
-#include "Language.h"
-#include "OrderFilterPanel.h"
-#include "TDBLookupComboBox.h"
-#include "TRadioGroup.h"
+#include "framework/editors/OrderFilterPanel.h"
+#include "framework/editors/TDBLookupComboBox.h"
+#include "framework/editors/TRadioGroup.h"
+#include "translations/Language.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,15 +1,15 @@
 // The error dialog: the user's text of a database error, the technical information copied,
 // broken connections, aborted transactions and the accounting inconsistencies.
-#include "DatabaseWait.h"
-#include "DbError.h"
-#include "DialogService.h"
-#include "ExceptionGuard.h"
-#include "ScriptedDialogService.h"
-#include "SharedRoutines.h"
+#include "data/DbError.h"
+#include "data/SharedRoutines.h"
+#include "data/U_Datamodule_Library.h"
+#include "framework/core/DialogService.h"
+#include "framework/core/ExceptionGuard.h"
+#include "framework/core/ScriptedDialogService.h"
+#include "framework/errors/DatabaseWait.h"
+#include "framework/errors/U_Erro.h"
+#include "framework/grid/TDBGrid.h"
 #include "TestDatabase.h"
-#include "TDBGrid.h"
-#include "U_Datamodule_Library.h"
-#include "U_Erro.h"
 
 #include <QApplication>
 #include <QClipboard>

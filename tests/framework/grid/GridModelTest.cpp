@@ -2,11 +2,11 @@
 // writing cells and check boxes, footer sums, row colours, bands, formats, freezing.
 #include "GridTestSupport.h"
 
-#include "DbError.h"
-#include "GridModel.h"
-#include "GridRoles.h"
-#include "Language.h"
-#include "LookupList.h"
+#include "data/DbError.h"
+#include "framework/grid/GridModel.h"
+#include "framework/grid/GridRoles.h"
+#include "framework/grid/LookupList.h"
+#include "translations/Language.h"
 
 #include <QAbstractItemModelTester>
 #include <QBrush>

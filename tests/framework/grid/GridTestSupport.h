@@ -3,9 +3,9 @@
 // superuser session of it, the scripted dialog service (GuiTest), and the orders table the
 // tests share, read by a dataset that writes through an update object.
 
-#include "Connection.h"
-#include "DataSource.h"
-#include "Dataset.h"
+#include "data/Connection.h"
+#include "data/Dataset.h"
+#include "data/DataSource.h"
 #include "GuiTest.h"
 #include "TestDatabase.h"
 #include "TestRows.h"

@@ -2,12 +2,12 @@
 // cell editing with Enter and Esc, title clicks, bands and footer, F3.
 #include "GridTestSupport.h"
 
-#include "BandedHeaderView.h"
-#include "EnterAsTab.h"
-#include "GridModel.h"
-#include "Language.h"
-#include "LookupList.h"
-#include "TDBGrid.h"
+#include "framework/core/EnterAsTab.h"
+#include "framework/grid/BandedHeaderView.h"
+#include "framework/grid/GridModel.h"
+#include "framework/grid/LookupList.h"
+#include "framework/grid/TDBGrid.h"
+#include "translations/Language.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,9 +2,9 @@
 // writers it calls.
 #include "PrintTestSupport.h"
 
-#include "C_Print_Form5.h"
+#include "framework/print/C_Print_Form5.h"
+#include "framework/print/U_RelatorioExportar.h"
 #include "ReportTestTools.h"
-#include "U_RelatorioExportar.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -3,12 +3,12 @@
 // print button previewing it.
 #include "PrintTestSupport.h"
 
-#include "C_EntryGrid5.h"
-#include "ReportOutput.h"
+#include "framework/grid/TDBGrid.h"
+#include "framework/print/TF_Listagem5.h"
+#include "framework/report/ReportOutput.h"
+#include "framework/report/U_Preview.h"
+#include "framework/screens/C_EntryGrid5.h"
 #include "ReportTestTools.h"
-#include "TDBGrid.h"
-#include "TF_Listagem5.h"
-#include "U_Preview.h"
 
 #include <QApplication>
 #include <QStandardItemModel>

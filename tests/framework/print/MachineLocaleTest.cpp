@@ -3,16 +3,16 @@
 // boxes and a report's PDF all show the language's separators.
 #include "PrintTestSupport.h"
 
-#include "DataSource.h"
-#include "Formats.h"
-#include "GridModel.h"
-#include "Language.h"
-#include "NumEdit.h"
-#include "ReportBuilder.h"
-#include "ReportOutput.h"
+#include "data/DataSource.h"
+#include "framework/core/Formats.h"
+#include "framework/core/NumEdit.h"
+#include "framework/editors/TDBEdit.h"
+#include "framework/editors/TDBNumEdit.h"
+#include "framework/grid/GridModel.h"
+#include "framework/report/ReportBuilder.h"
+#include "framework/report/ReportOutput.h"
 #include "ReportTestTools.h"
-#include "TDBEdit.h"
-#include "TDBNumEdit.h"
+#include "translations/Language.h"
 
 #include <QCoreApplication>
 #include <QEvent>

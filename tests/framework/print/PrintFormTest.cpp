@@ -2,10 +2,10 @@
 // read back with poppler and openpyxl, overwriting, cancelling.
 #include "PrintTestSupport.h"
 
-#include "C_Print_Form5.h"
-#include "Language.h"
+#include "framework/print/C_Print_Form5.h"
+#include "framework/report/U_Preview.h"
 #include "ReportTestTools.h"
-#include "U_Preview.h"
+#include "translations/Language.h"
 
 #include <QApplication>
 #include <QComboBox>

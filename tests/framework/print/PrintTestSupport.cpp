@@ -1,8 +1,8 @@
 #include "PrintTestSupport.h"
 
+#include "data/SharedRoutines.h"
+#include "data/U_Datamodule_Library.h"
 #include "ReportTestTools.h"
-#include "SharedRoutines.h"
-#include "U_Datamodule_Library.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,9 +4,9 @@
 // attached to an application login's session, the scripted dialog service and a folder for
 // the files written (read back with the report tests' tools: pdftotext, openpyxl).
 
-#include "Dataset.h"
-#include "DialogService.h"
-#include "ScriptedDialogService.h"
+#include "data/Dataset.h"
+#include "framework/core/DialogService.h"
+#include "framework/core/ScriptedDialogService.h"
 #include "TestDatabase.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 // Report values as texts (through the framework's formatter) and texts read back, with the
 // locale pinned to pt_BR.
-#include "DisplayFormat.h"
+#include "framework/report/DisplayFormat.h"
 
 #include <gtest/gtest.h>
 

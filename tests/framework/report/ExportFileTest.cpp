@@ -3,10 +3,10 @@
 // private working folder refuses a folder someone else prepared.
 #include "ReportTestTools.h"
 
-#include "ExportFile.h"
-#include "ReportOutput.h"
-#include "SpreadsheetWriter.h"
-#include "WorkingFolder.h"
+#include "framework/report/ExportFile.h"
+#include "framework/report/ReportOutput.h"
+#include "framework/report/SpreadsheetWriter.h"
+#include "framework/report/WorkingFolder.h"
 
 #include <gtest/gtest.h>
 

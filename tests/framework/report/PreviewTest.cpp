@@ -1,12 +1,12 @@
 // The preview window, driven as a user would, offscreen.
 #include "ReportTestTools.h"
 
-#include "ReportBuilder.h"
-#include "U_Preview.h"
-#include "U_PreviewXE.h"
+#include "framework/report/ReportBuilder.h"
+#include "framework/report/U_Preview.h"
+#include "framework/report/U_PreviewXE.h"
 
-#include "NumEdit.h"
-#include "ScriptedDialogService.h"
+#include "framework/core/NumEdit.h"
+#include "framework/core/ScriptedDialogService.h"
 
 #include <gtest/gtest.h>
 

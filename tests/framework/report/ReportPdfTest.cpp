@@ -1,9 +1,9 @@
 // The report engine through its PDF and printer output, read back with poppler's tools.
 #include "ReportTestTools.h"
 
-#include "ReportBuilder.h"
-#include "ReportLayoutJson.h"
-#include "ReportOutput.h"
+#include "framework/report/ReportBuilder.h"
+#include "framework/report/ReportLayoutJson.h"
+#include "framework/report/ReportOutput.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "ReportTestTools.h"
 
-#include "ReportBuilder.h"
+#include "framework/report/ReportBuilder.h"
 
 #include <gtest/gtest.h>
 

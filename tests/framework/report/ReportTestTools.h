@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DataCursor.h"
-#include "Report.h"
+#include "framework/report/DataCursor.h"
+#include "framework/report/Report.h"
 
 #include <QByteArray>
 #include <QJsonObject>

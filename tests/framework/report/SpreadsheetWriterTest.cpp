@@ -1,7 +1,7 @@
 // The spreadsheet writers, read back with openpyxl.
 #include "ReportTestTools.h"
 
-#include "SpreadsheetWriter.h"
+#include "framework/report/SpreadsheetWriter.h"
 
 #include <gtest/gtest.h>
 

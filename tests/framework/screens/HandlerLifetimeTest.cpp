@@ -1,7 +1,7 @@
 // A screen's guarded handlers and the destruction of its controls: the controls are deleted
 // by QWidget's destructor, after the screen's own parts are gone.
-#include "BaseScreen.h"
-#include "ExceptionGuard.h"
+#include "framework/core/ExceptionGuard.h"
+#include "framework/screens/BaseScreen.h"
 
 #include <QWidget>
 

@@ -3,10 +3,10 @@
 #include "SampleScreens.h"
 #include "ScreenTestSupport.h"
 
-#include "C_Consult_Form5.h"
-#include "C_Single_FormXE.h"
-#include "ListHooks.h"
-#include "TDBGrid.h"
+#include "framework/grid/TDBGrid.h"
+#include "framework/screens/C_Consult_Form5.h"
+#include "framework/screens/C_Single_FormXE.h"
+#include "framework/screens/ListHooks.h"
 
 #include <QAction>
 #include <QFrame>

@@ -1,5 +1,5 @@
 // The module-wide pointer to a screen's one instance.
-#include "ScreenSupport.h"
+#include "framework/screens/ScreenSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 #include "SampleScreens.h"
 #include "ScreenTestSupport.h"
 
-#include "DbError.h"
-#include "ExceptionGuard.h"
-#include "LeaveChecks.h"
-#include "U_Erro.h"
+#include "data/DbError.h"
+#include "framework/core/ExceptionGuard.h"
+#include "framework/core/LeaveChecks.h"
+#include "framework/errors/U_Erro.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>

@@ -1,7 +1,7 @@
 #include "SampleScreens.h"
 
-#include "LeaveChecks.h"
-#include "TDBGrid.h"
+#include "framework/core/LeaveChecks.h"
+#include "framework/grid/TDBGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,12 +2,12 @@
 // Small screens derived from the base screens, over the test table velta.tela_teste, the
 // way the module's screens derive from them.
 
-#include "C_DetailGrid5.h"
-#include "C_DetailGridXE.h"
-#include "C_EntryGrid5.h"
-#include "C_EntryGridXE.h"
+#include "framework/screens/C_DetailGrid5.h"
+#include "framework/screens/C_DetailGridXE.h"
+#include "framework/screens/C_EntryGrid5.h"
+#include "framework/screens/C_EntryGridXE.h"
 
-#include "TDBGrid.h"
+#include "framework/grid/TDBGrid.h"
 
 #include <QLineEdit>
 

@@ -3,10 +3,10 @@
 // data module attached to an application login's session (program 7314), the scripted
 // dialog service, and helpers to act inside the modal loops of the screens.
 
-#include "DialogService.h"
-#include "ScriptedDialogService.h"
+#include "data/U_Datamodule_Library.h"
+#include "framework/core/DialogService.h"
+#include "framework/core/ScriptedDialogService.h"
 #include "TestDatabase.h"
-#include "U_Datamodule_Library.h"
 
 #include <QApplication>
 #include <QString>

@@ -4,7 +4,7 @@
 #include "SampleScreens.h"
 #include "ScreenTestSupport.h"
 
-#include "TDBGrid.h"
+#include "framework/grid/TDBGrid.h"
 
 #include <QDir>
 #include <QMenu>

@@ -2,10 +2,10 @@
 #include "SampleScreens.h"
 #include "ScreenTestSupport.h"
 
-#include "C_Consult_Form5.h"
-#include "C_Global_FormXE.h"
-#include "DbError.h"
-#include "TDBGrid.h"
+#include "data/DbError.h"
+#include "framework/grid/TDBGrid.h"
+#include "framework/screens/C_Consult_Form5.h"
+#include "framework/screens/C_Global_FormXE.h"
 
 #include <QHeaderView>
 

@@ -1,6 +1,6 @@
 // The filter dialog opened by a list screen's "&Filtro", driven through its panels.
-#include "C_EntryGrid5.h"
-#include "C_FiltroGlobal2.h"
+#include "framework/screens/C_EntryGrid5.h"
+#include "framework/search/C_FiltroGlobal2.h"
 #include "SearchTestSupport.h"
 
 #include <QComboBox>

@@ -2,11 +2,11 @@
 // quotes, comment markers, stacked statements and pg_sleep payloads change nothing but the
 // expected condition line and its placeholders, reach the server only as parameter values,
 // and leave the database as it was.
-#include "C_EntryGrid5.h"
-#include "C_FiltroGlobal2.h"
-#include "C_PesquisaGlobal5.h"
+#include "framework/grid/TDBGrid.h"
+#include "framework/screens/C_EntryGrid5.h"
+#include "framework/search/C_FiltroGlobal2.h"
+#include "framework/search/C_PesquisaGlobal5.h"
 #include "SearchTestSupport.h"
-#include "TDBGrid.h"
 
 #include <QComboBox>
 #include <QLineEdit>

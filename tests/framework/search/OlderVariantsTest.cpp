@@ -1,10 +1,10 @@
 // The older forms of the search dialog: only what sets them apart from F_PesquisaGlobal5.
-#include "GridModel.h"
+#include "framework/grid/GridModel.h"
+#include "framework/grid/TDBGrid.h"
+#include "framework/search/TF_PesquisaGlobal.h"
+#include "framework/search/TF_PesquisaGlobal2.h"
+#include "framework/search/TF_PesquisaGlobal5Report.h"
 #include "SearchTestSupport.h"
-#include "TDBGrid.h"
-#include "TF_PesquisaGlobal.h"
-#include "TF_PesquisaGlobal2.h"
-#include "TF_PesquisaGlobal5Report.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,10 +1,10 @@
 // The shared search dialog driven as a user drives it, over a real lookup statement.
-#include "C_PesquisaGlobal5.h"
-#include "C_PesquisaGlobalXE.h"
-#include "DbError.h"
+#include "data/DbError.h"
+#include "data/U_Global_Library.h"
+#include "framework/grid/TDBGrid.h"
+#include "framework/search/C_PesquisaGlobal5.h"
+#include "framework/search/C_PesquisaGlobalXE.h"
 #include "SearchTestSupport.h"
-#include "TDBGrid.h"
-#include "U_Global_Library.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // The statement text of the search and filter dialogs, without the widgets: which
 // expression each column type and operator gets, how the previous condition and order are
 // replaced, and how the filter's lines are laid out between the markers.
-#include "SearchSql.h"
-#include "TF_PesquisaGlobal.h"
+#include "framework/search/SearchSql.h"
+#include "framework/search/TF_PesquisaGlobal.h"
 
 #include <gtest/gtest.h>
 

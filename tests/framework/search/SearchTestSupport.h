@@ -3,10 +3,10 @@
 // table and a canary table, the module's data module attached to it, the shared dialogs
 // created as the module's load creates them, and a way to act inside a modal dialog.
 
+#include "data/U_Datamodule_Library.h"
+#include "framework/search/SearchDialogs.h"
 #include "GuiTest.h"
-#include "SearchDialogs.h"
 #include "TestDatabase.h"
-#include "U_Datamodule_Library.h"
 
 #include <QApplication>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "internal/BandLayout.h"
+#include "framework/report/internal/BandLayout.h"
 
 #include <QFontMetricsF>
 #include <QTextLayout>

@@ -1,4 +1,4 @@
-#include "internal/LayoutRun.h"
+#include "framework/report/internal/LayoutRun.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Report.h"
-#include "internal/BandLayout.h"
-#include "internal/Paginator.h"
+#include "framework/report/internal/BandLayout.h"
+#include "framework/report/internal/Paginator.h"
+#include "framework/report/Report.h"
 
 #include <optional>
 

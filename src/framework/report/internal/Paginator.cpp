@@ -1,4 +1,4 @@
-#include "internal/Paginator.h"
+#include "framework/report/internal/Paginator.h"
 
 namespace velta::report::detail {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ReportLayout.h"
-#include "internal/BandLayout.h"
+#include "framework/report/internal/BandLayout.h"
+#include "framework/report/ReportLayout.h"
 
 #include <functional>
 #include <memory>

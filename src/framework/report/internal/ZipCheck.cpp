@@ -1,4 +1,4 @@
-#include "internal/ZipCheck.h"
+#include "framework/report/internal/ZipCheck.h"
 
 #include <QByteArray>
 #include <QFile>

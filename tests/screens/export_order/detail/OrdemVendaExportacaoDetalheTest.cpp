@@ -1,17 +1,17 @@
 // The export order detail on a small fixture: the tabs and their visibility by category and
 // type, the category switch of a new order, the proforma rules of the parameters, the lazy
 // loading of the tabs, the close-shipment caption, the complement dialog, and consultation.
-#include "InvoicesPanel.h"
-#include "ModuleApplication.h"
-#include "ModuleEntries.h"
+#include "data/U_Datamodule_Library.h"
+#include "entry/ModuleApplication.h"
+#include "entry/ModuleEntries.h"
+#include "framework/editors/TDBEdit.h"
+#include "framework/editors/TDBMemo.h"
+#include "framework/editors/TRadioGroup.h"
 #include "ScreenFixture.h"
-#include "TDBEdit.h"
-#include "TDBMemo.h"
+#include "screens/export_order/InvoicesPanel.h"
+#include "screens/export_order/U_OrdemVendaExportacao.h"
+#include "screens/export_order/U_OrdemVendaExportacaoDetalhe.h"
 #include "TestDatabase.h"
-#include "TRadioGroup.h"
-#include "U_Datamodule_Library.h"
-#include "U_OrdemVendaExportacao.h"
-#include "U_OrdemVendaExportacaoDetalhe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,20 +1,20 @@
 // The export order list and the order record it holds, on a small fixture: situations and
 // categories, the weeks, the "Integração" column, the computed columns and substitutions,
 // the presentation after opening, the writer, and the actions that are still switched off.
-#include "C_FiltroGlobal2.h"
-#include "GridModel.h"
-#include "ModuleApplication.h"
-#include "ModuleEntries.h"
-#include "OrdemVendaExportacaoSql.h"
+#include "data/U_Datamodule_Library.h"
+#include "entry/ModuleApplication.h"
+#include "entry/ModuleEntries.h"
+#include "framework/editors/TDBLookupComboBox.h"
+#include "framework/editors/TRadioGroup.h"
+#include "framework/grid/GridModel.h"
+#include "framework/grid/TDBGrid.h"
+#include "framework/search/C_FiltroGlobal2.h"
 #include "ScreenFixture.h"
-#include "TDBGrid.h"
-#include "TDBLookupComboBox.h"
+#include "screens/export_order/OrdemVendaExportacaoSql.h"
+#include "screens/export_order/U_OrdemVendaExportacao.h"
+#include "screens/export_order/U_OrdemVendaExportacaoDetalhe.h"
+#include "screens/export_order/VendaSql.h"
 #include "TestDatabase.h"
-#include "TRadioGroup.h"
-#include "U_Datamodule_Library.h"
-#include "U_OrdemVendaExportacao.h"
-#include "U_OrdemVendaExportacaoDetalhe.h"
-#include "VendaSql.h"
 
 #include <gtest/gtest.h>
 
