@@ -35,6 +35,9 @@
 #include <string>
 #include <vector>
 
+using namespace velta::entry;
+using namespace velta::screens::export_order;
+
 namespace {
 
 using bench::Clock;

@@ -41,6 +41,8 @@
 #include <functional>
 #include <limits>
 
+using namespace velta::framework::grid;
+
 namespace {
 
 // The process's CPU time.
@@ -54,7 +56,6 @@ struct Clock
         return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
     }
 };
-using namespace velta::framework;
 
 constexpr int kRows = 500000;
 constexpr int kColumns = 8;

@@ -39,6 +39,9 @@
 #include <string>
 #include <vector>
 
+using namespace velta::entry;
+using namespace velta::screens::query;
+
 namespace {
 
 using bench::Clock;

@@ -17,8 +17,8 @@
 
 #include <cstdio>
 
-using namespace velta::report;
-using namespace velta::report::build;
+using namespace velta::framework::report;
+using namespace velta::framework::report::build;
 
 namespace {
 

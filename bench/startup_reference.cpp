@@ -22,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+using namespace velta::screens::query;
+
 namespace {
 
 volatile size_t bytesRead = 0; // keeps the reading of every value

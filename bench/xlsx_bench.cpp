@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <string>
 
-using namespace velta::report;
+using namespace velta::framework::report;
 
 namespace {
 

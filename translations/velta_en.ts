@@ -2,22 +2,9 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
-    <name>InvoicesPanel</name>
-    <message>
-        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="+48"/>
-        <source>&amp;Desfazer Encerramento Expedição</source>
-        <translation>&amp;Undo Shipping Closure</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>&amp;Encerrar Expedição</source>
-        <translation>&amp;Close Shipping</translation>
-    </message>
-</context>
-<context>
     <name>QObject</name>
     <message>
-        <location filename="../src/entry/ModuleEntries.cpp" line="+79"/>
+        <location filename="../src/entry/ModuleEntries.cpp" line="+83"/>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>The server date/time is very different from the local computer&apos;s.</translation>
     </message>
@@ -25,7 +12,7 @@
 <context>
     <name>RelatorioOrdensVenda</name>
     <message>
-        <location filename="../src/screens/query/RelatorioOrdensVenda.cpp" line="+102"/>
+        <location filename="../src/screens/query/RelatorioOrdensVenda.cpp" line="+104"/>
         <location line="+4"/>
         <source>Relatório de Ordens de Venda</source>
         <translation>Sales Orders Report</translation>
@@ -145,9 +132,539 @@
     </message>
 </context>
 <context>
-    <name>TCF_Global_FormXE</name>
+    <name>TF_Relatorio_Default5</name>
     <message>
-        <location filename="../src/framework/screens/C_Global_FormXE.cpp" line="+18"/>
+        <location filename="../src/framework/print/TF_Relatorio_Default5.cpp" line="+47"/>
+        <source>Título do Relatório</source>
+        <translation>Report Title</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> VELTA - Sistemas Corporativos</source>
+        <translation> VELTA - Sistemas Corporativos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Página:</source>
+        <translation>Page:</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::core::Dialogs</name>
+    <message>
+        <location filename="../src/framework/core/DialogService.cpp" line="+155"/>
+        <source>.:: Confirmação ::.</source>
+        <translation>.:: Confirmation ::.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Warning ::.</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::core::ExceptionGuard</name>
+    <message>
+        <location filename="../src/framework/core/ExceptionGuard.cpp" line="+44"/>
+        <source>Erro desconhecido.</source>
+        <translation>Unknown error.</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::editors::OrderFilterPanel</name>
+    <message>
+        <location filename="../src/framework/editors/OrderFilterPanel.cpp" line="+91"/>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abertas</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fechadas</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ambas</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Com Contrato</source>
+        <translation>With Contract</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sem Contrato</source>
+        <translation>Without Contract</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::editors::TDBDateEdit</name>
+    <message>
+        <location filename="../src/framework/editors/TDBDateEdit.cpp" line="+34"/>
+        <source>Calendário</source>
+        <translation>Calendar</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::editors::TDBEdit</name>
+    <message>
+        <location filename="../src/framework/editors/TDBEdit.cpp" line="+115"/>
+        <source>Valor inválido: &apos;%1&apos;. Complete o campo ou tecle Esc para desfazer a alteração.</source>
+        <translation>Invalid value: &apos;%1&apos;. Complete the field or press Esc to undo the change.</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::errors::BusyWindow</name>
+    <message>
+        <location filename="../src/framework/errors/DatabaseWait.cpp" line="+53"/>
+        <source>Aguardando o banco de dados...</source>
+        <translation>Waiting for the database...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>A conexão com o banco de dados foi perdida. Deseja conectar novamente?
+Os valores digitados continuam na tela.</source>
+        <translation>The connection to the database was lost. Do you want to connect again?
+The values you typed stay on the screen.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Não foi possível conectar ao banco de dados:
+%1
+Deseja tentar novamente?</source>
+        <translation>Could not connect to the database:
+%1
+Do you want to try again?</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::errors::TF_Erro</name>
+    <message>
+        <location filename="../src/framework/errors/U_Erro.cpp" line="+146"/>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copiar informações técnicas</source>
+        <translation>Copy technical information</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::errors::TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <location line="+209"/>
+        <source>Inconsistências Contábeis</source>
+        <translation>Accounting Inconsistencies</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location line="-71"/>
+        <location line="+73"/>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <location line="+73"/>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <location line="+73"/>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <location line="+73"/>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <location line="+73"/>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <location line="+73"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Accounting Inconsistencies List</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Período:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pag.:</source>
+        <translation>Page:</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::print::ExportProgress</name>
+    <message>
+        <location filename="../src/framework/print/ExportProgress.cpp" line="+9"/>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::print::TF_Print_Form5</name>
+    <message>
+        <location filename="../src/framework/print/C_Print_Form5.cpp" line="+116"/>
+        <source>Relatorio</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Visualiza</source>
+        <translation>Pre&amp;view</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Exibir o relatório em vídeo</source>
+        <translation>Show the report on screen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Imprimir o relatório</source>
+        <translation>Print the report</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E&amp;xportar</source>
+        <translation>E&amp;xport</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Envia</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enviar E-mail</source>
+        <translation>Send E-mail</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>O Arquivo informado já existe. <byte value="xd"/>
+Deseja sobrescrever o arquivo existente?</source>
+        <translation>The file already exists. <byte value="xd"/>
+Do you want to overwrite the existing file?</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Exportando o relatório ...</source>
+        <translation>Exporting the report ...</translation>
+    </message>
+    <message>
+        <location line="-87"/>
+        <source>Relatório exportado com sucesso</source>
+        <translation>Report exported successfully</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <location line="+37"/>
+        <source>Exportando a planilha ...</source>
+        <translation>Exporting the spreadsheet ...</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <source>Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice.</source>
+        <translation>Error creating the file! Please check whether Office or OpenOffice is installed.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Exportação concluída! <byte value="xd"/>
+Deseja visualizar a planilha?</source>
+        <translation>Export finished! <byte value="xd"/>
+Do you want to view the spreadsheet?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>.:: Processo Concluído ::.</source>
+        <translation>.:: Process Finished ::.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Não foi possível iniciar o Microsoft Excel ou o OpenOffice.<byte value="xd"/>
+Verifique se algum destes softwares estão instalado!</source>
+        <translation>Microsoft Excel or OpenOffice could not be started.<byte value="xd"/>
+Please check whether one of them is installed!</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::print::TF_RelatorioExportar</name>
+    <message>
+        <location filename="../src/framework/print/U_RelatorioExportar.cpp" line="+64"/>
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Formato</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Caminho</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Planilha (*.xlsx);;Todos os arquivos (*)</source>
+        <translation>Spreadsheet (*.xlsx);;All files (*)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Não foi informado o caminho para salvar o arquivo. Por favor, verifique!</source>
+        <translation>No path was given to save the file. Please check!</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::report::ExportFile</name>
+    <message>
+        <location filename="../src/framework/report/ExportFile.cpp" line="+30"/>
+        <source>Não foi possível gravar o arquivo %1:
+%2</source>
+        <translation>Could not write the file %1:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/report/WorkingFolder.cpp" line="+85"/>
+        <source>Não foi possível criar a pasta de trabalho em %1.</source>
+        <translation>Could not create the working folder in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::report::ReportViewer</name>
+    <message>
+        <location filename="../src/framework/report/ReportViewer.cpp" line="+98"/>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::report::TF_Preview</name>
+    <message>
+        <location filename="../src/framework/report/U_Preview.cpp" line="+61"/>
+        <source>Visualização</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Imprimir o relatório</source>
+        <translation>Print the report</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Primeira página</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Página anterior</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Próxima página</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Última página</source>
+        <translation>Last page</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Paginação</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Ir para a página ...</source>
+        <translation>Go to page ...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+32"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <source>Largura da Página</source>
+        <translation>Page Width</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Página Inteira</source>
+        <translation>Whole Page</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tamanho Normal</source>
+        <translation>Normal Size</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Imprime</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ir para página ...</source>
+        <translation>Go to page ...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sair</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Gerando o relatório ...</source>
+        <translation>Generating the report ...</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Imprimindo página %1 de %2</source>
+        <translation>Printing page %1 of %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::screens::Rights</name>
+    <message>
+        <location filename="../src/framework/screens/ScreenSupport.cpp" line="+68"/>
+        <source>Atenção! Você não tem permissão para incluir registros nesta tela.</source>
+        <translation>Attention! You are not allowed to insert records on this screen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Atenção! Você não tem permissão para alterar registros nesta tela.</source>
+        <translation>Attention! You are not allowed to change records on this screen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Atenção! Você não tem permissão para excluir registros nesta tela.</source>
+        <translation>Attention! You are not allowed to delete records on this screen.</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::screens::TCF_Global_FormXE</name>
+    <message>
+        <location filename="../src/framework/screens/C_Global_FormXE.cpp" line="+21"/>
         <source>Localizar</source>
         <translation>Locate</translation>
     </message>
@@ -158,9 +675,9 @@
     </message>
 </context>
 <context>
-    <name>TCF_Single_FormXE</name>
+    <name>velta::framework::screens::TCF_Single_FormXE</name>
     <message>
-        <location filename="../src/framework/screens/C_Single_FormXE.cpp" line="+32"/>
+        <location filename="../src/framework/screens/C_Single_FormXE.cpp" line="+35"/>
         <source>&lt;coloque um título aqui&gt;</source>
         <translation>&lt;put a title here&gt;</translation>
     </message>
@@ -177,9 +694,9 @@
     </message>
 </context>
 <context>
-    <name>TF_Consult_Form5</name>
+    <name>velta::framework::screens::TF_Consult_Form5</name>
     <message>
-        <location filename="../src/framework/screens/C_Consult_Form5.cpp" line="+61"/>
+        <location filename="../src/framework/screens/C_Consult_Form5.cpp" line="+64"/>
         <source>Fechar a janela</source>
         <translation>Close the window</translation>
     </message>
@@ -225,140 +742,9 @@
     </message>
 </context>
 <context>
-    <name>TF_ConsultaOrdensVenda</name>
+    <name>velta::framework::screens::TF_DetailGrid5</name>
     <message>
-        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+266"/>
-        <source>Produção</source>
-        <translation>Production</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Expedição</source>
-        <translation>Shipping</translation>
-    </message>
-    <message>
-        <location line="-9"/>
-        <source>Consulta de Ordens de Venda</source>
-        <translation>Sales Order Inquiry</translation>
-    </message>
-    <message>
-        <location line="-181"/>
-        <source>Situação</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <location line="+182"/>
-        <source>Ordens de Venda</source>
-        <translation>Sales Orders</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Produtos</source>
-        <translation>Products</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Ordens Produção</source>
-        <translation>Production Orders</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Selecionar Todos</source>
-        <translation>Select All</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Desmarcar Todos</source>
-        <translation>Deselect All</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Inverter Seleção</source>
-        <translation>Invert Selection</translation>
-    </message>
-    <message>
-        <location line="-209"/>
-        <source>Ordem Venda</source>
-        <translation>Sales Order</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Ref. Cliente</source>
-        <translation>Customer Ref.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+7"/>
-        <location line="+9"/>
-        <source>Descrição</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <location line="-15"/>
-        <source>País Destino</source>
-        <translation>Destination Country</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cliente</source>
-        <translation>Customer</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Imprimir</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Kg Vendido</source>
-        <translation>Kg Sold</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+10"/>
-        <source>Kg Produzido</source>
-        <translation>Kg Produced</translation>
-    </message>
-    <message>
-        <location line="-9"/>
-        <source>A Produzir</source>
-        <translation>To Produce</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Kg Expedido</source>
-        <translation>Kg Shipped</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>A Expedir</source>
-        <translation>To Ship</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>O.P.</source>
-        <translation>Prod. Ord.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Data Produção</source>
-        <translation>Production Date</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Data Etiqueta</source>
-        <translation>Label Date</translation>
-    </message>
-</context>
-<context>
-    <name>TF_DetailGrid5</name>
-    <message>
-        <location filename="../src/framework/screens/RecordScreen.cpp" line="+244"/>
+        <location filename="../src/framework/screens/RecordScreen.cpp" line="+304"/>
         <source>&amp;Novo</source>
         <translation>&amp;New</translation>
     </message>
@@ -403,20 +789,20 @@
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location line="-141"/>
+        <location line="-198"/>
         <source>Deseja excluir registro?</source>
         <translation>Do you delete record?</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+169"/>
         <source>Dados alterados. Deseja gravar o registro?</source>
         <translation>Do you save record?</translation>
     </message>
 </context>
 <context>
-    <name>TF_EntryGrid5</name>
+    <name>velta::framework::screens::TF_EntryGrid5</name>
     <message>
-        <location filename="../src/framework/screens/ScreenSupport.cpp" line="+283"/>
+        <location filename="../src/framework/screens/ScreenSupport.cpp" line="+210"/>
         <source>&amp;Novo</source>
         <translation>&amp;New</translation>
     </message>
@@ -491,38 +877,50 @@
         <translation>Close the window</translation>
     </message>
     <message>
-        <location filename="../src/framework/screens/C_EntryGrid5.cpp" line="+82"/>
+        <location filename="../src/framework/screens/C_EntryGrid5.cpp" line="+84"/>
         <source>Listagem </source>
         <translation>Report</translation>
     </message>
 </context>
 <context>
-    <name>TF_Erro</name>
+    <name>velta::framework::screens::TF_Global_Form5</name>
     <message>
-        <location filename="../src/framework/errors/U_Erro.cpp" line="+139"/>
-        <source>Mensagem</source>
-        <translation>Message</translation>
+        <location filename="../src/framework/screens/C_Global_Form5.cpp" line="+29"/>
+        <source>&lt;Inserir um Título&gt;</source>
+        <translation>&lt;Insert a Title&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::screens::TF_Single_Form5</name>
+    <message>
+        <location line="+27"/>
+        <location line="+1"/>
+        <source>&amp;Sair</source>
+        <translation>&amp;Exit</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-1"/>
+        <source>Fechar a tela</source>
+        <translation>Close the screen</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::screens::TFilter5</name>
+    <message>
+        <location line="+31"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Copiar informações técnicas</source>
-        <translation>Copy technical information</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Fechar</source>
-        <translation>Close</translation>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
-    <name>TF_FiltroGlobal2</name>
+    <name>velta::framework::search::TF_FiltroGlobal2</name>
     <message>
-        <location filename="../src/framework/search/C_FiltroGlobal2.cpp" line="+322"/>
+        <location filename="../src/framework/search/C_FiltroGlobal2.cpp" line="+328"/>
         <source>Filtro</source>
         <translation>Filter</translation>
     </message>
@@ -561,17 +959,147 @@
     </message>
 </context>
 <context>
-    <name>TF_Global_Form5</name>
+    <name>velta::framework::search::TF_PesquisaGlobal</name>
     <message>
-        <location filename="../src/framework/screens/C_Global_Form5.cpp" line="+26"/>
-        <source>&lt;Inserir um Título&gt;</source>
-        <translation>&lt;Insert a Title&gt;</translation>
+        <location filename="../src/framework/search/TF_PesquisaGlobal.cpp" line="+76"/>
+        <source>Conteúdo</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Considera o conteúdo do campo para executar a pesquisa</source>
+        <translation>Uses the field&apos;s contents for the search</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Iniciado por</source>
+        <translation>Starts with</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Finalizado por</source>
+        <translation>Ends with</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Erro no filtro!</source>
+        <translation>Error in the filter!</translation>
     </message>
 </context>
 <context>
-    <name>TF_OrdemVendaExportacao</name>
+    <name>velta::framework::search::TF_PesquisaGlobal5</name>
     <message>
-        <location filename="../src/screens/export_order/U_OrdemVendaExportacao.cpp" line="+167"/>
+        <location filename="../src/framework/search/C_PesquisaGlobal5.cpp" line="+194"/>
+        <source>Pesquisa </source>
+        <translation>Search </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+6"/>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Locate</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Localiza um registro</source>
+        <translation>Locate a record</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Table</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Upper case</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mi&amp;núsculas</source>
+        <translation>Lo&amp;wer case</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Exact</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Localizar</source>
+        <translation>Locate</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/search/SearchSql.cpp" line="+146"/>
+        <source>Iniciado</source>
+        <translation>Starts with</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Finalizado</source>
+        <translation>Ends with</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Contendo</source>
+        <translation>Contains</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::search::TF_PesquisaGlobal5Report</name>
+    <message>
+        <location filename="../src/framework/search/TF_PesquisaGlobal5Report.cpp" line="+42"/>
+        <source>Ativos</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inativos</source>
+        <translation>Inactive</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::export_order::InvoicesPanel</name>
+    <message>
+        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="+85"/>
+        <source>&amp;Desfazer Encerramento Expedição</source>
+        <translation>&amp;Undo Shipping Closure</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Encerrar Expedição</source>
+        <translation>&amp;Close Shipping</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::export_order::TF_OrdemVendaExportacao</name>
+    <message>
+        <location filename="../src/screens/export_order/U_OrdemVendaExportacao.cpp" line="+172"/>
         <source>Ordem Venda de Exportação</source>
         <translation>Export Sales Order</translation>
     </message>
@@ -664,9 +1192,9 @@
     </message>
 </context>
 <context>
-    <name>TF_OrdemVendaExportacaoComplemento</name>
+    <name>velta::screens::export_order::TF_OrdemVendaExportacaoComplemento</name>
     <message>
-        <location filename="../src/screens/export_order/U_OrdemVendaExportacaoComplemento.cpp" line="+80"/>
+        <location filename="../src/screens/export_order/U_OrdemVendaExportacaoComplemento.cpp" line="+83"/>
         <source>Complemento Ordem Venda Exportação</source>
         <translation>Export Sales Order Supplement</translation>
     </message>
@@ -687,9 +1215,9 @@
     </message>
 </context>
 <context>
-    <name>TF_OrdemVendaExportacaoDetalhe</name>
+    <name>velta::screens::export_order::TF_OrdemVendaExportacaoDetalhe</name>
     <message>
-        <location filename="../src/screens/export_order/U_OrdemVendaExportacaoDetalhe.cpp" line="+189"/>
+        <location filename="../src/screens/export_order/U_OrdemVendaExportacaoDetalhe.cpp" line="+186"/>
         <source>Detalhes Ordem Venda de Exportação</source>
         <translation>Export Sales Order Details</translation>
     </message>
@@ -825,508 +1353,7 @@
     </message>
 </context>
 <context>
-    <name>TF_PesquisaGlobal</name>
-    <message>
-        <location filename="../src/framework/search/TF_PesquisaGlobal.cpp" line="+70"/>
-        <source>Conteúdo</source>
-        <translation>Contents</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Considera o conteúdo do campo para executar a pesquisa</source>
-        <translation>Uses the field&apos;s contents for the search</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Iniciado por</source>
-        <translation>Starts with</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Finalizado por</source>
-        <translation>Ends with</translation>
-    </message>
-    <message>
-        <location line="+53"/>
-        <source>Erro no filtro!</source>
-        <translation>Error in the filter!</translation>
-    </message>
-</context>
-<context>
-    <name>TF_PesquisaGlobal5</name>
-    <message>
-        <location filename="../src/framework/search/C_PesquisaGlobal5.cpp" line="+189"/>
-        <source>Pesquisa </source>
-        <translation>Search </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Pesquisar</source>
-        <translation>&amp;Search</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+6"/>
-        <source>&amp;Localizar</source>
-        <translation>&amp;Locate</translation>
-    </message>
-    <message>
-        <location line="-5"/>
-        <source>Localiza um registro</source>
-        <translation>Locate a record</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Tabela</source>
-        <translation>&amp;Table</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Maiúsculas</source>
-        <translation>&amp;Upper case</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Mi&amp;núsculas</source>
-        <translation>Lo&amp;wer case</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Idêntico</source>
-        <translation>&amp;Exact</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cancela</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Localizar</source>
-        <translation>Locate</translation>
-    </message>
-    <message>
-        <location filename="../src/framework/search/SearchSql.cpp" line="+144"/>
-        <source>Iniciado</source>
-        <translation>Starts with</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Finalizado</source>
-        <translation>Ends with</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Contendo</source>
-        <translation>Contains</translation>
-    </message>
-</context>
-<context>
-    <name>TF_PesquisaGlobal5Report</name>
-    <message>
-        <location filename="../src/framework/search/TF_PesquisaGlobal5Report.cpp" line="+38"/>
-        <source>Ativos</source>
-        <translation>Active</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Inativos</source>
-        <translation>Inactive</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Preview</name>
-    <message>
-        <location filename="../src/framework/report/U_Preview.cpp" line="+58"/>
-        <source>Visualização</source>
-        <translation>Preview</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>&amp;Sair</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Fechar a janela</source>
-        <translation>Close the window</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Print</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Imprimir o relatório</source>
-        <translation>Print the report</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Primeira página</source>
-        <translation>First page</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Página anterior</source>
-        <translation>Previous page</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Próxima página</source>
-        <translation>Next page</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Última página</source>
-        <translation>Last page</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Paginação</source>
-        <translation>Page</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Ir para a página ...</source>
-        <translation>Go to page ...</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <location line="+32"/>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <location line="-26"/>
-        <source>Largura da Página</source>
-        <translation>Page Width</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Página Inteira</source>
-        <translation>Whole Page</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Tamanho Normal</source>
-        <translation>Normal Size</translation>
-    </message>
-    <message>
-        <location line="+23"/>
-        <source>Imprime</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Ir para página ...</source>
-        <translation>Go to page ...</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Sair</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <location line="+56"/>
-        <source>Gerando o relatório ...</source>
-        <translation>Generating the report ...</translation>
-    </message>
-    <message>
-        <location line="+23"/>
-        <source>Imprimindo página %1 de %2</source>
-        <translation>Printing page %1 of %2</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Página %1 de %2</source>
-        <translation>Page %1 of %2</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Print_Form5</name>
-    <message>
-        <location filename="../src/framework/print/C_Print_Form5.cpp" line="+112"/>
-        <source>Relatorio</source>
-        <translation>Report</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Visualiza</source>
-        <translation>Pre&amp;view</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Exibir o relatório em vídeo</source>
-        <translation>Show the report on screen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Print</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Imprimir o relatório</source>
-        <translation>Print the report</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>E&amp;xportar</source>
-        <translation>E&amp;xport</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Exportar</source>
-        <translation>Export</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Envia</source>
-        <translation>&amp;Send</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Enviar E-mail</source>
-        <translation>Send E-mail</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Sair</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Fechar a janela</source>
-        <translation>Close the window</translation>
-    </message>
-    <message>
-        <location line="+34"/>
-        <source>O Arquivo informado já existe. <byte value="xd"/>
-Deseja sobrescrever o arquivo existente?</source>
-        <translation>The file already exists. <byte value="xd"/>
-Do you want to overwrite the existing file?</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Exportando o relatório ...</source>
-        <translation>Exporting the report ...</translation>
-    </message>
-    <message>
-        <location line="-87"/>
-        <source>Relatório exportado com sucesso</source>
-        <translation>Report exported successfully</translation>
-    </message>
-    <message>
-        <location line="+99"/>
-        <location line="+37"/>
-        <source>Exportando a planilha ...</source>
-        <translation>Exporting the spreadsheet ...</translation>
-    </message>
-    <message>
-        <location line="-21"/>
-        <source>Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice.</source>
-        <translation>Error creating the file! Please check whether Office or OpenOffice is installed.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Exportação concluída! <byte value="xd"/>
-Deseja visualizar a planilha?</source>
-        <translation>Export finished! <byte value="xd"/>
-Do you want to view the spreadsheet?</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>.:: Processo Concluído ::.</source>
-        <translation>.:: Process Finished ::.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Não foi possível iniciar o Microsoft Excel ou o OpenOffice.<byte value="xd"/>
-Verifique se algum destes softwares estão instalado!</source>
-        <translation>Microsoft Excel or OpenOffice could not be started.<byte value="xd"/>
-Please check whether one of them is installed!</translation>
-    </message>
-</context>
-<context>
-    <name>TF_ProcessarContabilizacaoInconsistencia</name>
-    <message>
-        <location filename="../src/framework/errors/U_Erro.cpp" line="+209"/>
-        <source>Inconsistências Contábeis</source>
-        <translation>Accounting Inconsistencies</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Print</translation>
-    </message>
-    <message>
-        <location line="-71"/>
-        <location line="+73"/>
-        <source>Empresa</source>
-        <translation>Company</translation>
-    </message>
-    <message>
-        <location line="-72"/>
-        <location line="+73"/>
-        <source>Data</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <location line="-72"/>
-        <location line="+73"/>
-        <source>Chave</source>
-        <translation>Key</translation>
-    </message>
-    <message>
-        <location line="-72"/>
-        <location line="+73"/>
-        <source>Espécie</source>
-        <translation>Kind</translation>
-    </message>
-    <message>
-        <location line="-72"/>
-        <location line="+73"/>
-        <source>Documento</source>
-        <translation>Document</translation>
-    </message>
-    <message>
-        <location line="-72"/>
-        <location line="+73"/>
-        <source>Descrição</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <location line="-83"/>
-        <source>Relação Inconsistências Contabilização</source>
-        <translation>Accounting Inconsistencies List</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Empresa:</source>
-        <translation>Company:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Período:</source>
-        <translation>Period:</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>Emissão:</source>
-        <translation>Issued:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Pag.:</source>
-        <translation>Page:</translation>
-    </message>
-</context>
-<context>
-    <name>TF_RelatorioExportar</name>
-    <message>
-        <location filename="../src/framework/print/U_RelatorioExportar.cpp" line="+61"/>
-        <source>Exportar</source>
-        <translation>Export</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Salvar</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Formato</source>
-        <translation>Format</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Caminho</source>
-        <translation>Path</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Planilha (*.xlsx);;Todos os arquivos (*)</source>
-        <translation>Spreadsheet (*.xlsx);;All files (*)</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Não foi informado o caminho para salvar o arquivo. Por favor, verifique!</source>
-        <translation>No path was given to save the file. Please check!</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Relatorio_Default5</name>
-    <message>
-        <location filename="../src/framework/print/TF_Relatorio_Default5.cpp" line="+46"/>
-        <source>Título do Relatório</source>
-        <translation>Report Title</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source> VELTA - Sistemas Corporativos</source>
-        <translation> VELTA - Sistemas Corporativos</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Emissão:</source>
-        <translation>Issued:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Página:</source>
-        <translation>Page:</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Single_Form5</name>
-    <message>
-        <location filename="../src/framework/screens/C_Global_Form5.cpp" line="+27"/>
-        <location line="+1"/>
-        <source>&amp;Sair</source>
-        <translation>&amp;Exit</translation>
-    </message>
-    <message>
-        <location line="-1"/>
-        <source>Fechar a tela</source>
-        <translation>Close the screen</translation>
-    </message>
-</context>
-<context>
-    <name>TFilter5</name>
-    <message>
-        <location line="+31"/>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>VendaPanel</name>
+    <name>velta::screens::export_order::VendaPanel</name>
     <message>
         <location filename="../src/screens/export_order/VendaPanel.cpp" line="+177"/>
         <source>Informe um País</source>
@@ -1334,12 +1361,12 @@ Please check whether one of them is installed!</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location filename="../src/screens/export_order/VendaRules.cpp" line="+459"/>
+        <location filename="../src/screens/export_order/VendaRules.cpp" line="+491"/>
         <source>Informe o País de Origem!</source>
         <translation>Enter the country of origin!</translation>
     </message>
     <message>
-        <location line="+336"/>
+        <location line="+333"/>
         <source>Negociação</source>
         <translation>Negotiation</translation>
     </message>
@@ -1646,7 +1673,7 @@ Please check whether one of them is installed!</translation>
         <translation>Requirement Attachments</translation>
     </message>
     <message>
-        <location filename="../src/screens/export_order/VendaRules.cpp" line="-298"/>
+        <location filename="../src/screens/export_order/VendaRules.cpp" line="-327"/>
         <source>Não é possivel aterar a comissão de uma ordem de venda que ja gerou invoices!</source>
         <translation>The commission of a sales order that has already generated invoices cannot be changed!</translation>
     </message>
@@ -1656,7 +1683,7 @@ Please check whether one of them is installed!</translation>
         <translation>Change the commission in the invoice detail!</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+120"/>
         <source>Agente não possui &quot;Tipo de Comissão&quot; informada no seu cadastro.</source>
         <translation>The agent has no &quot;Commission Type&quot; in its registration.</translation>
     </message>
@@ -1711,7 +1738,7 @@ Please check whether one of them is installed!</translation>
         <translation>Destination not registered or inactive!</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+76"/>
         <source>Porto não cadastrado no Sistema ou não corresponte ao país informado!</source>
         <translation>Port not registered in the system or not matching the country entered!</translation>
     </message>
@@ -1727,161 +1754,134 @@ Please check whether one of them is installed!</translation>
     </message>
 </context>
 <context>
-    <name>velta::BusyWindow</name>
+    <name>velta::screens::query::TF_ConsultaOrdensVenda</name>
     <message>
-        <location filename="../src/framework/errors/DatabaseWait.cpp" line="+49"/>
-        <source>Aguardando o banco de dados...</source>
-        <translation>Waiting for the database...</translation>
+        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+274"/>
+        <source>Produção</source>
+        <translation>Production</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
+        <source>Expedição</source>
+        <translation>Shipping</translation>
     </message>
     <message>
-        <location line="+64"/>
-        <source>A conexão com o banco de dados foi perdida. Deseja conectar novamente?
-Os valores digitados continuam na tela.</source>
-        <translation>The connection to the database was lost. Do you want to connect again?
-The values you typed stay on the screen.</translation>
+        <location line="-9"/>
+        <source>Consulta de Ordens de Venda</source>
+        <translation>Sales Order Inquiry</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Não foi possível conectar ao banco de dados:
-%1
-Deseja tentar novamente?</source>
-        <translation>Could not connect to the database:
-%1
-Do you want to try again?</translation>
-    </message>
-</context>
-<context>
-    <name>velta::Dialogs</name>
-    <message>
-        <location filename="../src/framework/core/DialogService.cpp" line="+155"/>
-        <source>.:: Confirmação ::.</source>
-        <translation>.:: Confirmation ::.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>.:: Advertência ::.</source>
-        <translation>.:: Warning ::.</translation>
-    </message>
-</context>
-<context>
-    <name>velta::ExceptionGuard</name>
-    <message>
-        <location filename="../src/framework/core/ExceptionGuard.cpp" line="+44"/>
-        <source>Erro desconhecido.</source>
-        <translation>Unknown error.</translation>
-    </message>
-</context>
-<context>
-    <name>velta::framework::OrderFilterPanel</name>
-    <message>
-        <location filename="../src/framework/editors/OrderFilterPanel.cpp" line="+91"/>
-        <source>Empresa</source>
-        <translation>Company</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="-181"/>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Categoria</source>
-        <translation>Category</translation>
+        <location line="+182"/>
+        <source>Ordens de Venda</source>
+        <translation>Sales Orders</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Abertas</source>
-        <translation>Open</translation>
+        <source>Produtos</source>
+        <translation>Products</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Fechadas</source>
-        <translation>Closed</translation>
+        <location line="+1"/>
+        <source>Ordens Produção</source>
+        <translation>Production Orders</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Ambas</source>
-        <translation>Both</translation>
+        <location line="+1"/>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Com Contrato</source>
-        <translation>With Contract</translation>
+        <location line="+1"/>
+        <source>Desmarcar Todos</source>
+        <translation>Deselect All</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Sem Contrato</source>
-        <translation>Without Contract</translation>
-    </message>
-</context>
-<context>
-    <name>velta::framework::TDBDateEdit</name>
-    <message>
-        <location filename="../src/framework/editors/TDBDateEdit.cpp" line="+32"/>
-        <source>Calendário</source>
-        <translation>Calendar</translation>
-    </message>
-</context>
-<context>
-    <name>velta::framework::TDBEdit</name>
-    <message>
-        <location filename="../src/framework/editors/TDBEdit.cpp" line="+112"/>
-        <source>Valor inválido: &apos;%1&apos;. Complete o campo ou tecle Esc para desfazer a alteração.</source>
-        <translation>Invalid value: &apos;%1&apos;. Complete the field or press Esc to undo the change.</translation>
-    </message>
-</context>
-<context>
-    <name>velta::print::ExportProgress</name>
-    <message>
-        <location filename="../src/framework/print/ExportProgress.cpp" line="+9"/>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>velta::report::ExportFile</name>
-    <message>
-        <location filename="../src/framework/report/ExportFile.cpp" line="+30"/>
-        <source>Não foi possível gravar o arquivo %1:
-%2</source>
-        <translation>Could not write the file %1:
-%2</translation>
+        <location line="+1"/>
+        <source>Inverter Seleção</source>
+        <translation>Invert Selection</translation>
     </message>
     <message>
-        <location filename="../src/framework/report/WorkingFolder.cpp" line="+85"/>
-        <source>Não foi possível criar a pasta de trabalho em %1.</source>
-        <translation>Could not create the working folder in %1.</translation>
+        <location line="-209"/>
+        <source>Ordem Venda</source>
+        <translation>Sales Order</translation>
     </message>
-</context>
-<context>
-    <name>velta::report::ReportViewer</name>
     <message>
-        <location filename="../src/framework/report/ReportViewer.cpp" line="+98"/>
-        <source>Página %1 de %2</source>
-        <translation>Page %1 of %2</translation>
+        <location line="+1"/>
+        <source>Ref. Cliente</source>
+        <translation>Customer Ref.</translation>
     </message>
-</context>
-<context>
-    <name>velta::screens::Rights</name>
     <message>
-        <location filename="../src/framework/screens/ScreenSupport.cpp" line="-232"/>
-        <source>Atenção! Você não tem permissão para incluir registros nesta tela.</source>
-        <translation>Attention! You are not allowed to insert records on this screen.</translation>
+        <location line="+1"/>
+        <location line="+7"/>
+        <location line="+9"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>País Destino</source>
+        <translation>Destination Country</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Imprimir</source>
+        <translation>Print</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Atenção! Você não tem permissão para alterar registros nesta tela.</source>
-        <translation>Attention! You are not allowed to change records on this screen.</translation>
+        <source>Código</source>
+        <translation>Code</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Atenção! Você não tem permissão para excluir registros nesta tela.</source>
-        <translation>Attention! You are not allowed to delete records on this screen.</translation>
+        <location line="+2"/>
+        <source>Kg Vendido</source>
+        <translation>Kg Sold</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+10"/>
+        <source>Kg Produzido</source>
+        <translation>Kg Produced</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>A Produzir</source>
+        <translation>To Produce</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kg Expedido</source>
+        <translation>Kg Shipped</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A Expedir</source>
+        <translation>To Ship</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>O.P.</source>
+        <translation>Prod. Ord.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data Produção</source>
+        <translation>Production Date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Etiqueta</source>
+        <translation>Label Date</translation>
     </message>
 </context>
 </TS>

@@ -2,22 +2,9 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_BR">
 <context>
-    <name>InvoicesPanel</name>
-    <message>
-        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="+48"/>
-        <source>&amp;Desfazer Encerramento Expedição</source>
-        <translation>&amp;Deshacer Cierre de Expedición</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>&amp;Encerrar Expedição</source>
-        <translation>&amp;Cerrar Expedición</translation>
-    </message>
-</context>
-<context>
     <name>QObject</name>
     <message>
-        <location filename="../src/entry/ModuleEntries.cpp" line="+79"/>
+        <location filename="../src/entry/ModuleEntries.cpp" line="+83"/>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>La fecha/hora del servidor es muy diferente de la del ordenador local.</translation>
     </message>
@@ -25,7 +12,7 @@
 <context>
     <name>RelatorioOrdensVenda</name>
     <message>
-        <location filename="../src/screens/query/RelatorioOrdensVenda.cpp" line="+102"/>
+        <location filename="../src/screens/query/RelatorioOrdensVenda.cpp" line="+104"/>
         <location line="+4"/>
         <source>Relatório de Ordens de Venda</source>
         <translation>Informe de Órdenes de Venta</translation>
@@ -145,9 +132,539 @@
     </message>
 </context>
 <context>
-    <name>TCF_Global_FormXE</name>
+    <name>TF_Relatorio_Default5</name>
     <message>
-        <location filename="../src/framework/screens/C_Global_FormXE.cpp" line="+18"/>
+        <location filename="../src/framework/print/TF_Relatorio_Default5.cpp" line="+47"/>
+        <source>Título do Relatório</source>
+        <translation>Título del Informe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> VELTA - Sistemas Corporativos</source>
+        <translation> VELTA - Sistemas Corporativos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Página:</source>
+        <translation>Página:</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::core::Dialogs</name>
+    <message>
+        <location filename="../src/framework/core/DialogService.cpp" line="+155"/>
+        <source>.:: Confirmação ::.</source>
+        <translation>.:: Confirmación ::.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Advertencia ::.</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::core::ExceptionGuard</name>
+    <message>
+        <location filename="../src/framework/core/ExceptionGuard.cpp" line="+44"/>
+        <source>Erro desconhecido.</source>
+        <translation>Error desconocido.</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::editors::OrderFilterPanel</name>
+    <message>
+        <location filename="../src/framework/editors/OrderFilterPanel.cpp" line="+91"/>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Categoria</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abertas</source>
+        <translation>Abiertas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fechadas</source>
+        <translation>Cerradas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ambas</source>
+        <translation>Ambas</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Com Contrato</source>
+        <translation>Con Contrato</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sem Contrato</source>
+        <translation>Sin Contrato</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::editors::TDBDateEdit</name>
+    <message>
+        <location filename="../src/framework/editors/TDBDateEdit.cpp" line="+34"/>
+        <source>Calendário</source>
+        <translation>Calendario</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::editors::TDBEdit</name>
+    <message>
+        <location filename="../src/framework/editors/TDBEdit.cpp" line="+115"/>
+        <source>Valor inválido: &apos;%1&apos;. Complete o campo ou tecle Esc para desfazer a alteração.</source>
+        <translation>Valor inválido: &apos;%1&apos;. Complete el campo o pulse Esc para deshacer el cambio.</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::errors::BusyWindow</name>
+    <message>
+        <location filename="../src/framework/errors/DatabaseWait.cpp" line="+53"/>
+        <source>Aguardando o banco de dados...</source>
+        <translation>Esperando la base de datos...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>A conexão com o banco de dados foi perdida. Deseja conectar novamente?
+Os valores digitados continuam na tela.</source>
+        <translation>Se perdió la conexión con la base de datos. ¿Desea conectar nuevamente?
+Los valores digitados siguen en la pantalla.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Não foi possível conectar ao banco de dados:
+%1
+Deseja tentar novamente?</source>
+        <translation>No fue posible conectar a la base de datos:
+%1
+¿Desea intentar nuevamente?</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::errors::TF_Erro</name>
+    <message>
+        <location filename="../src/framework/errors/U_Erro.cpp" line="+146"/>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copiar informações técnicas</source>
+        <translation>Copiar informaciones técnicas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::errors::TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <location line="+209"/>
+        <source>Inconsistências Contábeis</source>
+        <translation>Inconsistencias Contables</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <location line="-71"/>
+        <location line="+73"/>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <location line="+73"/>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <location line="+73"/>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <location line="+73"/>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <location line="+73"/>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <location line="+73"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Relación Inconsistencias Contabilización</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Período:</source>
+        <translation>Período:</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pag.:</source>
+        <translation>Pág.:</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::print::ExportProgress</name>
+    <message>
+        <location filename="../src/framework/print/ExportProgress.cpp" line="+9"/>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::print::TF_Print_Form5</name>
+    <message>
+        <location filename="../src/framework/print/C_Print_Form5.cpp" line="+116"/>
+        <source>Relatorio</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Visualiza</source>
+        <translation>&amp;Visualiza</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Exibir o relatório em vídeo</source>
+        <translation>Mostrar el informe en pantalla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Imprimir o relatório</source>
+        <translation>Imprimir el informe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E&amp;xportar</source>
+        <translation>E&amp;xportar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Exportar</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Envia</source>
+        <translation>&amp;Envía</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enviar E-mail</source>
+        <translation>Enviar E-mail</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>O Arquivo informado já existe. <byte value="xd"/>
+Deseja sobrescrever o arquivo existente?</source>
+        <translation>El archivo informado ya existe. <byte value="xd"/>
+¿Desea sobrescribir el archivo existente?</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Exportando o relatório ...</source>
+        <translation>Exportando el informe ...</translation>
+    </message>
+    <message>
+        <location line="-87"/>
+        <source>Relatório exportado com sucesso</source>
+        <translation>Informe exportado con éxito</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <location line="+37"/>
+        <source>Exportando a planilha ...</source>
+        <translation>Exportando la planilla ...</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <source>Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice.</source>
+        <translation>¡Error al generar el archivo! Por favor verifique si está instalado el programa: Office u OpenOffice.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Exportação concluída! <byte value="xd"/>
+Deseja visualizar a planilha?</source>
+        <translation>¡Exportación concluida! <byte value="xd"/>
+¿Desea visualizar la planilla?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>.:: Processo Concluído ::.</source>
+        <translation>.:: Proceso Concluido ::.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Não foi possível iniciar o Microsoft Excel ou o OpenOffice.<byte value="xd"/>
+Verifique se algum destes softwares estão instalado!</source>
+        <translation>No fue posible iniciar Microsoft Excel u OpenOffice.<byte value="xd"/>
+¡Verifique si alguno de estos programas está instalado!</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::print::TF_RelatorioExportar</name>
+    <message>
+        <location filename="../src/framework/print/U_RelatorioExportar.cpp" line="+64"/>
+        <source>Exportar</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Formato</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Caminho</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Planilha (*.xlsx);;Todos os arquivos (*)</source>
+        <translation>Planilla (*.xlsx);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Não foi informado o caminho para salvar o arquivo. Por favor, verifique!</source>
+        <translation>No se informó la ruta para guardar el archivo. ¡Por favor, verifique!</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::report::ExportFile</name>
+    <message>
+        <location filename="../src/framework/report/ExportFile.cpp" line="+30"/>
+        <source>Não foi possível gravar o arquivo %1:
+%2</source>
+        <translation>No fue posible grabar el archivo %1:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/report/WorkingFolder.cpp" line="+85"/>
+        <source>Não foi possível criar a pasta de trabalho em %1.</source>
+        <translation>No fue posible crear la carpeta de trabajo en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::report::ReportViewer</name>
+    <message>
+        <location filename="../src/framework/report/ReportViewer.cpp" line="+98"/>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::report::TF_Preview</name>
+    <message>
+        <location filename="../src/framework/report/U_Preview.cpp" line="+61"/>
+        <source>Visualização</source>
+        <translation>Visualización</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Imprimir o relatório</source>
+        <translation>Imprimir el informe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Primeira página</source>
+        <translation>Primera página</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Página anterior</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Próxima página</source>
+        <translation>Próxima página</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Última página</source>
+        <translation>Última página</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Paginação</source>
+        <translation>Paginación</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Ir para a página ...</source>
+        <translation>Ir a la página ...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+32"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <source>Largura da Página</source>
+        <translation>Ancho de la Página</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Página Inteira</source>
+        <translation>Página Entera</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tamanho Normal</source>
+        <translation>Tamaño Normal</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Imprime</source>
+        <translation>Imprime</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ir para página ...</source>
+        <translation>Ir a página ...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sair</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Gerando o relatório ...</source>
+        <translation>Generando el informe ...</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Imprimindo página %1 de %2</source>
+        <translation>Imprimiendo página %1 de %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::screens::Rights</name>
+    <message>
+        <location filename="../src/framework/screens/ScreenSupport.cpp" line="+68"/>
+        <source>Atenção! Você não tem permissão para incluir registros nesta tela.</source>
+        <translation>¡Atención! Usted no tiene permiso para incluir registros en esta pantalla.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Atenção! Você não tem permissão para alterar registros nesta tela.</source>
+        <translation>¡Atención! Usted no tiene permiso para modificar registros en esta pantalla.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Atenção! Você não tem permissão para excluir registros nesta tela.</source>
+        <translation>¡Atención! Usted no tiene permiso para borrar registros en esta pantalla.</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::screens::TCF_Global_FormXE</name>
+    <message>
+        <location filename="../src/framework/screens/C_Global_FormXE.cpp" line="+21"/>
         <source>Localizar</source>
         <translation>Localizar</translation>
     </message>
@@ -158,9 +675,9 @@
     </message>
 </context>
 <context>
-    <name>TCF_Single_FormXE</name>
+    <name>velta::framework::screens::TCF_Single_FormXE</name>
     <message>
-        <location filename="../src/framework/screens/C_Single_FormXE.cpp" line="+32"/>
+        <location filename="../src/framework/screens/C_Single_FormXE.cpp" line="+35"/>
         <source>&lt;coloque um título aqui&gt;</source>
         <translation>&lt;coloque un título aquí&gt;</translation>
     </message>
@@ -177,9 +694,9 @@
     </message>
 </context>
 <context>
-    <name>TF_Consult_Form5</name>
+    <name>velta::framework::screens::TF_Consult_Form5</name>
     <message>
-        <location filename="../src/framework/screens/C_Consult_Form5.cpp" line="+61"/>
+        <location filename="../src/framework/screens/C_Consult_Form5.cpp" line="+64"/>
         <source>Fechar a janela</source>
         <translation>Cerrar la ventana</translation>
     </message>
@@ -225,140 +742,9 @@
     </message>
 </context>
 <context>
-    <name>TF_ConsultaOrdensVenda</name>
+    <name>velta::framework::screens::TF_DetailGrid5</name>
     <message>
-        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+266"/>
-        <source>Produção</source>
-        <translation>Producción</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Expedição</source>
-        <translation>Expedición</translation>
-    </message>
-    <message>
-        <location line="-9"/>
-        <source>Consulta de Ordens de Venda</source>
-        <translation>Consulta de Órdenes de Venta</translation>
-    </message>
-    <message>
-        <location line="-181"/>
-        <source>Situação</source>
-        <translation>Situación</translation>
-    </message>
-    <message>
-        <location line="+182"/>
-        <source>Ordens de Venda</source>
-        <translation>Órdenes de Venta</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Produtos</source>
-        <translation>Productos</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Ordens Produção</source>
-        <translation>Órdenes de Producción</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Selecionar Todos</source>
-        <translation>Seleccionar Todos</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Desmarcar Todos</source>
-        <translation>Desmarcar Todos</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Inverter Seleção</source>
-        <translation>Invertir Selección</translation>
-    </message>
-    <message>
-        <location line="-209"/>
-        <source>Ordem Venda</source>
-        <translation>Orden Venta</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Ref. Cliente</source>
-        <translation>Ref. Cliente</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+7"/>
-        <location line="+9"/>
-        <source>Descrição</source>
-        <translation>Descripción</translation>
-    </message>
-    <message>
-        <location line="-15"/>
-        <source>País Destino</source>
-        <translation>País Destino</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cliente</source>
-        <translation>Cliente</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Kg Vendido</source>
-        <translation>Kg Vendido</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+10"/>
-        <source>Kg Produzido</source>
-        <translation>Kg Producido</translation>
-    </message>
-    <message>
-        <location line="-9"/>
-        <source>A Produzir</source>
-        <translation>A Producir</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Kg Expedido</source>
-        <translation>Kg Expedido</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>A Expedir</source>
-        <translation>A Expedir</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>O.P.</source>
-        <translation>O.P.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Data Produção</source>
-        <translation>Fecha Producción</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Data Etiqueta</source>
-        <translation>Fecha Etiqueta</translation>
-    </message>
-</context>
-<context>
-    <name>TF_DetailGrid5</name>
-    <message>
-        <location filename="../src/framework/screens/RecordScreen.cpp" line="+244"/>
+        <location filename="../src/framework/screens/RecordScreen.cpp" line="+304"/>
         <source>&amp;Novo</source>
         <translation>&amp;Nuevo</translation>
     </message>
@@ -403,20 +789,20 @@
         <translation>&amp;Borra</translation>
     </message>
     <message>
-        <location line="-141"/>
+        <location line="-198"/>
         <source>Deseja excluir registro?</source>
         <translation>Desea borrar el registro?</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+169"/>
         <source>Dados alterados. Deseja gravar o registro?</source>
         <translation>Desea gravar el registro?</translation>
     </message>
 </context>
 <context>
-    <name>TF_EntryGrid5</name>
+    <name>velta::framework::screens::TF_EntryGrid5</name>
     <message>
-        <location filename="../src/framework/screens/ScreenSupport.cpp" line="+283"/>
+        <location filename="../src/framework/screens/ScreenSupport.cpp" line="+210"/>
         <source>&amp;Novo</source>
         <translation>&amp;Nuevo</translation>
     </message>
@@ -491,38 +877,50 @@
         <translation>Cerrar la ventana</translation>
     </message>
     <message>
-        <location filename="../src/framework/screens/C_EntryGrid5.cpp" line="+82"/>
+        <location filename="../src/framework/screens/C_EntryGrid5.cpp" line="+84"/>
         <source>Listagem </source>
         <translation>Listado</translation>
     </message>
 </context>
 <context>
-    <name>TF_Erro</name>
+    <name>velta::framework::screens::TF_Global_Form5</name>
     <message>
-        <location filename="../src/framework/errors/U_Erro.cpp" line="+139"/>
-        <source>Mensagem</source>
-        <translation>Mensaje</translation>
+        <location filename="../src/framework/screens/C_Global_Form5.cpp" line="+29"/>
+        <source>&lt;Inserir um Título&gt;</source>
+        <translation>&lt;Insertar un Título&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::screens::TF_Single_Form5</name>
+    <message>
+        <location line="+27"/>
+        <location line="+1"/>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-1"/>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::screens::TFilter5</name>
+    <message>
+        <location line="+31"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Copiar informações técnicas</source>
-        <translation>Copiar informaciones técnicas</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Fechar</source>
-        <translation>Cerrar</translation>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancela</translation>
     </message>
 </context>
 <context>
-    <name>TF_FiltroGlobal2</name>
+    <name>velta::framework::search::TF_FiltroGlobal2</name>
     <message>
-        <location filename="../src/framework/search/C_FiltroGlobal2.cpp" line="+322"/>
+        <location filename="../src/framework/search/C_FiltroGlobal2.cpp" line="+328"/>
         <source>Filtro</source>
         <translation>Filtro</translation>
     </message>
@@ -561,17 +959,147 @@
     </message>
 </context>
 <context>
-    <name>TF_Global_Form5</name>
+    <name>velta::framework::search::TF_PesquisaGlobal</name>
     <message>
-        <location filename="../src/framework/screens/C_Global_Form5.cpp" line="+26"/>
-        <source>&lt;Inserir um Título&gt;</source>
-        <translation>&lt;Insertar un Título&gt;</translation>
+        <location filename="../src/framework/search/TF_PesquisaGlobal.cpp" line="+76"/>
+        <source>Conteúdo</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Considera o conteúdo do campo para executar a pesquisa</source>
+        <translation>Considera el contenido del campo para realizar la búsqueda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Iniciado por</source>
+        <translation>Comienza por</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Finalizado por</source>
+        <translation>Termina en</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Erro no filtro!</source>
+        <translation>¡Error en el filtro!</translation>
     </message>
 </context>
 <context>
-    <name>TF_OrdemVendaExportacao</name>
+    <name>velta::framework::search::TF_PesquisaGlobal5</name>
     <message>
-        <location filename="../src/screens/export_order/U_OrdemVendaExportacao.cpp" line="+167"/>
+        <location filename="../src/framework/search/C_PesquisaGlobal5.cpp" line="+194"/>
+        <source>Pesquisa </source>
+        <translation>Búsqueda </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancela</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+6"/>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Localizar</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Localiza um registro</source>
+        <translation>Localiza un registro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Tabla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Mayúsculas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mi&amp;núsculas</source>
+        <translation>Mi&amp;núsculas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Idéntico</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancela</source>
+        <translation>Cancela</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Localizar</source>
+        <translation>Localizar</translation>
+    </message>
+    <message>
+        <location filename="../src/framework/search/SearchSql.cpp" line="+146"/>
+        <source>Iniciado</source>
+        <translation>Comienza por</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Finalizado</source>
+        <translation>Termina en</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Contendo</source>
+        <translation>Contiene</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::search::TF_PesquisaGlobal5Report</name>
+    <message>
+        <location filename="../src/framework/search/TF_PesquisaGlobal5Report.cpp" line="+42"/>
+        <source>Ativos</source>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inativos</source>
+        <translation>Inactivos</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::export_order::InvoicesPanel</name>
+    <message>
+        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="+85"/>
+        <source>&amp;Desfazer Encerramento Expedição</source>
+        <translation>&amp;Deshacer Cierre de Expedición</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Encerrar Expedição</source>
+        <translation>&amp;Cerrar Expedición</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::export_order::TF_OrdemVendaExportacao</name>
+    <message>
+        <location filename="../src/screens/export_order/U_OrdemVendaExportacao.cpp" line="+172"/>
         <source>Ordem Venda de Exportação</source>
         <translation>Orden de Venta de Exportación</translation>
     </message>
@@ -664,9 +1192,9 @@
     </message>
 </context>
 <context>
-    <name>TF_OrdemVendaExportacaoComplemento</name>
+    <name>velta::screens::export_order::TF_OrdemVendaExportacaoComplemento</name>
     <message>
-        <location filename="../src/screens/export_order/U_OrdemVendaExportacaoComplemento.cpp" line="+80"/>
+        <location filename="../src/screens/export_order/U_OrdemVendaExportacaoComplemento.cpp" line="+83"/>
         <source>Complemento Ordem Venda Exportação</source>
         <translation>Complemento Orden de Venta de Exportación</translation>
     </message>
@@ -687,9 +1215,9 @@
     </message>
 </context>
 <context>
-    <name>TF_OrdemVendaExportacaoDetalhe</name>
+    <name>velta::screens::export_order::TF_OrdemVendaExportacaoDetalhe</name>
     <message>
-        <location filename="../src/screens/export_order/U_OrdemVendaExportacaoDetalhe.cpp" line="+189"/>
+        <location filename="../src/screens/export_order/U_OrdemVendaExportacaoDetalhe.cpp" line="+186"/>
         <source>Detalhes Ordem Venda de Exportação</source>
         <translation>Detalles de la Orden de Venta de Exportación</translation>
     </message>
@@ -825,508 +1353,7 @@
     </message>
 </context>
 <context>
-    <name>TF_PesquisaGlobal</name>
-    <message>
-        <location filename="../src/framework/search/TF_PesquisaGlobal.cpp" line="+70"/>
-        <source>Conteúdo</source>
-        <translation>Contenido</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Considera o conteúdo do campo para executar a pesquisa</source>
-        <translation>Considera el contenido del campo para realizar la búsqueda</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Iniciado por</source>
-        <translation>Comienza por</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Finalizado por</source>
-        <translation>Termina en</translation>
-    </message>
-    <message>
-        <location line="+53"/>
-        <source>Erro no filtro!</source>
-        <translation>¡Error en el filtro!</translation>
-    </message>
-</context>
-<context>
-    <name>TF_PesquisaGlobal5</name>
-    <message>
-        <location filename="../src/framework/search/C_PesquisaGlobal5.cpp" line="+189"/>
-        <source>Pesquisa </source>
-        <translation>Búsqueda </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancela</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Pesquisar</source>
-        <translation>&amp;Buscar</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+6"/>
-        <source>&amp;Localizar</source>
-        <translation>&amp;Localizar</translation>
-    </message>
-    <message>
-        <location line="-5"/>
-        <source>Localiza um registro</source>
-        <translation>Localiza un registro</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Tabela</source>
-        <translation>&amp;Tabla</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Maiúsculas</source>
-        <translation>&amp;Mayúsculas</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Mi&amp;núsculas</source>
-        <translation>Mi&amp;núsculas</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Idêntico</source>
-        <translation>&amp;Idéntico</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cancela</source>
-        <translation>Cancela</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Localizar</source>
-        <translation>Localizar</translation>
-    </message>
-    <message>
-        <location filename="../src/framework/search/SearchSql.cpp" line="+144"/>
-        <source>Iniciado</source>
-        <translation>Comienza por</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Finalizado</source>
-        <translation>Termina en</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Contendo</source>
-        <translation>Contiene</translation>
-    </message>
-</context>
-<context>
-    <name>TF_PesquisaGlobal5Report</name>
-    <message>
-        <location filename="../src/framework/search/TF_PesquisaGlobal5Report.cpp" line="+38"/>
-        <source>Ativos</source>
-        <translation>Activos</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Inativos</source>
-        <translation>Inactivos</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Preview</name>
-    <message>
-        <location filename="../src/framework/report/U_Preview.cpp" line="+58"/>
-        <source>Visualização</source>
-        <translation>Visualización</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Fechar a janela</source>
-        <translation>Cerrar la ventana</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Imprime</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Imprimir o relatório</source>
-        <translation>Imprimir el informe</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Primeira página</source>
-        <translation>Primera página</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Página anterior</source>
-        <translation>Página anterior</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Próxima página</source>
-        <translation>Próxima página</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Última página</source>
-        <translation>Última página</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Paginação</source>
-        <translation>Paginación</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Ir para a página ...</source>
-        <translation>Ir a la página ...</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <location line="+32"/>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <location line="-26"/>
-        <source>Largura da Página</source>
-        <translation>Ancho de la Página</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Página Inteira</source>
-        <translation>Página Entera</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Tamanho Normal</source>
-        <translation>Tamaño Normal</translation>
-    </message>
-    <message>
-        <location line="+23"/>
-        <source>Imprime</source>
-        <translation>Imprime</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Ir para página ...</source>
-        <translation>Ir a página ...</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Sair</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <location line="+56"/>
-        <source>Gerando o relatório ...</source>
-        <translation>Generando el informe ...</translation>
-    </message>
-    <message>
-        <location line="+23"/>
-        <source>Imprimindo página %1 de %2</source>
-        <translation>Imprimiendo página %1 de %2</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Página %1 de %2</source>
-        <translation>Página %1 de %2</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Print_Form5</name>
-    <message>
-        <location filename="../src/framework/print/C_Print_Form5.cpp" line="+112"/>
-        <source>Relatorio</source>
-        <translation>Informe</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Visualiza</source>
-        <translation>&amp;Visualiza</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Exibir o relatório em vídeo</source>
-        <translation>Mostrar el informe en pantalla</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Imprime</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Imprimir o relatório</source>
-        <translation>Imprimir el informe</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>E&amp;xportar</source>
-        <translation>E&amp;xportar</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Exportar</source>
-        <translation>Exportar</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Envia</source>
-        <translation>&amp;Envía</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Enviar E-mail</source>
-        <translation>Enviar E-mail</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Fechar a janela</source>
-        <translation>Cerrar la ventana</translation>
-    </message>
-    <message>
-        <location line="+34"/>
-        <source>O Arquivo informado já existe. <byte value="xd"/>
-Deseja sobrescrever o arquivo existente?</source>
-        <translation>El archivo informado ya existe. <byte value="xd"/>
-¿Desea sobrescribir el archivo existente?</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Exportando o relatório ...</source>
-        <translation>Exportando el informe ...</translation>
-    </message>
-    <message>
-        <location line="-87"/>
-        <source>Relatório exportado com sucesso</source>
-        <translation>Informe exportado con éxito</translation>
-    </message>
-    <message>
-        <location line="+99"/>
-        <location line="+37"/>
-        <source>Exportando a planilha ...</source>
-        <translation>Exportando la planilla ...</translation>
-    </message>
-    <message>
-        <location line="-21"/>
-        <source>Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice.</source>
-        <translation>¡Error al generar el archivo! Por favor verifique si está instalado el programa: Office u OpenOffice.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Exportação concluída! <byte value="xd"/>
-Deseja visualizar a planilha?</source>
-        <translation>¡Exportación concluida! <byte value="xd"/>
-¿Desea visualizar la planilla?</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>.:: Processo Concluído ::.</source>
-        <translation>.:: Proceso Concluido ::.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Não foi possível iniciar o Microsoft Excel ou o OpenOffice.<byte value="xd"/>
-Verifique se algum destes softwares estão instalado!</source>
-        <translation>No fue posible iniciar Microsoft Excel u OpenOffice.<byte value="xd"/>
-¡Verifique si alguno de estos programas está instalado!</translation>
-    </message>
-</context>
-<context>
-    <name>TF_ProcessarContabilizacaoInconsistencia</name>
-    <message>
-        <location filename="../src/framework/errors/U_Erro.cpp" line="+209"/>
-        <source>Inconsistências Contábeis</source>
-        <translation>Inconsistencias Contables</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Imprime</translation>
-    </message>
-    <message>
-        <location line="-71"/>
-        <location line="+73"/>
-        <source>Empresa</source>
-        <translation>Empresa</translation>
-    </message>
-    <message>
-        <location line="-72"/>
-        <location line="+73"/>
-        <source>Data</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <location line="-72"/>
-        <location line="+73"/>
-        <source>Chave</source>
-        <translation>Clave</translation>
-    </message>
-    <message>
-        <location line="-72"/>
-        <location line="+73"/>
-        <source>Espécie</source>
-        <translation>Especie</translation>
-    </message>
-    <message>
-        <location line="-72"/>
-        <location line="+73"/>
-        <source>Documento</source>
-        <translation>Documento</translation>
-    </message>
-    <message>
-        <location line="-72"/>
-        <location line="+73"/>
-        <source>Descrição</source>
-        <translation>Descripción</translation>
-    </message>
-    <message>
-        <location line="-83"/>
-        <source>Relação Inconsistências Contabilização</source>
-        <translation>Relación Inconsistencias Contabilización</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Empresa:</source>
-        <translation>Empresa:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Período:</source>
-        <translation>Período:</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>Emissão:</source>
-        <translation>Emisión:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Pag.:</source>
-        <translation>Pág.:</translation>
-    </message>
-</context>
-<context>
-    <name>TF_RelatorioExportar</name>
-    <message>
-        <location filename="../src/framework/print/U_RelatorioExportar.cpp" line="+61"/>
-        <source>Exportar</source>
-        <translation>Exportar</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Guardar</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Salvar</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Formato</source>
-        <translation>Formato</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Caminho</source>
-        <translation>Ruta</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Planilha (*.xlsx);;Todos os arquivos (*)</source>
-        <translation>Planilla (*.xlsx);;Todos los archivos (*)</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Não foi informado o caminho para salvar o arquivo. Por favor, verifique!</source>
-        <translation>No se informó la ruta para guardar el archivo. ¡Por favor, verifique!</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Relatorio_Default5</name>
-    <message>
-        <location filename="../src/framework/print/TF_Relatorio_Default5.cpp" line="+46"/>
-        <source>Título do Relatório</source>
-        <translation>Título del Informe</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source> VELTA - Sistemas Corporativos</source>
-        <translation> VELTA - Sistemas Corporativos</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Emissão:</source>
-        <translation>Emisión:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Página:</source>
-        <translation>Página:</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Single_Form5</name>
-    <message>
-        <location filename="../src/framework/screens/C_Global_Form5.cpp" line="+27"/>
-        <location line="+1"/>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <location line="-1"/>
-        <source>Fechar a tela</source>
-        <translation>Cerrar la pantalla</translation>
-    </message>
-</context>
-<context>
-    <name>TFilter5</name>
-    <message>
-        <location line="+31"/>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancela</translation>
-    </message>
-</context>
-<context>
-    <name>VendaPanel</name>
+    <name>velta::screens::export_order::VendaPanel</name>
     <message>
         <location filename="../src/screens/export_order/VendaPanel.cpp" line="+177"/>
         <source>Informe um País</source>
@@ -1334,12 +1361,12 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
     <message>
         <location line="+21"/>
-        <location filename="../src/screens/export_order/VendaRules.cpp" line="+459"/>
+        <location filename="../src/screens/export_order/VendaRules.cpp" line="+491"/>
         <source>Informe o País de Origem!</source>
         <translation>¡Indique el País de Origen!</translation>
     </message>
     <message>
-        <location line="+336"/>
+        <location line="+333"/>
         <source>Negociação</source>
         <translation>Negociación</translation>
     </message>
@@ -1646,7 +1673,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Adjuntos Exigencia</translation>
     </message>
     <message>
-        <location filename="../src/screens/export_order/VendaRules.cpp" line="-298"/>
+        <location filename="../src/screens/export_order/VendaRules.cpp" line="-327"/>
         <source>Não é possivel aterar a comissão de uma ordem de venda que ja gerou invoices!</source>
         <translation>¡No es posible modificar la comisión de una orden de venta que ya generó facturas!</translation>
     </message>
@@ -1656,7 +1683,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>¡Modifique la comisión en el detalle de la factura!</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+120"/>
         <source>Agente não possui &quot;Tipo de Comissão&quot; informada no seu cadastro.</source>
         <translation>El agente no tiene &quot;Tipo de Comisión&quot; informado en su registro.</translation>
     </message>
@@ -1711,7 +1738,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>¡Destino no registrado o inactivo!</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+76"/>
         <source>Porto não cadastrado no Sistema ou não corresponte ao país informado!</source>
         <translation>¡Puerto no registrado en el Sistema o no corresponde al país indicado!</translation>
     </message>
@@ -1727,161 +1754,134 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
 </context>
 <context>
-    <name>velta::BusyWindow</name>
+    <name>velta::screens::query::TF_ConsultaOrdensVenda</name>
     <message>
-        <location filename="../src/framework/errors/DatabaseWait.cpp" line="+49"/>
-        <source>Aguardando o banco de dados...</source>
-        <translation>Esperando la base de datos...</translation>
+        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+274"/>
+        <source>Produção</source>
+        <translation>Producción</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
+        <source>Expedição</source>
+        <translation>Expedición</translation>
     </message>
     <message>
-        <location line="+64"/>
-        <source>A conexão com o banco de dados foi perdida. Deseja conectar novamente?
-Os valores digitados continuam na tela.</source>
-        <translation>Se perdió la conexión con la base de datos. ¿Desea conectar nuevamente?
-Los valores digitados siguen en la pantalla.</translation>
+        <location line="-9"/>
+        <source>Consulta de Ordens de Venda</source>
+        <translation>Consulta de Órdenes de Venta</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Não foi possível conectar ao banco de dados:
-%1
-Deseja tentar novamente?</source>
-        <translation>No fue posible conectar a la base de datos:
-%1
-¿Desea intentar nuevamente?</translation>
-    </message>
-</context>
-<context>
-    <name>velta::Dialogs</name>
-    <message>
-        <location filename="../src/framework/core/DialogService.cpp" line="+155"/>
-        <source>.:: Confirmação ::.</source>
-        <translation>.:: Confirmación ::.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>.:: Advertência ::.</source>
-        <translation>.:: Advertencia ::.</translation>
-    </message>
-</context>
-<context>
-    <name>velta::ExceptionGuard</name>
-    <message>
-        <location filename="../src/framework/core/ExceptionGuard.cpp" line="+44"/>
-        <source>Erro desconhecido.</source>
-        <translation>Error desconocido.</translation>
-    </message>
-</context>
-<context>
-    <name>velta::framework::OrderFilterPanel</name>
-    <message>
-        <location filename="../src/framework/editors/OrderFilterPanel.cpp" line="+91"/>
-        <source>Empresa</source>
-        <translation>Empresa</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="-181"/>
         <source>Situação</source>
         <translation>Situación</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Categoria</source>
-        <translation>Categoría</translation>
+        <location line="+182"/>
+        <source>Ordens de Venda</source>
+        <translation>Órdenes de Venta</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Abertas</source>
-        <translation>Abiertas</translation>
+        <source>Produtos</source>
+        <translation>Productos</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Fechadas</source>
-        <translation>Cerradas</translation>
+        <location line="+1"/>
+        <source>Ordens Produção</source>
+        <translation>Órdenes de Producción</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Ambas</source>
-        <translation>Ambas</translation>
+        <location line="+1"/>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Com Contrato</source>
-        <translation>Con Contrato</translation>
+        <location line="+1"/>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Sem Contrato</source>
-        <translation>Sin Contrato</translation>
-    </message>
-</context>
-<context>
-    <name>velta::framework::TDBDateEdit</name>
-    <message>
-        <location filename="../src/framework/editors/TDBDateEdit.cpp" line="+32"/>
-        <source>Calendário</source>
-        <translation>Calendario</translation>
-    </message>
-</context>
-<context>
-    <name>velta::framework::TDBEdit</name>
-    <message>
-        <location filename="../src/framework/editors/TDBEdit.cpp" line="+112"/>
-        <source>Valor inválido: &apos;%1&apos;. Complete o campo ou tecle Esc para desfazer a alteração.</source>
-        <translation>Valor inválido: &apos;%1&apos;. Complete el campo o pulse Esc para deshacer el cambio.</translation>
-    </message>
-</context>
-<context>
-    <name>velta::print::ExportProgress</name>
-    <message>
-        <location filename="../src/framework/print/ExportProgress.cpp" line="+9"/>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>velta::report::ExportFile</name>
-    <message>
-        <location filename="../src/framework/report/ExportFile.cpp" line="+30"/>
-        <source>Não foi possível gravar o arquivo %1:
-%2</source>
-        <translation>No fue posible grabar el archivo %1:
-%2</translation>
+        <location line="+1"/>
+        <source>Inverter Seleção</source>
+        <translation>Invertir Selección</translation>
     </message>
     <message>
-        <location filename="../src/framework/report/WorkingFolder.cpp" line="+85"/>
-        <source>Não foi possível criar a pasta de trabalho em %1.</source>
-        <translation>No fue posible crear la carpeta de trabajo en %1.</translation>
+        <location line="-209"/>
+        <source>Ordem Venda</source>
+        <translation>Orden Venta</translation>
     </message>
-</context>
-<context>
-    <name>velta::report::ReportViewer</name>
     <message>
-        <location filename="../src/framework/report/ReportViewer.cpp" line="+98"/>
-        <source>Página %1 de %2</source>
-        <translation>Página %1 de %2</translation>
+        <location line="+1"/>
+        <source>Ref. Cliente</source>
+        <translation>Ref. Cliente</translation>
     </message>
-</context>
-<context>
-    <name>velta::screens::Rights</name>
     <message>
-        <location filename="../src/framework/screens/ScreenSupport.cpp" line="-232"/>
-        <source>Atenção! Você não tem permissão para incluir registros nesta tela.</source>
-        <translation>¡Atención! Usted no tiene permiso para incluir registros en esta pantalla.</translation>
+        <location line="+1"/>
+        <location line="+7"/>
+        <location line="+9"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>País Destino</source>
+        <translation>País Destino</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Atenção! Você não tem permissão para alterar registros nesta tela.</source>
-        <translation>¡Atención! Usted no tiene permiso para modificar registros en esta pantalla.</translation>
+        <source>Código</source>
+        <translation>Código</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Atenção! Você não tem permissão para excluir registros nesta tela.</source>
-        <translation>¡Atención! Usted no tiene permiso para borrar registros en esta pantalla.</translation>
+        <location line="+2"/>
+        <source>Kg Vendido</source>
+        <translation>Kg Vendido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+10"/>
+        <source>Kg Produzido</source>
+        <translation>Kg Producido</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>A Produzir</source>
+        <translation>A Producir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kg Expedido</source>
+        <translation>Kg Expedido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A Expedir</source>
+        <translation>A Expedir</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>O.P.</source>
+        <translation>O.P.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data Produção</source>
+        <translation>Fecha Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Etiqueta</source>
+        <translation>Fecha Etiqueta</translation>
     </message>
 </context>
 </TS>

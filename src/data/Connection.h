@@ -25,7 +25,9 @@
 #include <vector>
 
 struct pg_conn;
+namespace velta::data {
 typedef struct pg_conn PGconn;
+} // namespace velta::data
 
 class QDebug;
 

@@ -2,9 +2,11 @@
 // already has its QApplication (the host creates it before loading the module).
 #include "entry/ModuleApplication.h"
 
+namespace velta::entry {
 namespace {
 __attribute__((constructor)) void onLibraryLoad()
 {
     velta::entry::moduleLoad();
 }
 } // namespace
+} // namespace velta::entry

@@ -9,6 +9,11 @@
 
 #include <QApplication>
 
+using namespace velta::framework::core;
+using namespace velta::framework::errors;
+using namespace velta::framework::print;
+using namespace velta::framework::search;
+
 namespace velta::entry {
 
 TModuleApplication *ModuleApplication = nullptr;

@@ -13,6 +13,10 @@
 #include <QPointer>
 #include <QScopeGuard>
 
+using namespace velta::framework::core;
+using namespace velta::framework::errors;
+using namespace velta::screens::query;
+
 using namespace velta;
 
 namespace {

@@ -31,7 +31,7 @@ TEST(LanguageDispatcherTest, UnknownLanguagesFallBackToPortuguese)
 // module's language (texts and currentLanguage()), and freeing it leaves the base language.
 TEST(LanguageDispatcherTest, SwitchesTheModulesLanguage)
 {
-    const auto text = [] { return QCoreApplication::translate("TF_ConsultaOrdensVenda", "Produção"); };
+    const auto text = [] { return QCoreApplication::translate("velta::screens::query::TF_ConsultaOrdensVenda", "Produção"); };
     {
         LanguageDispatcher dispatcher;
         dispatcher.setActiveLanguage(3);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace velta::entry;
+
 using velta::entry::clocksTooFarApart;
 
 namespace {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace velta::entry;
+
 using namespace velta;
 using namespace velta::test;
 

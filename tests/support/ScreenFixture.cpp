@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QWidget>
 
+using namespace velta::entry;
+
 namespace velta::test {
 
 namespace {

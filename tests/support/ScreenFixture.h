@@ -34,8 +34,8 @@ protected:
 
     TestDatabase db;
     PgConnPtr conn;
-    ScriptedDialogService dialogs;
-    ScopedDialogService scoped{dialogs};
+    framework::core::ScriptedDialogService dialogs;
+    framework::core::ScopedDialogService scoped{dialogs};
 };
 
 // Whether pictures are asked for: $VELTA_SCREENSHOT_DIR names a folder.

@@ -15,7 +15,7 @@
 #include <QTextEdit>
 #include <QVariant>
 
-namespace velta {
+namespace velta::framework::core {
 
 namespace {
 
@@ -122,4 +122,4 @@ void FocaControle(QWidget *control)
         target->setFocus(Qt::OtherFocusReason);
 }
 
-} // namespace velta
+} // namespace velta::framework::core

@@ -24,7 +24,7 @@
 
 #include <QWidget>
 
-namespace velta {
+namespace velta::framework::core {
 
 enum class ControlKind { Container, EditBox, Editor, Acting };
 
@@ -48,4 +48,4 @@ void HabilitaControles(QWidget *container, bool flag);
 // that is not shown yet: the control then gets the focus when the window is activated.
 void FocaControle(QWidget *control);
 
-} // namespace velta
+} // namespace velta::framework::core

@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 
-namespace velta {
+namespace velta::framework::core {
 
 namespace {
 
@@ -26,7 +26,7 @@ QWidget *parentOrActive(QWidget *parent)
 
 QString captionOrDefault(const QString &caption)
 {
-    return caption.isEmpty() ? Dialogs::applicationCaption() : caption;
+    return caption.isEmpty() ? framework::core::Dialogs::applicationCaption() : caption;
 }
 
 QMessageBox::Icon iconOf(MessageKind kind)
@@ -63,18 +63,18 @@ int resultOf(int standardButton, MessageButtons buttons)
 {
     switch (standardButton) {
     case QMessageBox::Ok:
-        return DialogResult::Ok;
+        return framework::core::DialogResult::Ok;
     case QMessageBox::Yes:
-        return DialogResult::Yes;
+        return framework::core::DialogResult::Yes;
     case QMessageBox::No:
-        return DialogResult::No;
+        return framework::core::DialogResult::No;
     case QMessageBox::Cancel:
-        return DialogResult::Cancel;
+        return framework::core::DialogResult::Cancel;
     default:
         // Closed by the window manager: the escape answer.
         if (buttons == MessageButtons::Ok)
-            return DialogResult::Ok;
-        return buttons == MessageButtons::YesNo ? DialogResult::No : DialogResult::Cancel;
+            return framework::core::DialogResult::Ok;
+        return buttons == MessageButtons::YesNo ? framework::core::DialogResult::No : framework::core::DialogResult::Cancel;
     }
 }
 
@@ -152,12 +152,12 @@ namespace Dialogs {
 
 QString confirmationCaption()
 {
-    return QCoreApplication::translate("velta::Dialogs", ".:: Confirmação ::.");
+    return QCoreApplication::translate("velta::framework::core::Dialogs", ".:: Confirmação ::.");
 }
 
 QString warningCaption()
 {
-    return QCoreApplication::translate("velta::Dialogs", ".:: Advertência ::.");
+    return QCoreApplication::translate("velta::framework::core::Dialogs", ".:: Advertência ::.");
 }
 
 QString applicationCaption()
@@ -226,4 +226,4 @@ void beep()
 
 } // namespace Dialogs
 
-} // namespace velta
+} // namespace velta::framework::core

@@ -10,7 +10,7 @@
 class QPrinter;
 class QWidget;
 
-namespace velta {
+namespace velta::framework::core {
 
 // The numbers the screens compare answers with (the values of the original component
 // library, kept because screens pass them around, e.g. ExcluiRegistro's Retorno).
@@ -129,4 +129,4 @@ void beep();
 
 } // namespace Dialogs
 
-} // namespace velta
+} // namespace velta::framework::core

@@ -14,7 +14,7 @@
 #include <QTextEdit>
 #include <QTreeView>
 
-namespace velta {
+namespace velta::framework::core {
 
 namespace {
 
@@ -95,8 +95,8 @@ bool EnterAsTab::eventFilter(QObject *watched, QEvent *event)
 
 void EnterAsTab::moveFocus()
 {
-    const auto errors = m_options.quiet ? LeaveChecks::Errors::Ignore : LeaveChecks::Errors::Report;
-    if (!LeaveChecks::check(m_window, errors))
+    const auto errors = m_options.quiet ? framework::core::LeaveChecks::Errors::Ignore : framework::core::LeaveChecks::Errors::Report;
+    if (!framework::core::LeaveChecks::check(m_window, errors))
         return;
     // Tab on the window moves from its focus widget along the tab chain, the way Qt does
     // for Tab itself; the field's check has just passed and does not run again.
@@ -127,4 +127,4 @@ void moveToNextColumn(QAbstractItemView *view)
     view->setCurrentIndex(model->index(current.isValid() ? current.row() : 0, next, parent));
 }
 
-} // namespace velta
+} // namespace velta::framework::core

@@ -18,7 +18,7 @@
 class QAbstractItemView;
 class QWidget;
 
-namespace velta {
+namespace velta::framework::core {
 
 struct EnterAsTabOptions
 {
@@ -50,4 +50,4 @@ private:
 // no current cell, the first shown column of the first row. Nothing on an empty view.
 void moveToNextColumn(QAbstractItemView *view);
 
-} // namespace velta
+} // namespace velta::framework::core

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <QtGlobal>
 
-namespace velta {
+namespace velta::framework::core {
 
 namespace {
 
@@ -24,7 +24,7 @@ QWidget *windowOf(QObject *context)
 
 void showInErrorBox(const ErrorReport &report)
 {
-    Dialogs::error(report.message, {}, windowOf(report.context));
+    framework::core::Dialogs::error(report.message, {}, windowOf(report.context));
 }
 
 } // namespace
@@ -41,7 +41,7 @@ QString exceptionMessage(const std::exception_ptr &exception)
     } catch (const std::exception &e) {
         return QString::fromUtf8(e.what());
     } catch (...) {
-        return QCoreApplication::translate("velta::ExceptionGuard", "Erro desconhecido.");
+        return QCoreApplication::translate("velta::framework::core::ExceptionGuard", "Erro desconhecido.");
     }
 }
 
@@ -66,4 +66,4 @@ void reportException(QObject *context, const std::exception_ptr &exception) noex
     }
 }
 
-} // namespace velta
+} // namespace velta::framework::core

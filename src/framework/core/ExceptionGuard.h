@@ -18,7 +18,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace velta {
+namespace velta::framework::core {
 
 struct ErrorReport
 {
@@ -111,4 +111,4 @@ QMetaObject::Connection connectGuarded(const Sender *sender, Signal signal, Rece
                           [receiver, slot](SlotArgs... args) { (receiver->*slot)(args...); });
 }
 
-} // namespace velta
+} // namespace velta::framework::core

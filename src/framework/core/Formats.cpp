@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace velta::Formats {
+namespace velta::framework::core::Formats {
 
 QList<QStringView> formatSections(QStringView format)
 {
@@ -107,7 +107,7 @@ const NumberFormat &compiled(const QString &format)
     if (it != cache.constEnd())
         return *it;
     NumberFormat f;
-    const QList<QStringView> parts = velta::Formats::formatSections(format);
+    const QList<QStringView> parts = velta::framework::core::Formats::formatSections(format);
     for (qsizetype i = 0; i < parts.size() && i < 3; ++i)
         f.sections.append(compileSection(parts.at(i).toString()));
     return *cache.insert(format, f);
@@ -436,4 +436,4 @@ std::optional<double> parseNumber(const QString &text, const QLocale &locale)
     return ok ? std::optional<double>(value) : std::nullopt;
 }
 
-} // namespace velta::Formats
+} // namespace velta::framework::core::Formats

@@ -32,7 +32,7 @@
 
 #include <optional>
 
-namespace velta::Formats {
+namespace velta::framework::core::Formats {
 
 // The formats the screens use most.
 inline constexpr char Money[] = ",0.00";
@@ -60,4 +60,4 @@ QString formatDate(const QString &format, QDate value, const QLocale &locale = l
 // and decimal separator, blanks at either end. Nothing for an empty or malformed text.
 std::optional<double> parseNumber(const QString &text, const QLocale &locale = languageLocale());
 
-} // namespace velta::Formats
+} // namespace velta::framework::core::Formats

@@ -20,7 +20,7 @@
 #include <QVariant>
 #include <QWindow>
 
-namespace velta {
+namespace velta::framework::core {
 
 namespace {
 
@@ -28,8 +28,8 @@ constexpr char ExemptProperty[] = "velta_leaveExempt";
 
 struct Entry
 {
-    LeaveChecks::Check check;
-    LeaveChecks::Commit commit;
+    framework::core::LeaveChecks::Check check;
+    framework::core::LeaveChecks::Commit commit;
 };
 
 // A widget inside a pop-up (menu, combo list) stands for the widget that opened it.
@@ -131,7 +131,7 @@ public:
         return nullptr;
     }
 
-    bool tryLeave(QWidget *field, LeaveChecks::Errors errors)
+    bool tryLeave(QWidget *field, framework::core::LeaveChecks::Errors errors)
     {
         if (m_running)
             return true;  // actions inside a check's own message box
@@ -144,11 +144,11 @@ public:
                     current.commit();
                 accepted = m_approved == field || !current.check || current.check();
             } catch (...) {
-                if (errors == LeaveChecks::Errors::Propagate) {
+                if (errors == framework::core::LeaveChecks::Errors::Propagate) {
                     refused(field);
                     throw;
                 }
-                if (errors == LeaveChecks::Errors::Report)
+                if (errors == framework::core::LeaveChecks::Errors::Report)
                     reportException(field, std::current_exception());
             }
         }
@@ -234,7 +234,7 @@ private:
         QWidget *field = fieldOf(target);
         if (!field || inside(field, anchorOf(target)) || isExempt(actor))
             return true;
-        return tryLeave(field, LeaveChecks::Errors::Report);
+        return tryLeave(field, framework::core::LeaveChecks::Errors::Report);
     }
 
     static bool isScreenWindow(const QObject *object)
@@ -324,7 +324,7 @@ private:
             return false;
         while (QWidget *popup = QApplication::activePopupWidget())
             popup->close();
-        if (tryLeave(field, LeaveChecks::Errors::Report))
+        if (tryLeave(field, framework::core::LeaveChecks::Errors::Report))
             action->activate(QAction::Trigger);
         return true;
     }
@@ -382,7 +382,7 @@ bool check(QWidget *widgetOrWindow, Errors errors)
 
 bool runPendingLeaveCheck(QWidget *widgetOrWindow)
 {
-    return LeaveChecks::check(widgetOrWindow, LeaveChecks::Errors::Propagate);
+    return framework::core::LeaveChecks::check(widgetOrWindow, framework::core::LeaveChecks::Errors::Propagate);
 }
 
-} // namespace velta
+} // namespace velta::framework::core

@@ -29,7 +29,7 @@
 
 #include <functional>
 
-namespace velta {
+namespace velta::framework::core {
 
 namespace LeaveChecks {
 
@@ -61,4 +61,4 @@ bool check(QWidget *widgetOrWindow, Errors errors);
 // propagates to the caller; false when the check refused.
 bool runPendingLeaveCheck(QWidget *widgetOrWindow);
 
-} // namespace velta
+} // namespace velta::framework::core

@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-namespace velta {
+namespace velta::framework::core {
 
 namespace {
 
@@ -71,7 +71,7 @@ TNumEdit::TNumEdit(QWidget *parent)
     setText(editText());
     connect(this, &QLineEdit::textChanged, this, &TNumEdit::textChangedInternally);
     connect(this, &QLineEdit::textEdited, this, [this] { valueEdited(); });
-    LeaveChecks::setCheck(this, [this] { return leaveCheck(); });
+    framework::core::LeaveChecks::setCheck(this, [this] { return leaveCheck(); });
 }
 
 TNumEdit::~TNumEdit() = default;
@@ -112,7 +112,7 @@ double TNumEdit::value() const
 
 void TNumEdit::setValue(double value)
 {
-    setText(Formats::formatNumber(value, m_decimals, false, numberLocale()));
+    setText(framework::core::Formats::formatNumber(value, m_decimals, false, numberLocale()));
 }
 
 void TNumEdit::setDecimals(int decimals)
@@ -139,12 +139,12 @@ bool TNumEdit::inRange() const
 
 QString TNumEdit::editText() const
 {
-    return Formats::formatNumber(value(), m_decimals, false, numberLocale());
+    return framework::core::Formats::formatNumber(value(), m_decimals, false, numberLocale());
 }
 
 QString TNumEdit::unfocusedText() const
 {
-    return Formats::formatNumber(value(), m_decimals, m_showSeparator, numberLocale());
+    return framework::core::Formats::formatNumber(value(), m_decimals, m_showSeparator, numberLocale());
 }
 
 void TNumEdit::valueEdited()
@@ -158,7 +158,7 @@ bool TNumEdit::leaveCheck()
     if (isSignalConnected(QMetaMethod::fromSignal(&TNumEdit::OnOutOfRange)))
         emit OnOutOfRange();
     else
-        Dialogs::beep();
+        framework::core::Dialogs::beep();
     selectAll();
     return false;
 }
@@ -201,7 +201,7 @@ void TNumEdit::typeAccepted(const QString &typed)
     int at = 0;
     const int after = digitsAfterSeparator(afterInsertion(typed, &at));
     if (after > m_decimals && after > digitsAfterSeparator(text())) {
-        Dialogs::beep();
+        framework::core::Dialogs::beep();
         return;
     }
     if (!hasSelectedText())
@@ -212,7 +212,7 @@ void TNumEdit::typeAccepted(const QString &typed)
 void TNumEdit::typeDecimalSeparator()
 {
     if (m_decimals == 0) {
-        Dialogs::beep();
+        framework::core::Dialogs::beep();
         return;
     }
     const QChar separator = decimalSeparator();
@@ -257,7 +257,7 @@ void TNumEdit::keyPressEvent(QKeyEvent *event)
     else if (c == u'-')
         toggleSign();
     else
-        Dialogs::beep();
+        framework::core::Dialogs::beep();
     event->accept();
 }
 
@@ -300,4 +300,4 @@ void TNumEdit::changeEvent(QEvent *event)
     QLineEdit::changeEvent(event);
 }
 
-} // namespace velta
+} // namespace velta::framework::core

@@ -22,7 +22,7 @@
 
 #include <QLineEdit>
 
-namespace velta {
+namespace velta::framework::core {
 
 class TNumEdit : public QLineEdit
 {
@@ -100,4 +100,4 @@ private:
     double m_lastValue = 0.0;
 };
 
-} // namespace velta
+} // namespace velta::framework::core

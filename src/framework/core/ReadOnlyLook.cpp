@@ -9,7 +9,7 @@
 #include <QTextEdit>
 #include <QVariant>
 
-namespace velta {
+namespace velta::framework::core {
 
 namespace {
 
@@ -77,4 +77,4 @@ QObject *installReadOnlyLook(QObject *owner)
     return watcher;
 }
 
-} // namespace velta
+} // namespace velta::framework::core

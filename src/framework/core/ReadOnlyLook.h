@@ -16,7 +16,7 @@
 class QObject;
 class QWidget;
 
-namespace velta {
+namespace velta::framework::core {
 
 // The background of a box the user cannot type in.
 QColor readOnlyShade(const QWidget *box);
@@ -28,4 +28,4 @@ void applyReadOnlyLook(QWidget *box);
 // a child of owner, is deleted.
 QObject *installReadOnlyLook(QObject *owner);
 
-} // namespace velta
+} // namespace velta::framework::core

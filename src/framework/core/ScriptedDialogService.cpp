@@ -1,6 +1,6 @@
 #include "framework/core/ScriptedDialogService.h"
 
-namespace velta {
+namespace velta::framework::core {
 
 QStringList ScriptedDialogService::texts() const
 {
@@ -20,11 +20,11 @@ int ScriptedDialogService::message(const MessageRequest &request)
     m_shown.append({request.kind, request.text, request.caption, request.buttons});
     // A box with one button needs no answer and leaves the queue to the next question.
     if (request.buttons == MessageButtons::Ok)
-        return DialogResult::Ok;
+        return framework::core::DialogResult::Ok;
     if (!m_answers.isEmpty())
         return m_answers.dequeue();
     ++m_unanswered;
-    return request.buttons == MessageButtons::YesNo ? DialogResult::No : DialogResult::Cancel;
+    return request.buttons == MessageButtons::YesNo ? framework::core::DialogResult::No : framework::core::DialogResult::Cancel;
 }
 
 QString ScriptedDialogService::nextFile(const FileRequest &request)
@@ -60,4 +60,4 @@ bool ScriptedDialogService::openUrl(const QUrl &url)
     return true;
 }
 
-} // namespace velta
+} // namespace velta::framework::core

@@ -8,7 +8,7 @@
 #include <QQueue>
 #include <QStringList>
 
-namespace velta {
+namespace velta::framework::core {
 
 class ScriptedDialogService : public DialogService
 {
@@ -63,4 +63,4 @@ private:
     int m_unanswered = 0;
 };
 
-} // namespace velta
+} // namespace velta::framework::core

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace velta {
+namespace velta::framework::core {
 
 namespace {
 
@@ -68,4 +68,4 @@ QIcon standardIcon(QStyle::StandardPixmap which, const QWidget *widget)
     return QIcon(new StandardIconEngine(widget ? widget->style() : QApplication::style(), which));
 }
 
-} // namespace velta
+} // namespace velta::framework::core

@@ -7,10 +7,10 @@
 #include <QIcon>
 #include <QStyle>
 
-namespace velta {
+namespace velta::framework::core {
 
 // The icon that widget's style gives for which (the application's style without a widget).
 // Its pictures are read when the icon is first drawn or measured, then shared.
 QIcon standardIcon(QStyle::StandardPixmap which, const QWidget *widget = nullptr);
 
-} // namespace velta
+} // namespace velta::framework::core

@@ -6,7 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
-namespace velta {
+namespace velta::framework::core {
 
 namespace {
 
@@ -75,4 +75,4 @@ void setTranslatedTitle(QGroupBox *box, const char *context, const char *sourceT
     followLanguage(box, "title", context, sourceText, [box](const QString &text) { box->setTitle(text); });
 }
 
-} // namespace velta
+} // namespace velta::framework::core

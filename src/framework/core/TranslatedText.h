@@ -5,8 +5,8 @@
 // text once, where it creates the widget, and its retranslateUi() keeps only what is not
 // one widget's text (tab titles, the items of a list):
 //
-//   m_lbShipper = translatedLabel(page, "VendaPanel", QT_TR_NOOP("Shipper"), mmShipper);
-//   setTranslatedTitle(gbComissao, "VendaPanel", QT_TR_NOOP("Comissão"));
+//   m_lbShipper = translatedLabel(page, "velta::screens::export_order::VendaPanel", QT_TR_NOOP("Shipper"), mmShipper);
+//   setTranslatedTitle(gbComissao, "velta::screens::export_order::VendaPanel", QT_TR_NOOP("Comissão"));
 //
 // The context and the source text are kept, not copied: string literals. Setting a text of
 // the same kind again replaces the earlier one.
@@ -19,7 +19,7 @@ class QLabel;
 class QString;
 class QWidget;
 
-namespace velta {
+namespace velta::framework::core {
 
 // A label with the translated text, the buddy's shortcut label when a buddy is given.
 QLabel *translatedLabel(QWidget *parent, const char *context, const char *sourceText, QWidget *buddy = nullptr);
@@ -33,4 +33,4 @@ void setTranslatedTitle(QGroupBox *box, const char *context, const char *sourceT
 void followLanguage(QWidget *widget, const char *kind, const char *context, const char *sourceText,
                     std::function<void(const QString &)> apply);
 
-} // namespace velta
+} // namespace velta::framework::core

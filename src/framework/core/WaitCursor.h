@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-namespace velta {
+namespace velta::framework::core {
 
 class WaitCursor
 {
@@ -14,4 +14,4 @@ public:
     WaitCursor &operator=(const WaitCursor &) = delete;
 };
 
-} // namespace velta
+} // namespace velta::framework::core

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace velta::framework {
+namespace velta::framework::editors {
 
 namespace {
 
@@ -167,4 +167,4 @@ QString EditMask::shownText(const QString &stored) const
     return shown;
 }
 
-} // namespace velta::framework
+} // namespace velta::framework::editors

@@ -23,7 +23,7 @@
 
 #include <vector>
 
-namespace velta::framework {
+namespace velta::framework::editors {
 
 class EditMask
 {
@@ -72,4 +72,4 @@ private:
     QChar m_blank = u'_';
 };
 
-} // namespace velta::framework
+} // namespace velta::framework::editors

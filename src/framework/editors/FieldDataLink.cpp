@@ -6,7 +6,9 @@
 #include <QScopedValueRollback>
 #include <QWidget>
 
-namespace velta::framework {
+using namespace velta::framework::core;
+
+namespace velta::framework::editors {
 
 using data::DataSource;
 
@@ -143,4 +145,4 @@ void FieldDataLink::setValue(const QVariant &value)
     field().setValue(value);
 }
 
-} // namespace velta::framework
+} // namespace velta::framework::editors

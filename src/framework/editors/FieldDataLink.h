@@ -17,7 +17,7 @@
 
 class QWidget;
 
-namespace velta::framework {
+namespace velta::framework::editors {
 
 class FieldDataLink : public QObject
 {
@@ -72,4 +72,4 @@ private:
     bool m_inEdit = false;
 };
 
-} // namespace velta::framework
+} // namespace velta::framework::editors

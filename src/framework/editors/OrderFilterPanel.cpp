@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
-namespace velta::framework {
+namespace velta::framework::editors {
 
 namespace {
 constexpr int PartSpacing = 16;
@@ -99,4 +99,4 @@ void OrderFilterPanel::retranslateUi()
         m_categoria->button(i)->setText(categorias.at(i));
 }
 
-} // namespace velta::framework
+} // namespace velta::framework::editors

@@ -24,9 +24,9 @@ class QLabel;
 
 namespace velta::data {
 class DataSource;
-}
+} // namespace velta::data
 
-namespace velta::framework {
+namespace velta::framework::editors {
 
 class TDBLookupComboBox;
 class TRadioGroup;
@@ -60,4 +60,4 @@ private:
     TRadioGroup *m_categoria;
 };
 
-} // namespace velta::framework
+} // namespace velta::framework::editors

@@ -7,7 +7,9 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-namespace velta::framework {
+using namespace velta::framework::core;
+
+namespace velta::framework::editors {
 
 namespace {
 
@@ -57,4 +59,4 @@ bool PendingEdit::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
-} // namespace velta::framework
+} // namespace velta::framework::editors

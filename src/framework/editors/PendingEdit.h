@@ -12,7 +12,7 @@
 
 class QWidget;
 
-namespace velta::framework {
+namespace velta::framework::editors {
 
 class PendingEdit : public QObject
 {
@@ -32,4 +32,4 @@ private:
     bool m_pending = false;
 };
 
-} // namespace velta::framework
+} // namespace velta::framework::editors

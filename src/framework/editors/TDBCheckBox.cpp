@@ -4,7 +4,10 @@
 #include "framework/core/ExceptionGuard.h"
 #include "framework/grid/FieldText.h"
 
-namespace velta::framework {
+using namespace velta::framework::core;
+using namespace velta::framework::grid;
+
+namespace velta::framework::editors {
 
 TDBCheckBox::TDBCheckBox(data::DataSource *source, const QString &fieldName, const QString &caption,
                          QWidget *parent)
@@ -45,4 +48,4 @@ void TDBCheckBox::nextCheckState()
     showValue();
 }
 
-} // namespace velta::framework
+} // namespace velta::framework::editors

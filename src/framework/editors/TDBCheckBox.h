@@ -12,7 +12,7 @@
 
 #include <QCheckBox>
 
-namespace velta::framework {
+namespace velta::framework::editors {
 
 class TDBCheckBox : public QCheckBox
 {
@@ -44,4 +44,4 @@ private:
     bool m_readOnly = false;
 };
 
-} // namespace velta::framework
+} // namespace velta::framework::editors

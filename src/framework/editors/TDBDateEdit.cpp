@@ -12,7 +12,9 @@
 #include <QKeyEvent>
 #include <QStyle>
 
-namespace velta::framework {
+using namespace velta::framework::core;
+
+namespace velta::framework::editors {
 
 namespace {
 
@@ -28,7 +30,7 @@ TDBDateEdit::TDBDateEdit(data::DataSource *source, const QString &fieldName, QWi
     (void)registered;
     setFollowsFieldMask(false);
     setInputMask(QStringLiteral("99/99/9999;_"));
-    QAction *pick = addAction(velta::standardIcon(QStyle::SP_ArrowDown, this), QLineEdit::TrailingPosition);
+    QAction *pick = addAction(velta::framework::core::standardIcon(QStyle::SP_ArrowDown, this), QLineEdit::TrailingPosition);
     pick->setToolTip(tr("Calendário"));
     connect(pick, &QAction::triggered, this, &TDBDateEdit::showCalendar);
     reset();
@@ -95,4 +97,4 @@ void TDBDateEdit::keyPressEvent(QKeyEvent *event)
     TDBEdit::keyPressEvent(event);
 }
 
-} // namespace velta::framework
+} // namespace velta::framework::editors

@@ -9,7 +9,7 @@
 
 class QCalendarWidget;
 
-namespace velta::framework {
+namespace velta::framework::editors {
 
 class TDBDateEdit : public TDBEdit
 {
@@ -32,4 +32,4 @@ private:
     QCalendarWidget *m_calendar = nullptr;
 };
 
-} // namespace velta::framework
+} // namespace velta::framework::editors

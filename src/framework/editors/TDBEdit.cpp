@@ -7,7 +7,10 @@
 #include <QFocusEvent>
 #include <QScopedValueRollback>
 
-namespace velta::framework {
+using namespace velta::framework::core;
+using namespace velta::framework::grid;
+
+namespace velta::framework::editors {
 
 TDBEdit::TDBEdit(data::DataSource *source, const QString &fieldName, QWidget *parent)
     : QLineEdit(parent)
@@ -32,7 +35,7 @@ TDBEdit::~TDBEdit() = default;
 
 QString TDBEdit::textForValue(const QVariant &value, bool editing) const
 {
-    return editing ? framework::editText(value) : framework::displayText(value, m_link->displayFormat());
+    return editing ? framework::grid::editText(value) : framework::grid::displayText(value, m_link->displayFormat());
 }
 
 QVariant TDBEdit::valueForText(const QString &text) const
@@ -67,7 +70,7 @@ void TDBEdit::showValue()
 {
     applyFieldMask();
     const QVariant value = m_link->value();
-    setText(m_mask.isEmpty() ? textForValue(value, hasFocus()) : m_mask.shownText(framework::editText(value)));
+    setText(m_mask.isEmpty() ? textForValue(value, hasFocus()) : m_mask.shownText(framework::grid::editText(value)));
     // A box that is not being edited shows the start of a text longer than itself.
     if (!hasFocus())
         setCursorPosition(0);
@@ -149,4 +152,4 @@ void TDBEdit::focusOutEvent(QFocusEvent *event)
         showValue(); // the display form
 }
 
-} // namespace velta::framework
+} // namespace velta::framework::editors

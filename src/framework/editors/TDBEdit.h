@@ -29,7 +29,7 @@
 
 #include <QLineEdit>
 
-namespace velta::framework {
+namespace velta::framework::editors {
 
 class TDBEdit : public QLineEdit
 {
@@ -82,4 +82,4 @@ private:
     EditMask m_mask;
 };
 
-} // namespace velta::framework
+} // namespace velta::framework::editors

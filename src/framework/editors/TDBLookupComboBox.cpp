@@ -6,7 +6,10 @@
 
 #include <QScopedValueRollback>
 
-namespace velta::framework {
+using namespace velta::framework::core;
+using namespace velta::framework::grid;
+
+namespace velta::framework::editors {
 
 TDBLookupComboBox::TDBLookupComboBox(data::DataSource *listSource, const QString &keyField,
                                      const QString &listField, QWidget *parent)
@@ -104,4 +107,4 @@ void TDBLookupComboBox::hidePopup()
     emit closeUp();
 }
 
-} // namespace velta::framework
+} // namespace velta::framework::editors

@@ -21,9 +21,11 @@
 #include <QComboBox>
 #include <QVariant>
 
-namespace velta::framework {
-
+namespace velta::framework::grid {
 class LookupList;
+} // namespace velta::framework::grid
+
+namespace velta::framework::editors {
 
 class TDBLookupComboBox : public QComboBox
 {
@@ -35,7 +37,7 @@ public:
                       const QString &keyField, const QString &listField, QWidget *parent = nullptr);
     ~TDBLookupComboBox() override;
 
-    LookupList *list() const { return m_list; }
+    framework::grid::LookupList *list() const { return m_list; }
     // Null when unbound.
     FieldDataLink *dataLink() const { return m_link; }
 
@@ -61,11 +63,11 @@ private:
     void userChose(int row);
     void followList(int row);
 
-    LookupList *m_list;
+    framework::grid::LookupList *m_list;
     FieldDataLink *m_link = nullptr;
     QVariant m_key; // unbound: the chosen key
     bool m_readOnly = false;
     bool m_showing = false;
 };
 
-} // namespace velta::framework
+} // namespace velta::framework::editors

@@ -20,7 +20,10 @@
 #include <QStyle>
 #include <QToolButton>
 
-namespace velta::framework {
+using namespace velta::framework::core;
+using namespace velta::framework::search;
+
+namespace velta::framework::editors {
 
 TDBLookupField::TDBLookupField(data::DataSource *source, const QString &name, const QString &codeField,
                                const QString &nameField, QWidget *parent)
@@ -35,7 +38,7 @@ TDBLookupField::TDBLookupField(data::DataSource *source, const QString &name, co
     m_button = new QToolButton(parent);
     m_button->setObjectName(QStringLiteral("B_") + name);
     m_button->setFocusPolicy(Qt::NoFocus);
-    m_button->setIcon(velta::standardIcon(QStyle::SP_FileDialogContentsView, parent));
+    m_button->setIcon(velta::framework::core::standardIcon(QStyle::SP_FileDialogContentsView, parent));
     if (!nameField.isEmpty()) {
         m_name = new TDBEdit(source, nameField, parent);
         m_name->setObjectName(QStringLiteral("edt") + name + QStringLiteral("Nome"));
@@ -177,4 +180,4 @@ bool TDBLookupField::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-} // namespace velta::framework
+} // namespace velta::framework::editors

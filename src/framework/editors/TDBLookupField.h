@@ -29,7 +29,7 @@ class QLabel;
 class QToolButton;
 class QWidget;
 
-namespace velta::framework {
+namespace velta::framework::editors {
 
 class TDBEdit;
 
@@ -98,4 +98,4 @@ private:
     bool m_f3 = false;
 };
 
-} // namespace velta::framework
+} // namespace velta::framework::editors

@@ -5,7 +5,9 @@
 #include <QScopedValueRollback>
 #include <QTextCursor>
 
-namespace velta::framework {
+using namespace velta::framework::core;
+
+namespace velta::framework::editors {
 
 TDBMemo::TDBMemo(data::DataSource *source, const QString &fieldName, QWidget *parent)
     : QPlainTextEdit(parent)
@@ -71,4 +73,4 @@ void TDBMemo::commit()
     m_pending->setPending(false);
 }
 
-} // namespace velta::framework
+} // namespace velta::framework::editors

@@ -14,7 +14,7 @@
 
 #include <QPlainTextEdit>
 
-namespace velta::framework {
+namespace velta::framework::editors {
 
 class TDBMemo : public QPlainTextEdit
 {
@@ -43,4 +43,4 @@ private:
     bool m_committing = false;
 };
 
-} // namespace velta::framework
+} // namespace velta::framework::editors

@@ -4,7 +4,9 @@
 
 #include <QScopedValueRollback>
 
-namespace velta::framework {
+using namespace velta::framework::core;
+
+namespace velta::framework::editors {
 
 TDBNumEdit::TDBNumEdit(data::DataSource *source, const QString &fieldName, QWidget *parent)
     : TNumEdit(parent)
@@ -59,4 +61,4 @@ void TDBNumEdit::commit()
     m_pending->setPending(false);
 }
 
-} // namespace velta::framework
+} // namespace velta::framework::editors

@@ -13,9 +13,9 @@
 #include "framework/editors/FieldDataLink.h"
 #include "framework/editors/PendingEdit.h"
 
-namespace velta::framework {
+namespace velta::framework::editors {
 
-class TDBNumEdit : public TNumEdit
+class TDBNumEdit : public framework::core::TNumEdit
 {
     Q_OBJECT
 public:
@@ -39,4 +39,4 @@ private:
     bool m_committing = false;
 };
 
-} // namespace velta::framework
+} // namespace velta::framework::editors

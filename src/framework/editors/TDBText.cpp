@@ -2,7 +2,9 @@
 
 #include "framework/grid/FieldText.h"
 
-namespace velta::framework {
+using namespace velta::framework::grid;
+
+namespace velta::framework::editors {
 
 TDBText::TDBText(data::DataSource *source, const QString &fieldName, QWidget *parent)
     : QLabel(parent)
@@ -26,4 +28,4 @@ void TDBText::showValue()
     setText(displayText(m_link->value(), m_format.isEmpty() ? m_link->displayFormat() : m_format));
 }
 
-} // namespace velta::framework
+} // namespace velta::framework::editors

@@ -8,7 +8,7 @@
 
 #include <QLabel>
 
-namespace velta::framework {
+namespace velta::framework::editors {
 
 class TDBText : public QLabel
 {
@@ -29,4 +29,4 @@ private:
     QString m_format;
 };
 
-} // namespace velta::framework
+} // namespace velta::framework::editors

@@ -11,7 +11,9 @@
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 
-namespace velta::framework {
+using namespace velta::framework::core;
+
+namespace velta::framework::editors {
 
 namespace {
 
@@ -201,4 +203,4 @@ bool TDBRadioGroup::choose(int index)
     return written;
 }
 
-} // namespace velta::framework
+} // namespace velta::framework::editors

@@ -23,7 +23,7 @@ class QButtonGroup;
 class QGridLayout;
 class QRadioButton;
 
-namespace velta::framework {
+namespace velta::framework::editors {
 
 class TRadioGroup : public QGroupBox
 {
@@ -113,4 +113,4 @@ private:
     bool m_readOnly = false;
 };
 
-} // namespace velta::framework
+} // namespace velta::framework::editors

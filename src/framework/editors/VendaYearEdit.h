@@ -12,11 +12,12 @@
 
 namespace velta::data {
 class DataSource;
-}
-namespace velta::framework {
+} // namespace velta::data
+namespace velta::framework::editors {
 class FieldDataLink;
-}
+} // namespace velta::framework::editors
 
+namespace velta::framework::editors {
 class VendaYearEdit : public QSpinBox
 {
     Q_OBJECT
@@ -27,7 +28,7 @@ public:
     VendaYearEdit(velta::data::DataSource *source, const QString &fieldName, QWidget *parent = nullptr);
     ~VendaYearEdit() override;
 
-    velta::framework::FieldDataLink *dataLink() const { return m_link; }
+    velta::framework::editors::FieldDataLink *dataLink() const { return m_link; }
     // The year shown; null when empty.
     QVariant year() const;
 
@@ -35,6 +36,7 @@ private:
     void showValue();
     void userChanged(int value);
 
-    velta::framework::FieldDataLink *m_link;
+    velta::framework::editors::FieldDataLink *m_link;
     bool m_showing = false;
 };
+} // namespace velta::framework::editors

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+namespace velta::framework::editors {
 WrapLayout::WrapLayout(QWidget *parent, int horizontalSpacing, int verticalSpacing)
     : QLayout(parent)
     , m_hSpacing(horizontalSpacing)
@@ -110,3 +111,4 @@ int WrapLayout::arrange(const QRect &rect, bool apply) const
     const QMargins m = contentsMargins();
     return y + lineHeight - rect.y() + m.bottom();
 }
+} // namespace velta::framework::editors

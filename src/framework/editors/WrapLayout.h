@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QList>
 
+namespace velta::framework::editors {
 class WrapLayout : public QLayout
 {
 public:
@@ -31,3 +32,4 @@ private:
     int m_hSpacing;
     int m_vSpacing;
 };
+} // namespace velta::framework::editors

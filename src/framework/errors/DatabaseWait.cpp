@@ -14,9 +14,13 @@
 
 #include <utility>
 
-using velta::data::Connection;
+using namespace velta::framework::core;
 
-namespace velta {
+namespace velta::framework::errors {
+using velta::data::Connection;
+} // namespace velta::framework::errors
+
+namespace velta::framework::errors {
 
 namespace {
 
@@ -112,7 +116,7 @@ bool offerReconnect()
     if (lost.empty())
         return false;
     QString text = QCoreApplication::translate(
-        "velta::BusyWindow", "A conexão com o banco de dados foi perdida. Deseja conectar novamente?\n"
+        "velta::framework::errors::BusyWindow", "A conexão com o banco de dados foi perdida. Deseja conectar novamente?\n"
                              "Os valores digitados continuam na tela.");
     for (;;) {
         if (Dialogs::question(text, Dialogs::warningCaption()) != DialogResult::Yes)
@@ -124,11 +128,11 @@ bool offerReconnect()
             }
             return true;
         } catch (const data::DbError &e) {
-            text = QCoreApplication::translate("velta::BusyWindow",
+            text = QCoreApplication::translate("velta::framework::errors::BusyWindow",
                                                "Não foi possível conectar ao banco de dados:\n%1\nDeseja tentar novamente?")
                        .arg(e.message());
         }
     }
 }
 
-} // namespace velta
+} // namespace velta::framework::errors

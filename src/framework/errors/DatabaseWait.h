@@ -17,7 +17,7 @@
 class QLabel;
 class QPushButton;
 
-namespace velta {
+namespace velta::framework::errors {
 
 class BusyWindow : public QDialog
 {
@@ -56,4 +56,4 @@ BusyWindow *busyWindow();
 // (the caller then shows nothing else).
 bool offerReconnect();
 
-} // namespace velta
+} // namespace velta::framework::errors

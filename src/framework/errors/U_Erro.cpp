@@ -31,6 +31,13 @@
 #include <stdexcept>
 #include <utility>
 
+using namespace velta::framework::core;
+using namespace velta::framework::grid;
+using namespace velta::framework::print;
+using namespace velta::framework::report;
+using namespace velta::framework::screens;
+
+namespace velta::framework::errors {
 using velta::data::Connection;
 using velta::data::DbError;
 
@@ -92,7 +99,7 @@ TF_Erro::TF_Erro(QWidget *parent)
 
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setPixmap(velta::standardIcon(QStyle::SP_MessageBoxCritical, this).pixmap(40, 40));
+    Image2->setPixmap(velta::framework::core::standardIcon(QStyle::SP_MessageBoxCritical, this).pixmap(40, 40));
     Image2->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
     Memo1 = new QPlainTextEdit(this);
@@ -126,9 +133,9 @@ TF_Erro::TF_Erro(QWidget *parent)
 
     connect(Memo1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &position) { PopupMenu1->popup(Memo1->mapToGlobal(position)); });
-    velta::connectGuarded(Copiarinformaestcnicas1, &QAction::triggered, this, [this] { Copiarinformaestcnicas1Click(); });
-    velta::connectGuarded(Fechar1, &QAction::triggered, this, [this] { accept(); });
-    velta::connectGuarded(SpeedButton1, &QToolButton::clicked, this, [this] { accept(); });
+    velta::framework::core::connectGuarded(Copiarinformaestcnicas1, &QAction::triggered, this, [this] { Copiarinformaestcnicas1Click(); });
+    velta::framework::core::connectGuarded(Fechar1, &QAction::triggered, this, [this] { accept(); });
+    velta::framework::core::connectGuarded(SpeedButton1, &QToolButton::clicked, this, [this] { accept(); });
     retranslateUi();
 }
 
@@ -163,7 +170,7 @@ QString TF_Erro::technicalMessage(const std::exception_ptr &E)
     } catch (const DbError &error) {
         return error.technicalMessage();
     } catch (...) {
-        return velta::exceptionMessage(std::current_exception());
+        return velta::framework::core::exceptionMessage(std::current_exception());
     }
 }
 
@@ -181,7 +188,7 @@ void TF_Erro::Copiarinformaestcnicas1Click()
 
 QString TF_Erro::mensagemUsuario(const QString &tecnica)
 {
-    Connection *connection = velta::screens::moduleConnectionOrNull();
+    Connection *connection = velta::framework::screens::moduleConnectionOrNull();
     if (!connection || !connection->isConnected())
         return tecnica;
     try {
@@ -208,7 +215,7 @@ void TF_Erro::Translate(QObject *Sender, const std::exception_ptr &E) noexcept
         tecnica = technicalMessage(E);
         Connection::rollbackAllAborted();
         // A lost connection is not the user's error: the offer to connect again says it all.
-        if (velta::offerReconnect())
+        if (velta::framework::errors::offerReconnect())
             return;
         if (tecnica.contains(QLatin1String(AccountingMarker))) {
             processarInconsistencias(tecnica);
@@ -216,7 +223,7 @@ void TF_Erro::Translate(QObject *Sender, const std::exception_ptr &E) noexcept
         }
         if (isVisible()) {
             // An error while the dialog is open (raised by a nested event loop).
-            velta::Dialogs::error(tecnica);
+            velta::framework::core::Dialogs::error(tecnica);
             return;
         }
         sMensagemTecnica = tecnica;
@@ -224,7 +231,7 @@ void TF_Erro::Translate(QObject *Sender, const std::exception_ptr &E) noexcept
         exec();
     } catch (...) {
         try {
-            velta::Dialogs::error(tecnica.isEmpty() ? velta::exceptionMessage(std::current_exception()) : tecnica);
+            velta::framework::core::Dialogs::error(tecnica.isEmpty() ? velta::framework::core::exceptionMessage(std::current_exception()) : tecnica);
         } catch (...) {
             qCritical("velta: an error could not be shown: %s", qPrintable(tecnica));
         }
@@ -233,9 +240,9 @@ void TF_Erro::Translate(QObject *Sender, const std::exception_ptr &E) noexcept
 
 void TF_Erro::processarInconsistencias(const QString &tecnica)
 {
-    Connection *connection = velta::screens::moduleConnectionOrNull();
+    Connection *connection = velta::framework::screens::moduleConnectionOrNull();
     if (!connection) {
-        velta::Dialogs::error(tecnica);
+        velta::framework::core::Dialogs::error(tecnica);
         return;
     }
     std::exception_ptr failure;
@@ -259,16 +266,16 @@ void TF_Erro::processarInconsistencias(const QString &tecnica)
             failure = std::current_exception();
     }
     if (failure)
-        velta::Dialogs::error(technicalMessage(failure));
+        velta::framework::core::Dialogs::error(technicalMessage(failure));
 }
 
 // ---- TF_ProcessarContabilizacaoInconsistencia
 
-velta::report::ReportLayout TF_ProcessarContabilizacaoInconsistencia::inconsistencyLayout()
+velta::framework::report::ReportLayout TF_ProcessarContabilizacaoInconsistencia::inconsistencyLayout()
 {
-    using namespace velta::report::build;
-    using velta::report::SystemValue;
-    velta::report::ReportLayout layout;
+    using namespace velta::framework::report::build;
+    using velta::framework::report::SystemValue;
+    velta::framework::report::ReportLayout layout;
     layout.name = QStringLiteral("Relatorio");
     layout.fontFamily = QStringLiteral("DejaVu Sans");
     layout.fontSize = 8;
@@ -303,7 +310,7 @@ velta::report::ReportLayout TF_ProcessarContabilizacaoInconsistencia::inconsiste
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget *parent)
     : TF_Single_Form5(parent)
-    , Q_Inconsistencia(velta::screens::moduleConnectionOrNull())
+    , Q_Inconsistencia(velta::framework::screens::moduleConnectionOrNull())
     , Relatorio(inconsistencyLayout())
 {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
@@ -316,11 +323,11 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     });
     DS_Inconsistencia = new velta::data::DataSource(&Q_Inconsistencia, this);
 
-    B_Imprime = addToolButton(QStringLiteral("B_Imprime"), velta::standardIcon(QStyle::SP_DriveHDIcon, this));
-    velta::connectGuarded(B_Imprime, &QToolButton::clicked, this, [this] { B_ImprimeClick(); });
+    B_Imprime = addToolButton(QStringLiteral("B_Imprime"), velta::framework::core::standardIcon(QStyle::SP_DriveHDIcon, this));
+    velta::framework::core::connectGuarded(B_Imprime, &QToolButton::clicked, this, [this] { B_ImprimeClick(); });
 
-    using velta::framework::GridColumn;
-    cxGrid1 = new velta::framework::TDBGrid(DS_Inconsistencia, ClientArea);
+    using velta::framework::grid::GridColumn;
+    cxGrid1 = new velta::framework::grid::TDBGrid(DS_Inconsistencia, ClientArea);
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     cxGrid1->setReadOnly(true);
     auto *model = cxGrid1->gridModel();
@@ -334,7 +341,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(cxGrid1);
 
-    m_cursor = std::make_unique<velta::framework::DatasetCursor>(Q_Inconsistencia);
+    m_cursor = std::make_unique<velta::framework::print::DatasetCursor>(Q_Inconsistencia);
     Relatorio.setCursor(QStringLiteral("Q_Inconsistencia"), m_cursor.get());
 
     const QString hoje = velta::data::DataHoraServidor().date().toString(QStringLiteral("dd/MM/yyyy"));
@@ -361,18 +368,18 @@ void TF_ProcessarContabilizacaoInconsistencia::retranslateUi()
 
 void TF_ProcessarContabilizacaoInconsistencia::imprimir(QPrinter &printer)
 {
-    velta::report::ReportLayout &layout = Relatorio.layout();
+    velta::framework::report::ReportLayout &layout = Relatorio.layout();
     layout.element(QStringLiteral("L_Empresa"))->text()->text = sEmpresaContabil;
     layout.element(QStringLiteral("L_Periodo"))->text()->text = sPeriodoContabil;
-    const velta::report::ExportResult result = velta::report::printReport(Relatorio, printer);
-    if (result.status == velta::report::ExportResult::Status::Failed)
+    const velta::framework::report::ExportResult result = velta::framework::report::printReport(Relatorio, printer);
+    if (result.status == velta::framework::report::ExportResult::Status::Failed)
         throw std::runtime_error(result.error.toStdString());
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()
 {
     QPrinter printer(QPrinter::HighResolution);
-    if (velta::Dialogs::print(printer, this))
+    if (velta::framework::core::Dialogs::print(printer, this))
         imprimir(printer);
 }
 
@@ -391,10 +398,11 @@ void freeErrorDialog()
 
 void installErrorDialog()
 {
-    velta::setErrorSink([](const velta::ErrorReport &report) {
+    velta::framework::core::setErrorSink([](const velta::framework::core::ErrorReport &report) {
         if (F_Erro)
             F_Erro->Translate(report.context, report.exception);
         else
-            velta::Dialogs::error(report.message);
+            velta::framework::core::Dialogs::error(report.message);
     });
 }
+} // namespace velta::framework::errors

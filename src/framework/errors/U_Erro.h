@@ -31,10 +31,11 @@ class QPlainTextEdit;
 class QPrinter;
 class QToolButton;
 
-namespace velta::framework {
+namespace velta::framework::grid {
 class TDBGrid;
-}
+} // namespace velta::framework::grid
 
+namespace velta::framework::errors {
 class TF_Erro : public QDialog
 {
     Q_OBJECT
@@ -76,7 +77,7 @@ private:
 };
 
 // The list of the accounting inconsistencies of the session, printable.
-class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5
+class TF_ProcessarContabilizacaoInconsistencia : public framework::screens::TF_Single_Form5
 {
     Q_OBJECT
 public:
@@ -85,11 +86,11 @@ public:
 
     velta::data::Dataset Q_Inconsistencia;
     velta::data::DataSource *DS_Inconsistencia = nullptr;
-    velta::framework::TDBGrid *cxGrid1 = nullptr;
+    velta::framework::grid::TDBGrid *cxGrid1 = nullptr;
     QToolButton *B_Imprime = nullptr;
     QString sEmpresaContabil;
     QString sPeriodoContabil;
-    velta::report::Report Relatorio;
+    velta::framework::report::Report Relatorio;
 
     // Prints Relatorio on the printer (after the print dialog in B_ImprimeClick).
     void imprimir(QPrinter &printer);
@@ -100,9 +101,9 @@ protected:
 
 private:
     // Relatorio's layout, in the user's language.
-    static velta::report::ReportLayout inconsistencyLayout();
+    static velta::framework::report::ReportLayout inconsistencyLayout();
 
-    std::unique_ptr<velta::report::DataCursor> m_cursor;
+    std::unique_ptr<velta::framework::report::DataCursor> m_cursor;
 };
 
 // The module-wide instance; null before initErrorDialog() and after freeErrorDialog().
@@ -112,3 +113,4 @@ void initErrorDialog();
 void freeErrorDialog();
 // Makes F_Erro the exception guard's error sink.
 void installErrorDialog();
+} // namespace velta::framework::errors

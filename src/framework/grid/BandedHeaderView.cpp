@@ -9,7 +9,7 @@
 
 #include <utility>
 
-namespace velta::framework {
+namespace velta::framework::grid {
 
 BandedHeaderView::BandedHeaderView(QWidget *parent)
     : QHeaderView(Qt::Horizontal, parent)
@@ -201,4 +201,4 @@ void BandedHeaderView::mouseDoubleClickEvent(QMouseEvent *event)
     QHeaderView::mouseDoubleClickEvent(event);
 }
 
-} // namespace velta::framework
+} // namespace velta::framework::grid

@@ -6,7 +6,7 @@
 
 #include <QHeaderView>
 
-namespace velta::framework {
+namespace velta::framework::grid {
 
 class BandedHeaderView : public QHeaderView
 {
@@ -46,4 +46,4 @@ private:
     mutable QString m_sizeHintKey;
 };
 
-} // namespace velta::framework
+} // namespace velta::framework::grid

@@ -3,7 +3,9 @@
 #include "data/DbError.h"
 #include "framework/core/Formats.h"
 
-namespace velta::framework {
+using namespace velta::framework::core;
+
+namespace velta::framework::grid {
 
 namespace {
 
@@ -54,4 +56,4 @@ bool isCheckedValue(const QVariant &value, const QString &checkedValue)
     return value.isValid() && data::valueToText(value) == checkedValue;
 }
 
-} // namespace velta::framework
+} // namespace velta::framework::grid

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QVariant>
 
-namespace velta::framework {
+namespace velta::framework::grid {
 
 // The shown text: numbers and dates with the display format (an empty format gives the
 // plain number, and dates "dd/mm/yyyy", with the time when it is not midnight); null as "".
@@ -27,4 +27,4 @@ QVariant parseText(const QString &text, data::FieldType type, const QString &fie
 // ("1" for the number 1, also when it is stored as 1.0).
 bool isCheckedValue(const QVariant &value, const QString &checkedValue);
 
-} // namespace velta::framework
+} // namespace velta::framework::grid

@@ -26,7 +26,7 @@
 
 #include <utility>
 
-namespace velta::framework {
+namespace velta::framework::grid {
 
 class GridColumn
 {
@@ -149,4 +149,4 @@ private:
     QString m_footerFormat;
 };
 
-} // namespace velta::framework
+} // namespace velta::framework::grid

@@ -17,7 +17,9 @@
 #include <QStyleOption>
 #include <QTextLayout>
 
-namespace velta::framework {
+using namespace velta::framework::core;
+
+namespace velta::framework::grid {
 
 namespace {
 
@@ -287,4 +289,4 @@ bool GridDelegate::eventFilter(QObject *object, QEvent *event)
     return QStyledItemDelegate::eventFilter(object, event);
 }
 
-} // namespace velta::framework
+} // namespace velta::framework::grid

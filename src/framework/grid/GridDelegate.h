@@ -16,7 +16,7 @@
 
 class QAbstractItemView;
 
-namespace velta::framework {
+namespace velta::framework::grid {
 
 class GridDelegate : public QStyledItemDelegate
 {
@@ -52,4 +52,4 @@ private:
     mutable int m_lineHeight = 0;
 };
 
-} // namespace velta::framework
+} // namespace velta::framework::grid

@@ -9,7 +9,9 @@
 #include <QBrush>
 #include <QEvent>
 
-namespace velta::framework {
+using namespace velta::framework::core;
+
+namespace velta::framework::grid {
 
 using data::DataSource;
 using data::Dataset;
@@ -655,4 +657,4 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     }
 }
 
-} // namespace velta::framework
+} // namespace velta::framework::grid

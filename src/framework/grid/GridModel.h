@@ -38,7 +38,7 @@
 #include <functional>
 #include <vector>
 
-namespace velta::framework {
+namespace velta::framework::grid {
 
 class GridModel : public QAbstractTableModel
 {
@@ -187,4 +187,4 @@ private:
     bool m_enablingControls = false;
 };
 
-} // namespace velta::framework
+} // namespace velta::framework::grid

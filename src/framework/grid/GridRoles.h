@@ -4,7 +4,7 @@
 
 #include <Qt>
 
-namespace velta::framework {
+namespace velta::framework::grid {
 
 enum GridRole {
     // headerData(section, Qt::Horizontal, FieldNameRole): the dataset field of the column.
@@ -20,4 +20,4 @@ enum GridRole {
     BandIndexRole,
 };
 
-} // namespace velta::framework
+} // namespace velta::framework::grid

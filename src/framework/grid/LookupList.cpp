@@ -2,7 +2,7 @@
 
 #include "framework/grid/GridRoles.h"
 
-namespace velta::framework {
+namespace velta::framework::grid {
 
 namespace {
 
@@ -153,4 +153,4 @@ QVariant LookupList::data(const QModelIndex &index, int role) const
     }
 }
 
-} // namespace velta::framework
+} // namespace velta::framework::grid

@@ -14,7 +14,7 @@
 
 #include <utility>
 
-namespace velta::framework {
+namespace velta::framework::grid {
 
 class LookupList : public QAbstractListModel
 {
@@ -65,4 +65,4 @@ private:
     mutable bool m_indexValid = false;
 };
 
-} // namespace velta::framework
+} // namespace velta::framework::grid

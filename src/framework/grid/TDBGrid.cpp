@@ -13,7 +13,9 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 
-namespace velta::framework {
+using namespace velta::framework::core;
+
+namespace velta::framework::grid {
 
 // The footer row below the rows: each column's footer text under the column, following
 // its position and width.
@@ -105,7 +107,7 @@ TDBGrid::TDBGrid(QWidget *parent)
     });
     connect(m_header, &QHeaderView::sectionResized, m_footer, qOverload<>(&QWidget::update));
     connect(m_header, &QHeaderView::sectionMoved, m_footer, qOverload<>(&QWidget::update));
-    velta::LeaveChecks::setCommit(this, [this] { commitEditor(); });
+    velta::framework::core::LeaveChecks::setCommit(this, [this] { commitEditor(); });
 }
 
 TDBGrid::TDBGrid(data::DataSource *source, QWidget *parent)
@@ -386,4 +388,4 @@ void TDBGrid::keyPressEvent(QKeyEvent *event)
     QTableView::keyPressEvent(event);
 }
 
-} // namespace velta::framework
+} // namespace velta::framework::grid

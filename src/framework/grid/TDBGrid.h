@@ -25,7 +25,7 @@
 
 #include <QTableView>
 
-namespace velta::framework {
+namespace velta::framework::grid {
 
 class BandedHeaderView;
 
@@ -100,4 +100,4 @@ private:
     bool m_geometryPending = false;
 };
 
-} // namespace velta::framework
+} // namespace velta::framework::grid

@@ -19,8 +19,12 @@
 #include <memory>
 #include <stdexcept>
 
-using velta::connectGuarded;
-using velta::report::ExportResult;
+using namespace velta::framework::core;
+using namespace velta::framework::report;
+
+namespace velta::framework::print {
+using velta::framework::core::connectGuarded;
+using velta::framework::report::ExportResult;
 
 namespace {
 
@@ -51,14 +55,14 @@ private:
 
 // The dataset's first `count` fields (all when 0) as spreadsheet columns captioned with
 // their display names; with their display formats or as their plain text.
-std::vector<velta::report::SheetColumn> sheetColumns(const velta::data::Dataset &dataset, int count, bool withFormats)
+std::vector<velta::framework::report::SheetColumn> sheetColumns(const velta::data::Dataset &dataset, int count, bool withFormats)
 {
     const int n = count > 0 ? std::min(count, dataset.fieldCount()) : dataset.fieldCount();
-    std::vector<velta::report::SheetColumn> columns;
+    std::vector<velta::framework::report::SheetColumn> columns;
     columns.reserve(size_t(n));
     for (int i = 0; i < n; ++i) {
         const velta::data::Field f = dataset.field(i);
-        columns.push_back({f.displayLabel(), f.name(), velta::report::CellKind::Auto,
+        columns.push_back({f.displayLabel(), f.name(), velta::framework::report::CellKind::Auto,
                            withFormats ? f.def().displayFormat : QString()});
     }
     return columns;
@@ -70,7 +74,7 @@ void announce(const ExportResult &result, QWidget *screen)
 {
     switch (result.status) {
     case ExportResult::Status::Written:
-        velta::Dialogs::information(TF_Print_Form5::tr("Relatório exportado com sucesso"), {}, screen);
+        velta::framework::core::Dialogs::information(TF_Print_Form5::tr("Relatório exportado com sucesso"), {}, screen);
         break;
     case ExportResult::Status::Cancelled:
         break;
@@ -87,10 +91,10 @@ TF_Print_Form5::TF_Print_Form5(QWidget *parent)
 {
     setObjectName(QStringLiteral("F_Print_Form5"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    B_Visualiza = addToolButton(QStringLiteral("B_Visualiza"), velta::standardIcon(QStyle::SP_FileDialogContentsView, this));
-    B_Imprime = addToolButton(QStringLiteral("B_Imprime"), velta::standardIcon(QStyle::SP_DialogSaveButton, this));
-    B_Exportar = addToolButton(QStringLiteral("B_Exportar"), velta::standardIcon(QStyle::SP_DriveHDIcon, this));
-    B_Envia = addToolButton(QStringLiteral("B_Envia"), velta::standardIcon(QStyle::SP_ArrowForward, this));
+    B_Visualiza = addToolButton(QStringLiteral("B_Visualiza"), velta::framework::core::standardIcon(QStyle::SP_FileDialogContentsView, this));
+    B_Imprime = addToolButton(QStringLiteral("B_Imprime"), velta::framework::core::standardIcon(QStyle::SP_DialogSaveButton, this));
+    B_Exportar = addToolButton(QStringLiteral("B_Exportar"), velta::framework::core::standardIcon(QStyle::SP_DriveHDIcon, this));
+    B_Envia = addToolButton(QStringLiteral("B_Envia"), velta::framework::core::standardIcon(QStyle::SP_ArrowForward, this));
     B_Exportar->setVisible(false);
     B_Envia->setVisible(false);
     XLS.sheetName = QStringLiteral("Relatório");
@@ -120,7 +124,7 @@ void TF_Print_Form5::retranslateUi()
 void TF_Print_Form5::guardedClick(QToolButton *button, void (TF_Print_Form5::*handler)(QObject *))
 {
     // A pending edit is finished first; a refused field keeps the focus and stops the click.
-    if (!velta::runPendingLeaveCheck(this))
+    if (!velta::framework::core::runPendingLeaveCheck(this))
         return;
     if (QWidget *focused = focusWidget())
         focused->clearFocus();
@@ -133,10 +137,10 @@ void TF_Print_Form5::guardedClick(QToolButton *button, void (TF_Print_Form5::*ha
 
 bool TF_Print_Form5::B_ConfiguraClick()
 {
-    return velta::Dialogs::print(PrintDialog1, this);
+    return velta::framework::core::Dialogs::print(PrintDialog1, this);
 }
 
-void TF_Print_Form5::Preview(QObject *Sender, velta::report::Report &report)
+void TF_Print_Form5::Preview(QObject *Sender, velta::framework::report::Report &report)
 {
     Q_UNUSED(Sender);
     TF_Preview preview(this);
@@ -145,21 +149,21 @@ void TF_Print_Form5::Preview(QObject *Sender, velta::report::Report &report)
 
 bool TF_Print_Form5::mayWrite(const QString &caminho)
 {
-    if (!velta::report::exportTargetExists(caminho))
+    if (!velta::framework::report::exportTargetExists(caminho))
         return true;
-    return velta::Dialogs::message(velta::MessageKind::Warning,
+    return velta::framework::core::Dialogs::message(velta::framework::core::MessageKind::Warning,
                                    tr("O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?"), {},
-                                   velta::MessageButtons::YesNo, this)
-        == velta::DialogResult::Yes;
+                                   velta::framework::core::MessageButtons::YesNo, this)
+        == velta::framework::core::DialogResult::Yes;
 }
 
-void TF_Print_Form5::exportar_pdf(velta::report::Report &ppRelatorio, const QString &caminho)
+void TF_Print_Form5::exportar_pdf(velta::framework::report::Report &ppRelatorio, const QString &caminho)
 {
     if (!mayWrite(caminho))
         return;
-    velta::print::ExportProgress progress(this, tr("Exportando o relatório ..."));
+    velta::framework::print::ExportProgress progress(this, tr("Exportando o relatório ..."));
     const ExportResult result =
-        velta::report::exportPdf(ppRelatorio, caminho, {progress.progress(), velta::report::Overwrite::Replace});
+        velta::framework::report::exportPdf(ppRelatorio, caminho, {progress.progress(), velta::framework::report::Overwrite::Replace});
     announce(result, this);
 }
 
@@ -169,14 +173,14 @@ void TF_Print_Form5::exportar_excel2(velta::data::Dataset &Q_Registro, const QSt
         return;
     ExportResult result;
     {
-        velta::print::ExportProgress progress(this, tr("Exportando a planilha ..."));
-        velta::report::SheetOptions options = XLS;
-        options.overwrite = velta::report::Overwrite::Replace;
+        velta::framework::print::ExportProgress progress(this, tr("Exportando a planilha ..."));
+        velta::framework::report::SheetOptions options = XLS;
+        options.overwrite = velta::framework::report::Overwrite::Replace;
         options.progress = progress.progress();
         try {
             DatasetWalk walk(Q_Registro);
-            velta::framework::DatasetCursor rows(Q_Registro);
-            result = velta::report::writeTableXlsx(rows, sheetColumns(Q_Registro, 0, true), caminho, options);
+            velta::framework::print::DatasetCursor rows(Q_Registro);
+            result = velta::framework::report::writeTableXlsx(rows, sheetColumns(Q_Registro, 0, true), caminho, options);
         } catch (const std::exception &e) {
             result = ExportResult::failed(QString::fromUtf8(e.what()));
         }
@@ -184,18 +188,18 @@ void TF_Print_Form5::exportar_excel2(velta::data::Dataset &Q_Registro, const QSt
     if (result.status == ExportResult::Status::Cancelled)
         return;
     if (!result.ok()) {
-        velta::Dialogs::information(
+        velta::framework::core::Dialogs::information(
             tr("Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice."), {}, this);
         return;
     }
-    if (velta::Dialogs::question(tr("Exportação concluída! \r\nDeseja visualizar a planilha?"),
-                                 tr(".:: Processo Concluído ::."), velta::MessageButtons::YesNo, this)
-        != velta::DialogResult::Yes)
+    if (velta::framework::core::Dialogs::question(tr("Exportação concluída! \r\nDeseja visualizar a planilha?"),
+                                 tr(".:: Processo Concluído ::."), velta::framework::core::MessageButtons::YesNo, this)
+        != velta::framework::core::DialogResult::Yes)
         return;
-    if (!velta::Dialogs::openWithDesktop(caminho))
-        velta::Dialogs::warning(tr("Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\r\n"
+    if (!velta::framework::core::Dialogs::openWithDesktop(caminho))
+        velta::framework::core::Dialogs::warning(tr("Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\r\n"
                                    "Verifique se algum destes softwares estão instalado!"),
-                                velta::Dialogs::warningCaption(), this);
+                                velta::framework::core::Dialogs::warningCaption(), this);
 }
 
 void TF_Print_Form5::exportar_excel(velta::data::Dataset &Q_Registro, const QString &caminho, int NumeroTotalColunas)
@@ -206,19 +210,19 @@ void TF_Print_Form5::exportar_excel(velta::data::Dataset &Q_Registro, const QStr
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-        velta::print::ExportProgress progress(this, tr("Exportando a planilha ..."));
-        velta::report::SheetOptions options = XLS;
-        options.overwrite = velta::report::Overwrite::Replace;
+        velta::framework::print::ExportProgress progress(this, tr("Exportando a planilha ..."));
+        velta::framework::report::SheetOptions options = XLS;
+        options.overwrite = velta::framework::report::Overwrite::Replace;
         options.progress = progress.progress();
         DatasetWalk walk(Q_Registro);
-        velta::framework::DatasetCursor rows(Q_Registro);
-        result = velta::report::writeTypedTextXlsx(rows, sheetColumns(Q_Registro, NumeroTotalColunas, false), caminho,
+        velta::framework::print::DatasetCursor rows(Q_Registro);
+        result = velta::framework::report::writeTypedTextXlsx(rows, sheetColumns(Q_Registro, NumeroTotalColunas, false), caminho,
                                                    options);
     }
     announce(result, this);
 }
 
-void TF_Print_Form5::exportar_relatorio(velta::data::Dataset &Q_Registro, velta::report::Report &ppRelatorio,
+void TF_Print_Form5::exportar_relatorio(velta::data::Dataset &Q_Registro, velta::framework::report::Report &ppRelatorio,
                                         int NumeroTotalColunas)
 {
     auto dialog = std::make_unique<TF_RelatorioExportar>(this);
@@ -227,3 +231,4 @@ void TF_Print_Form5::exportar_relatorio(velta::data::Dataset &Q_Registro, velta:
     dialog->NumeroTotalColunas = NumeroTotalColunas;
     dialog->exec();
 }
+} // namespace velta::framework::print

@@ -24,9 +24,10 @@
 
 namespace velta::data {
 class Dataset;
-}
+} // namespace velta::data
 
-class TF_Print_Form5 : public TF_Single_Form5
+namespace velta::framework::print {
+class TF_Print_Form5 : public framework::screens::TF_Single_Form5
 {
     Q_OBJECT
 public:
@@ -41,7 +42,7 @@ public:
     // The printer that the set-up dialog configures.
     QPrinter PrintDialog1;
     // The spreadsheet writer's settings (sheet "Relatório").
-    velta::report::SheetOptions XLS;
+    velta::framework::report::SheetOptions XLS;
     // True while a preview or print click is being handled.
     bool BotaoClicado = false;
 
@@ -49,7 +50,7 @@ public:
     bool B_ConfiguraClick();
 
     // Shows the report in a preview window, modally.
-    void Preview(QObject *Sender, velta::report::Report &report);
+    void Preview(QObject *Sender, velta::framework::report::Report &report);
 
     // The dataset's first NumeroTotalColunas fields (all when 0) as a spreadsheet whose
     // cells are typed by their text: a number when it reads as one, else a date when it
@@ -59,9 +60,9 @@ public:
     // everything else as the field's text; then offers to open the file.
     void exportar_excel2(velta::data::Dataset &Q_Registro, const QString &caminho);
     // The report as a PDF file.
-    void exportar_pdf(velta::report::Report &ppRelatorio, const QString &caminho);
+    void exportar_pdf(velta::framework::report::Report &ppRelatorio, const QString &caminho);
     // Opens the export dialog for the dataset and its report.
-    void exportar_relatorio(velta::data::Dataset &Q_Registro, velta::report::Report &ppRelatorio,
+    void exportar_relatorio(velta::data::Dataset &Q_Registro, velta::framework::report::Report &ppRelatorio,
                             int NumeroTotalColunas);
 
 protected:
@@ -77,3 +78,4 @@ private:
     // Asks before replacing an existing file; false when the user declines.
     bool mayWrite(const QString &caminho);
 };
+} // namespace velta::framework::print

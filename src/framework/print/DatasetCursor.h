@@ -5,9 +5,9 @@
 #include "data/Dataset.h"
 #include "framework/report/DataCursor.h"
 
-namespace velta::framework {
+namespace velta::framework::print {
 
-class DatasetCursor : public report::DataCursor
+class DatasetCursor : public framework::report::DataCursor
 {
 public:
     explicit DatasetCursor(data::Dataset &dataset)
@@ -30,4 +30,4 @@ private:
     data::Dataset &m_dataset;
 };
 
-} // namespace velta::framework
+} // namespace velta::framework::print

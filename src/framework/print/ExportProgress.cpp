@@ -3,10 +3,10 @@
 #include <QCoreApplication>
 #include <QProgressDialog>
 
-namespace velta::print {
+namespace velta::framework::print {
 
 ExportProgress::ExportProgress(QWidget *parent, const QString &label)
-    : m_dialog(new QProgressDialog(label, QCoreApplication::translate("velta::print::ExportProgress", "Cancelar"), 0, 0,
+    : m_dialog(new QProgressDialog(label, QCoreApplication::translate("velta::framework::print::ExportProgress", "Cancelar"), 0, 0,
                                    parent))
 {
     m_dialog->setObjectName(QStringLiteral("ExportProgress"));
@@ -22,7 +22,7 @@ ExportProgress::~ExportProgress()
     delete m_dialog.data();
 }
 
-report::Progress ExportProgress::progress()
+framework::report::Progress ExportProgress::progress()
 {
     return [this](qint64 done, qint64 total) { return advance(done, total); };
 }
@@ -57,4 +57,4 @@ bool ExportProgress::advance(qint64 done, qint64 total)
     return !wasCanceled();
 }
 
-} // namespace velta::print
+} // namespace velta::framework::print

@@ -12,7 +12,7 @@
 class QProgressDialog;
 class QWidget;
 
-namespace velta::print {
+namespace velta::framework::print {
 
 class ExportProgress
 {
@@ -23,7 +23,7 @@ public:
     ExportProgress &operator=(const ExportProgress &) = delete;
 
     // Valid while this object lives; returns false once the user cancelled.
-    report::Progress progress();
+    framework::report::Progress progress();
     bool wasCanceled() const;
     QProgressDialog *dialog() const;
 
@@ -33,4 +33,4 @@ private:
     QPointer<QProgressDialog> m_dialog;
 };
 
-} // namespace velta::print
+} // namespace velta::framework::print

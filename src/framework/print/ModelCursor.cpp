@@ -4,7 +4,9 @@
 
 #include <QAbstractItemModel>
 
-namespace velta::print {
+using namespace velta::framework::grid;
+
+namespace velta::framework::print {
 
 ModelCursor::ModelCursor(const QAbstractItemModel *model)
     : m_model(model)
@@ -12,7 +14,7 @@ ModelCursor::ModelCursor(const QAbstractItemModel *model)
     if (!model)
         return;
     for (int c = 0; c < model->columnCount(); ++c) {
-        const QString field = model->headerData(c, Qt::Horizontal, framework::FieldNameRole).toString();
+        const QString field = model->headerData(c, Qt::Horizontal, framework::grid::FieldNameRole).toString();
         if (field.isEmpty() || m_columns.contains(field.toUpper()))
             continue;
         m_fields.append(field);
@@ -37,7 +39,7 @@ QVariant ModelCursor::value(const QString &fieldName) const
         return {};
     const QModelIndex index = m_model->index(m_row, *column);
     const QVariant shown = m_model->data(index, Qt::DisplayRole);
-    return shown.isValid() ? shown : m_model->data(index, framework::RawValueRole);
+    return shown.isValid() ? shown : m_model->data(index, framework::grid::RawValueRole);
 }
 
-} // namespace velta::print
+} // namespace velta::framework::print

@@ -11,9 +11,9 @@
 
 class QAbstractItemModel;
 
-namespace velta::print {
+namespace velta::framework::print {
 
-class ModelCursor : public report::DataCursor
+class ModelCursor : public framework::report::DataCursor
 {
 public:
     explicit ModelCursor(const QAbstractItemModel *model);
@@ -32,4 +32,4 @@ private:
     int m_row = 0;
 };
 
-} // namespace velta::print
+} // namespace velta::framework::print

@@ -10,8 +10,12 @@
 
 #include <algorithm>
 
-using namespace velta::report;
-using namespace velta::report::build;
+using namespace velta::framework::grid;
+using namespace velta::framework::screens;
+
+namespace velta::framework::print {
+using namespace velta::framework::report;
+using namespace velta::framework::report::build;
 
 namespace {
 
@@ -29,14 +33,14 @@ struct ShownColumn
     bool hidden = false;
 };
 
-ShownColumn shownColumn(const QAbstractItemView *grid, const velta::framework::GridModel &model, int column)
+ShownColumn shownColumn(const QAbstractItemView *grid, const velta::framework::grid::GridModel &model, int column)
 {
     if (const auto *table = qobject_cast<const QTableView *>(grid))
         return {table->columnWidth(column), table->isColumnHidden(column)};
     return {model.column(column).width(), !model.isColumnVisible(column)};
 }
 
-bool isNumericField(const velta::framework::GridModel &model, int column)
+bool isNumericField(const velta::framework::grid::GridModel &model, int column)
 {
     const velta::data::Field field = model.dataset()->findField(model.fieldName(column));
     return field.isValid() && field.type() == velta::data::FieldType::Number;
@@ -64,7 +68,7 @@ void TF_Listagem5::pageWidened(double dx)
 
 bool TF_Listagem5::CriaRelatorio(QAbstractItemView *grid)
 {
-    auto *model = grid ? qobject_cast<velta::framework::GridModel *>(grid->model()) : nullptr;
+    auto *model = grid ? qobject_cast<velta::framework::grid::GridModel *>(grid->model()) : nullptr;
     if (!model || !model->dataset())
         return false;
 
@@ -95,14 +99,14 @@ bool TF_Listagem5::CriaRelatorio(QAbstractItemView *grid)
         m_listed.append(fieldName);
         left += width;
     }
-    m_cursor = std::make_unique<velta::print::ModelCursor>(model);
+    m_cursor = std::make_unique<velta::framework::print::ModelCursor>(model);
     Relatorio.setCursor(QString::fromLatin1(CursorName), m_cursor.get());
     return true;
 }
 
 void installListingPrinter()
 {
-    velta::screens::setListingPrinter([](const velta::screens::ListingRequest &request) {
+    velta::framework::screens::setListingPrinter([](const velta::framework::screens::ListingRequest &request) {
         TF_Listagem5 listing;
         if (!listing.CriaRelatorio(request.grid))
             return;
@@ -113,5 +117,6 @@ void installListingPrinter()
 
 void removeListingPrinter()
 {
-    velta::screens::setListingPrinter({});
+    velta::framework::screens::setListingPrinter({});
 }
+} // namespace velta::framework::print

@@ -11,10 +11,11 @@
 
 class QAbstractItemView;
 
-namespace velta::report {
+namespace velta::framework::report {
 class DataCursor;
-}
+} // namespace velta::framework::report
 
+namespace velta::framework::print {
 class TF_Listagem5 : public TF_Relatorio_Default5
 {
 public:
@@ -38,7 +39,7 @@ protected:
     void pageWidened(double dx) override;
 
 private:
-    std::unique_ptr<velta::report::DataCursor> m_cursor;
+    std::unique_ptr<velta::framework::report::DataCursor> m_cursor;
     QStringList m_listed;
 };
 
@@ -46,3 +47,4 @@ private:
 // column listing of their grid, titled as the screen asks; removeListingPrinter() undoes it.
 void installListingPrinter();
 void removeListingPrinter();
+} // namespace velta::framework::print

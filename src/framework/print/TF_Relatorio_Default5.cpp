@@ -7,8 +7,9 @@
 #include <exception>
 #include <utility>
 
-using namespace velta::report;
-using namespace velta::report::build;
+namespace velta::framework::print {
+using namespace velta::framework::report;
+using namespace velta::framework::report::build;
 
 namespace {
 
@@ -108,3 +109,4 @@ void TF_Relatorio_Default5::Preview(QWidget *parent)
     TF_Preview preview(parent);
     preview.Execute(Relatorio);
 }
+} // namespace velta::framework::print

@@ -10,6 +10,7 @@
 
 class QWidget;
 
+namespace velta::framework::print {
 class TF_Relatorio_Default5
 {
     Q_DECLARE_TR_FUNCTIONS(TF_Relatorio_Default5)
@@ -20,7 +21,7 @@ public:
     TF_Relatorio_Default5(const TF_Relatorio_Default5 &) = delete;
     TF_Relatorio_Default5 &operator=(const TF_Relatorio_Default5 &) = delete;
 
-    velta::report::Report Relatorio;
+    velta::framework::report::Report Relatorio;
 
     // The title label's text (also the document's name for printers and PDF readers).
     void setTitle(const QString &title);
@@ -52,3 +53,4 @@ protected:
 private:
     bool m_logoLoaded = false;
 };
+} // namespace velta::framework::print

@@ -12,6 +12,9 @@
 #include <QStyle>
 #include <QToolButton>
 
+using namespace velta::framework::core;
+
+namespace velta::framework::print {
 namespace {
 
 enum Formato { Excel = 0, Pdf = 1 };
@@ -49,7 +52,7 @@ TF_RelatorioExportar::TF_RelatorioExportar(QWidget *parent)
     layout->setRowStretch(2, 1);
 
     F_Print_Form5 = new TF_Print_Form5(this);
-    velta::connectGuarded(b_arquivo, &QToolButton::clicked, this, &TF_RelatorioExportar::b_arquivoClick);
+    velta::framework::core::connectGuarded(b_arquivo, &QToolButton::clicked, this, &TF_RelatorioExportar::b_arquivoClick);
     TF_RelatorioExportar::retranslateUi();
 }
 
@@ -72,7 +75,7 @@ void TF_RelatorioExportar::FormShow()
 
 void TF_RelatorioExportar::b_arquivoClick()
 {
-    QString chosen = velta::Dialogs::saveFileName({}, caminho->text(), tr("Planilha (*.xlsx);;Todos os arquivos (*)"), this);
+    QString chosen = velta::framework::core::Dialogs::saveFileName({}, caminho->text(), tr("Planilha (*.xlsx);;Todos os arquivos (*)"), this);
     if (chosen.isEmpty())
         return;
     if (QFileInfo(chosen).suffix().isEmpty())
@@ -85,7 +88,7 @@ bool TF_RelatorioExportar::B_LocalizaClick()
     if (!TF_Consult_Form5::B_LocalizaClick())
         return false;
     if (caminho->text().isEmpty()) {
-        velta::Dialogs::information(tr("Não foi informado o caminho para salvar o arquivo. Por favor, verifique!"), {},
+        velta::framework::core::Dialogs::information(tr("Não foi informado o caminho para salvar o arquivo. Por favor, verifique!"), {},
                                     this);
         caminho->setFocus();
         return false;
@@ -98,3 +101,4 @@ bool TF_RelatorioExportar::B_LocalizaClick()
     }
     return true;
 }
+} // namespace velta::framework::print

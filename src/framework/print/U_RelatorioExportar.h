@@ -9,16 +9,19 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QToolButton;
+namespace velta::framework::print {
 class TF_Print_Form5;
+} // namespace velta::framework::print
 
 namespace velta::data {
 class Dataset;
-}
-namespace velta::report {
+} // namespace velta::data
+namespace velta::framework::report {
 class Report;
-}
+} // namespace velta::framework::report
 
-class TF_RelatorioExportar : public TF_Consult_Form5
+namespace velta::framework::print {
+class TF_RelatorioExportar : public framework::screens::TF_Consult_Form5
 {
     Q_OBJECT
 public:
@@ -33,7 +36,7 @@ public:
 
     // What to export; not owned.
     velta::data::Dataset *Q_Registro = nullptr;
-    velta::report::Report *ppRelatorio = nullptr;
+    velta::framework::report::Report *ppRelatorio = nullptr;
     int NumeroTotalColunas = 0;
 
     // The print screen whose export helpers write the files; owned by this dialog.
@@ -47,3 +50,4 @@ protected:
 private:
     void b_arquivoClick();
 };
+} // namespace velta::framework::print

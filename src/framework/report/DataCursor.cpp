@@ -1,6 +1,6 @@
 #include "framework/report/DataCursor.h"
 
-namespace velta::report {
+namespace velta::framework::report {
 
 namespace {
 QHash<QString, int> indexByUpperName(const QStringList &fields)
@@ -94,4 +94,4 @@ QVariant RowSnapshot::value(const QString &fieldName) const
     return column < 0 || column >= m_values.size() ? QVariant() : m_values.at(column);
 }
 
-} // namespace velta::report
+} // namespace velta::framework::report

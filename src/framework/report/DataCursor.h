@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace velta::report {
+namespace velta::framework::report {
 
 // A forward walk over rows of named fields: what reports and spreadsheet writers read.
 // Field names are looked up without regard to case. A dataset is adapted to it by a small
@@ -68,4 +68,4 @@ private:
     QVariantList m_values;
 };
 
-} // namespace velta::report
+} // namespace velta::framework::report

@@ -8,7 +8,9 @@
 #include <charconv>
 #include <cmath>
 
-namespace velta::report {
+using namespace velta::framework::core;
+
+namespace velta::framework::report {
 
 namespace {
 
@@ -315,4 +317,4 @@ std::optional<DateAndTime> readDateAndTime(const QString &text, const QLocale &l
     return DateAndTime{date, time};
 }
 
-} // namespace velta::report
+} // namespace velta::framework::report

@@ -18,7 +18,7 @@
 // passed); this file only chooses by a value's type and adds what spreadsheets need.
 // Reports and writers take a ValueFormatter, so a screen can still pass a formatter of its
 // own.
-namespace velta::report {
+namespace velta::framework::report {
 
 using ValueFormatter = std::function<QString(const QVariant &value, const QString &format)>;
 
@@ -51,4 +51,4 @@ struct DateAndTime
 };
 std::optional<DateAndTime> readDateAndTime(const QString &text, const QLocale &locale = languageLocale());
 
-} // namespace velta::report
+} // namespace velta::framework::report

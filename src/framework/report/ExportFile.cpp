@@ -11,7 +11,7 @@
 
 #include <unistd.h>
 
-namespace velta::report {
+namespace velta::framework::report {
 
 namespace {
 QString systemError(int code)
@@ -27,7 +27,7 @@ bool exportTargetExists(const QString &path)
 
 QString FileReplacement::writeError(const QString &path, const QString &reason)
 {
-    return QCoreApplication::translate("velta::report::ExportFile", "Não foi possível gravar o arquivo %1:\n%2")
+    return QCoreApplication::translate("velta::framework::report::ExportFile", "Não foi possível gravar o arquivo %1:\n%2")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
@@ -121,4 +121,4 @@ QString writeWholeFile(const QString &path, const QByteArray &bytes)
     return {};
 }
 
-} // namespace velta::report
+} // namespace velta::framework::report

@@ -7,7 +7,7 @@
 
 // What the file writers of the library share: progress with cancel, the overwrite decision
 // and writing through a temporary file that replaces the target only on success.
-namespace velta::report {
+namespace velta::framework::report {
 
 // Called as work advances; `total` is -1 when unknown. Returning false cancels.
 using Progress = std::function<bool(qint64 done, qint64 total)>;
@@ -72,4 +72,4 @@ private:
 // the whole write succeeded). Returns the error in the user's language, empty on success.
 QString writeWholeFile(const QString &path, const QByteArray &bytes);
 
-} // namespace velta::report
+} // namespace velta::framework::report

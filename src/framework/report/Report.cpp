@@ -2,7 +2,7 @@
 
 #include "framework/report/internal/LayoutRun.h"
 
-namespace velta::report {
+namespace velta::framework::report {
 
 BandEvent::BandEvent(Band &band, ReportLayout &layout, bool outputPass, std::function<QVariant(const QString &)> values,
                      std::function<DataCursor *(const QString &)> cursors)
@@ -86,4 +86,4 @@ std::vector<Page> Report::allPages(RunInfo *info)
     return pages;
 }
 
-} // namespace velta::report
+} // namespace velta::framework::report

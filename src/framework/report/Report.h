@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-namespace velta::report {
+namespace velta::framework::report {
 
 namespace detail {
 class LayoutRun;
@@ -100,4 +100,4 @@ private:
     QDateTime m_issueTime;
 };
 
-} // namespace velta::report
+} // namespace velta::framework::report

@@ -2,7 +2,7 @@
 
 #include "framework/report/internal/BandLayout.h"
 
-namespace velta::report::build {
+namespace velta::framework::report::build {
 
 namespace {
 Element textElement(TextSource source, QString text, QRectF mm, QString format = {})
@@ -120,4 +120,4 @@ double textWidth(const ReportLayout &layout, const Element &element)
     return detail::textWidthMm(t->text, detail::reportFont(t->font, layout.fontFamily, layout.fontSize));
 }
 
-} // namespace velta::report::build
+} // namespace velta::framework::report::build

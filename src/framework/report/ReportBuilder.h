@@ -11,7 +11,7 @@
 //                                 field("PROGRAMADO", {150, 0, 30, 5}, "#,0.000;-#,0.000").right()});
 //
 // Rectangles are {left, top, width, height} in millimetres from the band's top-left.
-namespace velta::report::build {
+namespace velta::framework::report::build {
 
 Element label(QString text, QRectF mm);
 Element field(QString fieldName, QRectF mm, QString format = {});
@@ -34,4 +34,4 @@ SubReport subReport(QString name, QString cursor, double top, double left = 0);
 // the report draws it: for placing what follows a caption whose length depends on the language.
 double textWidth(const ReportLayout &layout, const Element &element);
 
-} // namespace velta::report::build
+} // namespace velta::framework::report::build

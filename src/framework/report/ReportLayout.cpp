@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace velta::report {
+namespace velta::framework::report {
 
 namespace {
 
@@ -233,4 +233,4 @@ bool ReportLayout::usesPageCount() const
     return uses;
 }
 
-} // namespace velta::report
+} // namespace velta::framework::report

@@ -14,7 +14,7 @@
 // A report layout is plain data: a tree of bands and elements, measured in millimetres,
 // that can be written to and read from JSON (ReportLayoutJson.h) or declared in C++
 // (ReportBuilder.h). Names of bands and elements are what hooks use to reach them.
-namespace velta::report {
+namespace velta::framework::report {
 
 struct FontSpec
 {
@@ -226,4 +226,4 @@ struct ReportLayout
     bool usesPageCount() const;
 };
 
-} // namespace velta::report
+} // namespace velta::framework::report

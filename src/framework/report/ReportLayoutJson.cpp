@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace velta::report {
+namespace velta::framework::report {
 
 namespace {
 
@@ -422,4 +422,4 @@ std::optional<ReportLayout> loadLayout(const QByteArray &json, QString *error)
     return layoutFromJson(doc.object(), error);
 }
 
-} // namespace velta::report
+} // namespace velta::framework::report

@@ -3,7 +3,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
-namespace velta::report {
+namespace velta::framework::report {
 
 namespace {
 
@@ -200,4 +200,4 @@ ExportResult printPages(const std::vector<Page> &pages, const RunInfo &info, QPr
     return ExportResult{ExportResult::Status::Written, {}, writer.written()};
 }
 
-} // namespace velta::report
+} // namespace velta::framework::report

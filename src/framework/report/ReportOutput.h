@@ -12,7 +12,7 @@ class QPrinter;
 // The renderers: one routine draws a page on any painter; PDF and printer output stream
 // the report page by page (a counting pass first when "page N of M" or progress needs the
 // total), so their memory does not grow with the number of pages.
-namespace velta::report {
+namespace velta::framework::report {
 
 void paintPage(QPainter &painter, const Page &page, PageNumbering numbering, double pixelsPerMm);
 
@@ -32,4 +32,4 @@ ExportResult printReport(Report &report, QPrinter &printer, const OutputOptions 
 ExportResult printPages(const std::vector<Page> &pages, const RunInfo &info, QPrinter &printer,
                         const Progress &progress = {});
 
-} // namespace velta::report
+} // namespace velta::framework::report

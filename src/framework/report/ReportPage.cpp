@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace velta::report {
+namespace velta::framework::report {
 
 QString resolvedText(const TextRun &run, PageNumbering numbering)
 {
@@ -42,4 +42,4 @@ double primitiveBottom(const Primitive &p)
     return std::visit(VerticalExtent{}, p).second;
 }
 
-} // namespace velta::report
+} // namespace velta::framework::report

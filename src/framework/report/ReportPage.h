@@ -13,7 +13,7 @@
 
 // The result of the layout pass: pages of drawing primitives in millimetres from the
 // page's top-left corner. Every output (preview, printer, PDF) draws these same pages.
-namespace velta::report {
+namespace velta::framework::report {
 
 // Texts whose value is only known when the page is drawn.
 enum class PageField { None, PageNumber, PageCount, PageNOfM };
@@ -72,4 +72,4 @@ QString resolvedText(const TextRun &run, PageNumbering numbering);
 double primitiveTop(const Primitive &p);
 double primitiveBottom(const Primitive &p);
 
-} // namespace velta::report
+} // namespace velta::framework::report

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
-namespace velta::report {
+namespace velta::framework::report {
 
 namespace {
 constexpr int margin = 12; // pixels around the page
@@ -169,4 +169,4 @@ void ReportViewer::updateScrollBars()
     horizontalScrollBar()->setPageStep(view.width());
 }
 
-} // namespace velta::report
+} // namespace velta::framework::report

@@ -5,7 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 
-namespace velta::report {
+namespace velta::framework::report {
 
 // Shows one laid-out page at a time, at a zoom, with scroll bars.
 class ReportViewer : public QAbstractScrollArea
@@ -66,4 +66,4 @@ private:
     double m_cacheScale = 0;
 };
 
-} // namespace velta::report
+} // namespace velta::framework::report

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QHash>
 
-namespace velta::report {
+namespace velta::framework::report {
 
 namespace {
 
@@ -268,4 +268,4 @@ ExportResult writeTypedTextXlsx(DataCursor &rows, const std::vector<SheetColumn>
     return writeSheet(rows, all, path, options, cell, setWidths);
 }
 
-} // namespace velta::report
+} // namespace velta::framework::report

@@ -11,7 +11,7 @@
 // Writing a cursor's rows to an .xlsx file (libxlsxwriter, constant memory): row 0 holds the
 // captions, one row per record follows. Both writers go through a temporary file that
 // replaces the target only on success, and report progress per row with cancel.
-namespace velta::report {
+namespace velta::framework::report {
 
 enum class CellKind {
     Auto,     // from the value: floating point -> number, integer -> integer, date/date-time -> date, else text
@@ -50,4 +50,4 @@ ExportResult writeTableXlsx(DataCursor &rows, const std::vector<SheetColumn> &co
 ExportResult writeTypedTextXlsx(DataCursor &rows, const std::vector<SheetColumn> &columns, const QString &path,
                                 const SheetOptions &options = {});
 
-} // namespace velta::report
+} // namespace velta::framework::report

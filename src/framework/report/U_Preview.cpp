@@ -16,7 +16,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using velta::report::ReportViewer;
+using namespace velta::framework::core;
+
+namespace velta::framework::report {
+using velta::framework::report::ReportViewer;
 
 namespace {
 
@@ -34,7 +37,7 @@ QToolButton *toolButton(QToolBar *bar, const QString &name, const QString &text,
 QToolButton *pageButton(QToolBar *bar, const QString &name, QStyle::StandardPixmap icon, const QString &hint)
 {
     QToolButton *button = toolButton(bar, name, QString(), hint);
-    button->setIcon(velta::standardIcon(icon, bar));
+    button->setIcon(velta::framework::core::standardIcon(icon, bar));
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     return button;
 }
@@ -73,7 +76,7 @@ TF_Preview::TF_Preview(QWidget *parent)
     L_Paginacao->setObjectName(QStringLiteral("L_Paginacao"));
     L_Paginacao->setContentsMargins(4, 0, 4, 0);
     ToolBar1->addWidget(L_Paginacao);
-    NumEdit1 = new velta::TNumEdit(ToolBar1);
+    NumEdit1 = new velta::framework::core::TNumEdit(ToolBar1);
     NumEdit1->setObjectName(QStringLiteral("NumEdit1"));
     NumEdit1->setDecimals(0);
     NumEdit1->setAlignment(Qt::AlignCenter);
@@ -143,7 +146,7 @@ TF_Preview::TF_Preview(QWidget *parent)
 
 TF_Preview::~TF_Preview() = default;
 
-int TF_Preview::Execute(velta::report::Report &report)
+int TF_Preview::Execute(velta::framework::report::Report &report)
 {
     m_report = &report;
     m_error = nullptr;
@@ -171,8 +174,8 @@ void TF_Preview::generate()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         L_Status->setText(tr("Gerando o relatório ..."));
-        velta::report::RunInfo info;
-        std::vector<velta::report::Page> pages = m_report->allPages(&info);
+        velta::framework::report::RunInfo info;
+        std::vector<velta::framework::report::Page> pages = m_report->allPages(&info);
         ppViewer1->setPages(std::move(pages), std::move(info));
     } catch (...) {
         m_error = std::current_exception();
@@ -189,10 +192,10 @@ void TF_Preview::B_ImprimeClick()
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(m_report ? m_report->layout().title : QString());
-    if (!velta::Dialogs::print(printer, this))
+    if (!velta::framework::core::Dialogs::print(printer, this))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    velta::report::printPages(ppViewer1->pages(), ppViewer1->runInfo(), printer, [this](qint64 done, qint64 total) {
+    velta::framework::report::printPages(ppViewer1->pages(), ppViewer1->runInfo(), printer, [this](qint64 done, qint64 total) {
         L_Status->setText(tr("Imprimindo página %1 de %2").arg(done).arg(total));
         return true;
     });
@@ -278,3 +281,4 @@ bool TF_Preview::eventFilter(QObject *watched, QEvent *event)
     }
     return QDialog::eventFilter(watched, event);
 }
+} // namespace velta::framework::report

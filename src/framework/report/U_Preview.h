@@ -16,14 +16,15 @@ class QMenu;
 class QToolBar;
 class QToolButton;
 
-namespace velta {
+namespace velta::framework::core {
 class TNumEdit;
-}
+} // namespace velta::framework::core
 
 // The report preview window ("Visualização"): a tool bar with exit, print, page buttons,
 // the page number field and the zoom list, the viewer and a status line. The report is
 // generated when the page number field first gets the focus, right after the window shows.
 // "&Imprime" asks the dialog service's print dialog (DialogService.h) for the printer.
+namespace velta::framework::report {
 class TF_Preview : public QDialog
 {
     Q_OBJECT
@@ -34,8 +35,8 @@ public:
 
     // Attaches the report and shows the window modally. An error raised while the report
     // is generated closes the window and is thrown again from here.
-    int Execute(velta::report::Report &report);
-    void setReport(velta::report::Report *report) { m_report = report; }
+    int Execute(velta::framework::report::Report &report);
+    void setReport(velta::framework::report::Report *report) { m_report = report; }
 
     QToolBar *ToolBar1 = nullptr;
     QToolButton *B_Sair = nullptr;
@@ -45,10 +46,10 @@ public:
     QToolButton *B_Proxima = nullptr;
     QToolButton *B_Ultima = nullptr;
     QLabel *L_Paginacao = nullptr;
-    velta::TNumEdit *NumEdit1 = nullptr; // no decimals
+    velta::framework::core::TNumEdit *NumEdit1 = nullptr; // no decimals
     QLabel *L_Zoom = nullptr;
     QComboBox *AdrockComboBox1 = nullptr;
-    velta::report::ReportViewer *ppViewer1 = nullptr;
+    velta::framework::report::ReportViewer *ppViewer1 = nullptr;
     QLabel *L_Status = nullptr;
     QMenu *PopupMenu1 = nullptr;
     QAction *Imprime1 = nullptr;
@@ -68,6 +69,7 @@ private:
     void NumEdit1Exit();
     bool navigationKey(int key, Qt::KeyboardModifiers modifiers);
 
-    velta::report::Report *m_report = nullptr;
+    velta::framework::report::Report *m_report = nullptr;
     std::exception_ptr m_error;
 };
+} // namespace velta::framework::report

@@ -13,7 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace velta::report {
+namespace velta::framework::report {
 
 namespace {
 
@@ -82,7 +82,7 @@ QString writeFileForOpening(const QString &fileName, const QByteArray &bytes)
     const QString folder = privateWorkingFolder();
     if (folder.isEmpty())
         throw std::runtime_error(
-            QCoreApplication::translate("velta::report::ExportFile", "Não foi possível criar a pasta de trabalho em %1.")
+            QCoreApplication::translate("velta::framework::report::ExportFile", "Não foi possível criar a pasta de trabalho em %1.")
                 .arg(QDir::toNativeSeparators(QDir::tempPath()))
                 .toStdString());
     // Only the name: a path in it would leave the private folder.
@@ -93,4 +93,4 @@ QString writeFileForOpening(const QString &fileName, const QByteArray &bytes)
     return path;
 }
 
-} // namespace velta::report
+} // namespace velta::framework::report

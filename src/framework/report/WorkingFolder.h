@@ -6,7 +6,7 @@
 // The folder where the module writes files to be opened with the desktop (documents kept in
 // the database, generated files): private to the user, so that no other local user can read
 // them or plant a link that redirects what is written.
-namespace velta::report {
+namespace velta::framework::report {
 
 // The per-user private working folder, with a trailing '/': "velta" in the session's runtime
 // folder ($XDG_RUNTIME_DIR) when there is one, else "velta-<uid>" in the temporary folder.
@@ -23,4 +23,4 @@ bool isPrivateFolder(const QString &path);
 // Throws std::runtime_error with a message in the user's language when it fails.
 QString writeFileForOpening(const QString &fileName, const QByteArray &bytes);
 
-} // namespace velta::report
+} // namespace velta::framework::report

@@ -13,7 +13,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace velta::screens {
+using namespace velta::framework::core;
+
+namespace velta::framework::screens {
 
 namespace {
 
@@ -232,4 +234,4 @@ data::Connection *BaseScreen::database()
     return moduleConnectionOrNull();
 }
 
-} // namespace velta::screens
+} // namespace velta::framework::screens

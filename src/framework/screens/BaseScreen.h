@@ -28,9 +28,9 @@ class QToolButton;
 
 namespace velta::data {
 class Connection;
-}
+} // namespace velta::data
 
-namespace velta::screens {
+namespace velta::framework::screens {
 
 class BaseScreen : public QDialog
 {
@@ -112,4 +112,4 @@ private:
     QPointer<QMenu> m_windowMenu;
 };
 
-} // namespace velta::screens
+} // namespace velta::framework::screens

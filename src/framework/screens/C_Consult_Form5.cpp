@@ -8,17 +8,20 @@
 #include <QStyle>
 #include <QToolButton>
 
-using velta::connectGuarded;
+using namespace velta::framework::core;
+
+namespace velta::framework::screens {
+using velta::framework::core::connectGuarded;
 
 TF_Consult_Form5::TF_Consult_Form5(QWidget *parent)
     : TF_Single_Form5(parent)
 {
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
     // The exit button stays at the right end; the others come first.
-    B_Localiza = addToolButton(QStringLiteral("B_Localiza"), velta::standardIcon(QStyle::SP_FileDialogContentsView, this));
-    b_detalhe = addToolButton(QStringLiteral("b_detalhe"), velta::standardIcon(QStyle::SP_FileDialogDetailedView, this));
-    b_imprime = addToolButton(QStringLiteral("b_imprime"), velta::standardIcon(QStyle::SP_FileDialogListView, this));
-    b_grafico = addToolButton(QStringLiteral("b_grafico"), velta::standardIcon(QStyle::SP_ComputerIcon, this));
+    B_Localiza = addToolButton(QStringLiteral("B_Localiza"), velta::framework::core::standardIcon(QStyle::SP_FileDialogContentsView, this));
+    b_detalhe = addToolButton(QStringLiteral("b_detalhe"), velta::framework::core::standardIcon(QStyle::SP_FileDialogDetailedView, this));
+    b_imprime = addToolButton(QStringLiteral("b_imprime"), velta::framework::core::standardIcon(QStyle::SP_FileDialogListView, this));
+    b_grafico = addToolButton(QStringLiteral("b_grafico"), velta::framework::core::standardIcon(QStyle::SP_ComputerIcon, this));
     b_grafico->setVisible(false);
     connectGuarded(B_Localiza, &QToolButton::clicked, this, [this] { B_LocalizaClick(); });
     connectGuarded(b_detalhe, &QToolButton::clicked, this, [this] { b_detalheClick(); });
@@ -38,17 +41,17 @@ QPrinter &TF_Consult_Form5::PrintDialog1()
 
 bool TF_Consult_Form5::PrintDialog1Execute()
 {
-    return velta::Dialogs::print(PrintDialog1(), this);
+    return velta::framework::core::Dialogs::print(PrintDialog1(), this);
 }
 
 void TF_Consult_Form5::CliqueTitulo(velta::data::Dataset &query, const QString &fieldName)
 {
-    velta::screens::CliqueTitulo(query, fieldName, velta::screens::TitleClickVariant::AfterOrder);
+    velta::framework::screens::CliqueTitulo(query, fieldName, velta::framework::screens::TitleClickVariant::AfterOrder);
 }
 
 bool TF_Consult_Form5::B_LocalizaClick()
 {
-    if (!velta::runPendingLeaveCheck(this))
+    if (!velta::framework::core::runPendingLeaveCheck(this))
         return false;
     if (QWidget *focused = focusWidget())
         focused->clearFocus();
@@ -65,3 +68,4 @@ void TF_Consult_Form5::retranslateUi()
     setButtonText(b_imprime, tr("&Imprime"), tr("Imprimir os dados da consulta"));
     setButtonText(b_grafico, tr("&Gráfico"), tr("Exibir o gráfico da consulta"));
 }
+} // namespace velta::framework::screens

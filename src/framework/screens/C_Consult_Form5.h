@@ -10,6 +10,7 @@
 
 #include <memory>
 
+namespace velta::framework::screens {
 class TF_Consult_Form5 : public TF_Single_Form5
 {
     Q_OBJECT
@@ -43,3 +44,4 @@ protected:
 private:
     std::unique_ptr<QPrinter> m_printDialog1;
 };
+} // namespace velta::framework::screens

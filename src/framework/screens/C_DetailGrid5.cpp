@@ -2,6 +2,9 @@
 
 #include "framework/core/EnterAsTab.h"
 
+using namespace velta::framework::core;
+
+namespace velta::framework::screens {
 TF_DetailGrid5::TF_DetailGrid5(QWidget *parent)
     : RecordScreenFrame(parent, {QStringLiteral("PopupMenu1"), QKeySequence(Qt::Key_Escape), QStringLiteral("PopupMenu2"),
                                  QKeySequence(Qt::Key_Insert), QKeySequence(Qt::Key_Return)})
@@ -9,5 +12,6 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget *parent)
     , PopupMenu2(childMenu())
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    velta::EnterAsTab::install(this, {.memoKeepsEnter = true});
+    velta::framework::core::EnterAsTab::install(this, {.memoKeepsEnter = true});
 }
+} // namespace velta::framework::screens

@@ -9,7 +9,8 @@
 #include "framework/screens/BaseScreen.h"
 #include "framework/screens/RecordScreenFrame.h"
 
-class TF_DetailGrid5 : public velta::screens::RecordScreenFrame<velta::screens::BaseScreen>
+namespace velta::framework::screens {
+class TF_DetailGrid5 : public velta::framework::screens::RecordScreenFrame<velta::framework::screens::BaseScreen>
 {
     Q_OBJECT
 public:
@@ -18,3 +19,4 @@ public:
     QMenu *PopupMenu1 = nullptr;
     QMenu *PopupMenu2 = nullptr;
 };
+} // namespace velta::framework::screens

@@ -1,5 +1,6 @@
 #include "framework/screens/C_DetailGridXE.h"
 
+namespace velta::framework::screens {
 TCF_DetailGridXE::TCF_DetailGridXE(QWidget *parent)
     : RecordScreenFrame(parent, {QStringLiteral("Detail_PopupMenu"), QKeySequence(Qt::CTRL | Qt::Key_F4),
                                  QStringLiteral("Child_PopupMenu"), QKeySequence(Qt::CTRL | Qt::Key_Insert),
@@ -8,3 +9,4 @@ TCF_DetailGridXE::TCF_DetailGridXE(QWidget *parent)
     , Child_PopupMenu(childMenu())
 {
 }
+} // namespace velta::framework::screens

@@ -7,7 +7,8 @@
 #include "framework/screens/C_Global_FormXE.h"
 #include "framework/screens/RecordScreenFrame.h"
 
-class TCF_DetailGridXE : public velta::screens::RecordScreenFrame<TCF_Global_FormXE>
+namespace velta::framework::screens {
+class TCF_DetailGridXE : public velta::framework::screens::RecordScreenFrame<TCF_Global_FormXE>
 {
     Q_OBJECT
 public:
@@ -16,3 +17,4 @@ public:
     QMenu *Detail_PopupMenu = nullptr;
     QMenu *Child_PopupMenu = nullptr;
 };
+} // namespace velta::framework::screens

@@ -7,19 +7,21 @@
 #include <QMenu>
 #include <QToolButton>
 
-namespace screens = velta::screens;
+using namespace velta::framework::core;
 
+
+namespace velta::framework::screens {
 TF_EntryGrid5::TF_EntryGrid5(QWidget *parent)
     : ListScreenFrame(parent,
                       {{"B_Novo", "B_Altera", "B_Exclui", "B_Localiza", "B_Pesquisa_Principal", "B_Filtro", "B_Print",
                         "B_Sair"}, "PopupMenu1", QKeySequence(Qt::ALT | Qt::Key_F4)},
-                      screens::moduleConnectionOrNull())
-    , Q_Criterio_Filtro2(screens::moduleConnectionOrNull())
+                      framework::screens::moduleConnectionOrNull())
+    , Q_Criterio_Filtro2(framework::screens::moduleConnectionOrNull())
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    velta::EnterAsTab::install(this, {.memoKeepsEnter = false});
-    screens::prepareCriteriaSet(Q_Criterio_Filtro2, Upd_Criterio);
+    velta::framework::core::EnterAsTab::install(this, {.memoKeepsEnter = false});
+    framework::screens::prepareCriteriaSet(Q_Criterio_Filtro2, Upd_Criterio);
 
     std::tie(B_Novo, B_Altera, B_Exclui, B_Localiza, B_Pesquisa_Principal, B_Filtro, B_Print, B_Sair) =
         toolButtons().inOrder();
@@ -61,20 +63,20 @@ void TF_EntryGrid5::CliqueTitulo(const QString &fieldName)
 
 void TF_EntryGrid5::B_FiltroClick()
 {
-    const screens::ListFilterFactory &factory = screens::listFilterFactory();
+    const framework::screens::ListFilterFactory &factory = framework::screens::listFilterFactory();
     if (!factory)
         return;
-    std::unique_ptr<screens::ListFilterDialog> dialog = factory(this);
+    std::unique_ptr<framework::screens::ListFilterDialog> dialog = factory(this);
     F_FiltroGlobal2 = dialog.get();
     struct Release
     {
         TF_EntryGrid5 *screen;
         ~Release() { screen->F_FiltroGlobal2 = nullptr; }
     } release{this};
-    screens::copyCriteria(Q_Criterio_Filtro2, dialog->criteria());
+    framework::screens::copyCriteria(Q_Criterio_Filtro2, dialog->criteria());
     dialog->Filtro(MainTable);
     if (dialog->OK())
-        screens::copyCriteria(dialog->criteria(), Q_Criterio_Filtro2);
+        framework::screens::copyCriteria(dialog->criteria(), Q_Criterio_Filtro2);
 }
 
 void TF_EntryGrid5::B_PrintClick()
@@ -86,3 +88,4 @@ void TF_EntryGrid5::B_SairClick()
 {
     close();
 }
+} // namespace velta::framework::screens

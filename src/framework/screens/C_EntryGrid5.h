@@ -20,7 +20,8 @@ class QAction;
 class QMenu;
 class QToolButton;
 
-class TF_EntryGrid5 : public velta::screens::ListScreenFrame<velta::screens::BaseScreen>
+namespace velta::framework::screens {
+class TF_EntryGrid5 : public velta::framework::screens::ListScreenFrame<velta::framework::screens::BaseScreen>
 {
     Q_OBJECT
 public:
@@ -43,7 +44,7 @@ public:
     QAction *Filtro1 = nullptr;
 
     // The filter dialog while it is open.
-    velta::screens::ListFilterDialog *F_FiltroGlobal2 = nullptr;
+    velta::framework::screens::ListFilterDialog *F_FiltroGlobal2 = nullptr;
 
     // Orders MainTable (or another query of the screen) by the clicked column's field.
     using ListScreen::CliqueTitulo;
@@ -63,3 +64,4 @@ protected:
     bool FormClose() override;
     void retranslateUi() override;
 };
+} // namespace velta::framework::screens

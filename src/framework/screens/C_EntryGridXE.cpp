@@ -6,11 +6,14 @@
 #include <QMenu>
 #include <QToolButton>
 
+using namespace velta::framework::core;
+
+namespace velta::framework::screens {
 TCF_EntryGridXE::TCF_EntryGridXE(QWidget *parent)
     : ListScreenFrame(parent,
                       {{"btnNovo", "btnAltera", "btnExclui", "btnLocaliza", "btnPesquisa", "btnFiltro", "btnImprime",
                         "btnSair"}, "Main_PopupMenu", QKeySequence(Qt::CTRL | Qt::Key_F4)},
-                      velta::screens::secondConnectionOrNull())
+                      velta::framework::screens::secondConnectionOrNull())
     , qryEmpresa(MainTable.connection())
 {
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
@@ -35,7 +38,7 @@ TCF_EntryGridXE::TCF_EntryGridXE(QWidget *parent)
     connectToolButtons({[this] { btnNovoClick(); }, [this] { btnAlteraClick(); }, [this] { btnExcluiClick(); },
                         [this] { btnLocalizaClick(); }, [this] { btnPesquisaClick(); }, [this] { btnFiltroClick(); },
                         [this] { btnImprimeClick(); }, [this] { btnSairClick(); }});
-    velta::connectGuarded(cxButton1, &QToolButton::clicked, this, [this] { cxButton1Click(); });
+    velta::framework::core::connectGuarded(cxButton1, &QToolButton::clicked, this, [this] { cxButton1Click(); });
     LocalizaFiltro();
     TCF_EntryGridXE::retranslateUi();
 }
@@ -62,3 +65,4 @@ void TCF_EntryGridXE::btnSairClick()
 {
     close();
 }
+} // namespace velta::framework::screens

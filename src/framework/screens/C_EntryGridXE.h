@@ -17,9 +17,10 @@ class QToolButton;
 
 namespace velta::data {
 class Connection;
-}
+} // namespace velta::data
 
-class TCF_EntryGridXE : public velta::screens::ListScreenFrame<TCF_Global_FormXE>
+namespace velta::framework::screens {
+class TCF_EntryGridXE : public velta::framework::screens::ListScreenFrame<TCF_Global_FormXE>
 {
     Q_OBJECT
 public:
@@ -58,3 +59,4 @@ protected:
     // Previews the listing of Grid, maximised.
     void PrintGrid();
 };
+} // namespace velta::framework::screens

@@ -9,7 +9,10 @@
 #include <QStyle>
 #include <QToolButton>
 
-using velta::connectGuarded;
+using namespace velta::framework::core;
+
+namespace velta::framework::screens {
+using velta::framework::core::connectGuarded;
 
 // ---- TF_Global_Form5
 
@@ -33,9 +36,9 @@ TF_Single_Form5::TF_Single_Form5(QWidget *parent)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
-    velta::EnterAsTab::install(this, {.memoKeepsEnter = true});
+    velta::framework::core::EnterAsTab::install(this, {.memoKeepsEnter = true});
 
-    B_Sair = addExitButton(QStringLiteral("B_Sair"), velta::standardIcon(QStyle::SP_DialogCloseButton, this));
+    B_Sair = addExitButton(QStringLiteral("B_Sair"), velta::framework::core::standardIcon(QStyle::SP_DialogCloseButton, this));
     PopupMenu3 = createMenu(QStringLiteral("PopupMenu3"));
     Sair1 = addButtonItem(PopupMenu3, QStringLiteral("Sair1"), QKeySequence(Qt::Key_Escape), B_Sair);
     connectGuarded(B_Sair, &QToolButton::clicked, this, [this] { B_SairClick(); });
@@ -60,9 +63,9 @@ TFilter5::TFilter5(QWidget *parent)
     : BaseScreen(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    velta::EnterAsTab::install(this, {.memoKeepsEnter = false, .quiet = true});
-    B_OK = addToolButton(QStringLiteral("B_OK"), velta::standardIcon(QStyle::SP_DialogOkButton, this));
-    B_Cancela = addToolButton(QStringLiteral("B_Cancela"), velta::standardIcon(QStyle::SP_DialogCancelButton, this));
+    velta::framework::core::EnterAsTab::install(this, {.memoKeepsEnter = false, .quiet = true});
+    B_OK = addToolButton(QStringLiteral("B_OK"), velta::framework::core::standardIcon(QStyle::SP_DialogOkButton, this));
+    B_Cancela = addToolButton(QStringLiteral("B_Cancela"), velta::framework::core::standardIcon(QStyle::SP_DialogCancelButton, this));
     connectGuarded(B_OK, &QToolButton::clicked, this, [this] { B_OKClick(); });
     connectGuarded(B_Cancela, &QToolButton::clicked, this, [this] { B_CancelaClick(); });
     TFilter5::retranslateUi();
@@ -84,3 +87,4 @@ void TFilter5::retranslateUi()
     setButtonText(B_OK, tr("&OK"), {});
     setButtonText(B_Cancela, tr("&Cancela"), {});
 }
+} // namespace velta::framework::screens

@@ -11,7 +11,8 @@ class QAction;
 class QMenu;
 class QToolButton;
 
-class TF_Global_Form5 : public velta::screens::BaseScreen
+namespace velta::framework::screens {
+class TF_Global_Form5 : public velta::framework::screens::BaseScreen
 {
     Q_OBJECT
 public:
@@ -36,7 +37,7 @@ protected:
     void retranslateUi() override;
 };
 
-class TFilter5 : public velta::screens::BaseScreen
+class TFilter5 : public velta::framework::screens::BaseScreen
 {
     Q_OBJECT
 public:
@@ -51,3 +52,4 @@ protected:
     virtual void B_CancelaClick();
     void retranslateUi() override;
 };
+} // namespace velta::framework::screens

@@ -4,11 +4,14 @@
 
 #include <QAction>
 
+using namespace velta::framework::core;
+
+namespace velta::framework::screens {
 TCF_Global_FormXE::TCF_Global_FormXE(QWidget *parent)
     : BaseScreen(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    velta::EnterAsTab::install(this, {.memoKeepsEnter = false});
+    velta::framework::core::EnterAsTab::install(this, {.memoKeepsEnter = false});
 }
 
 void TCF_Global_FormXE::retranslateUi()
@@ -54,3 +57,4 @@ void TCF_Global_FormXE::LocalizaFiltro()
     if (LimparFiltro)
         LimparFiltro->setVisible(false);
 }
+} // namespace velta::framework::screens

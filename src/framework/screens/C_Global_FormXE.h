@@ -10,7 +10,8 @@
 
 class QAction;
 
-class TCF_Global_FormXE : public velta::screens::BaseScreen
+namespace velta::framework::screens {
+class TCF_Global_FormXE : public velta::framework::screens::BaseScreen
 {
     Q_OBJECT
 public:
@@ -35,3 +36,4 @@ public:
 protected:
     void retranslateUi() override;
 };
+} // namespace velta::framework::screens

@@ -8,15 +8,18 @@
 #include <QStyle>
 #include <QToolButton>
 
+using namespace velta::framework::core;
+
+namespace velta::framework::screens {
 TCF_Single_FormXE::TCF_Single_FormXE(QWidget *parent)
     : TCF_Global_FormXE(parent)
 {
-    B_Sair = addExitButton(QStringLiteral("B_Sair"), velta::standardIcon(QStyle::SP_DialogCloseButton, this));
+    B_Sair = addExitButton(QStringLiteral("B_Sair"), velta::framework::core::standardIcon(QStyle::SP_DialogCloseButton, this));
     Main_PopupMenu = createMenu(QStringLiteral("Main_PopupMenu"));
     Localizar = addMenuItem(Main_PopupMenu, QStringLiteral("Localizar"), QKeySequence(Qt::Key_F9));
     LimparFiltro = addMenuItem(Main_PopupMenu, QStringLiteral("LimparFiltro"), QKeySequence(Qt::Key_F10));
     Sair1 = addButtonItem(Main_PopupMenu, QStringLiteral("Sair1"), QKeySequence(Qt::CTRL | Qt::Key_F4), B_Sair);
-    velta::connectGuarded(B_Sair, &QToolButton::clicked, this, [this] { B_SairClick(); });
+    velta::framework::core::connectGuarded(B_Sair, &QToolButton::clicked, this, [this] { B_SairClick(); });
     LocalizaFiltro();
     TCF_Single_FormXE::retranslateUi();
 }
@@ -33,3 +36,4 @@ void TCF_Single_FormXE::retranslateUi()
     setButtonText(B_Sair, tr("&Sair"), tr("Fechar a janela"));
     Sair1->setText(tr("&Sair"));
 }
+} // namespace velta::framework::screens

@@ -8,6 +8,7 @@
 class QMenu;
 class QToolButton;
 
+namespace velta::framework::screens {
 class TCF_Single_FormXE : public TCF_Global_FormXE
 {
     Q_OBJECT
@@ -22,3 +23,4 @@ protected:
     virtual void B_SairClick();
     void retranslateUi() override;
 };
+} // namespace velta::framework::screens

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace velta::screens {
+namespace velta::framework::screens {
 
 namespace {
 
@@ -42,4 +42,4 @@ const ListingPrinter &listingPrinter()
     return printer();
 }
 
-} // namespace velta::screens
+} // namespace velta::framework::screens

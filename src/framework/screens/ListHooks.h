@@ -13,9 +13,9 @@ class QWidget;
 
 namespace velta::data {
 class Dataset;
-}
+} // namespace velta::data
 
-namespace velta::screens {
+namespace velta::framework::screens {
 
 // The filter dialog as a list screen uses it: the screen copies its saved criteria into
 // criteria(), runs Filtro() on its main query and, when OK() tells that a new filter was
@@ -49,4 +49,4 @@ using ListingPrinter = std::function<void(const ListingRequest &request)>;
 ListingPrinter setListingPrinter(ListingPrinter printer);
 const ListingPrinter &listingPrinter();
 
-} // namespace velta::screens
+} // namespace velta::framework::screens

@@ -5,7 +5,7 @@
 #include <QAction>
 #include <QToolButton>
 
-namespace velta::screens {
+namespace velta::framework::screens {
 
 ListScreen::ListScreen(data::Connection *connection)
     : MainTable(connection)
@@ -44,7 +44,7 @@ void ListScreen::MainTableAfterDelete()
 
 void ListScreen::CliqueTitulo(data::Dataset &query, const QString &fieldName)
 {
-    screens::CliqueTitulo(query, fieldName, TitleClickVariant::WhenMissing);
+    framework::screens::CliqueTitulo(query, fieldName, TitleClickVariant::WhenMissing);
 }
 
 void ListScreen::printListing(const QString &title, QWidget *owner, bool maximizedPreview) const
@@ -54,4 +54,4 @@ void ListScreen::printListing(const QString &title, QWidget *owner, bool maximiz
         print({Grid, title, owner, maximizedPreview});
 }
 
-} // namespace velta::screens
+} // namespace velta::framework::screens

@@ -19,7 +19,7 @@ class QAbstractItemView;
 class QAction;
 class QWidget;
 
-namespace velta::screens {
+namespace velta::framework::screens {
 
 class ListScreen : public AccessRights
 {
@@ -60,4 +60,4 @@ protected:
     ListToolButtons m_toolButtons;
 };
 
-} // namespace velta::screens
+} // namespace velta::framework::screens

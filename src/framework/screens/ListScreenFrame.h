@@ -20,7 +20,7 @@
 #include <array>
 #include <functional>
 
-namespace velta::screens {
+namespace velta::framework::screens {
 
 struct ListNames
 {
@@ -74,7 +74,7 @@ protected:
         const auto buttons = std::apply([](auto... b) { return std::array<QToolButton *, 8>{b...}; },
                                         m_toolButtons.inOrder());
         for (std::size_t i = 0; i < buttons.size(); ++i)
-            connectGuarded(buttons[i], &QToolButton::clicked, this, handlers[i]);
+            core::connectGuarded(buttons[i], &QToolButton::clicked, this, handlers[i]);
     }
 
     void retranslateUi() override
@@ -93,4 +93,4 @@ private:
     QMenu *m_menu = nullptr;
 };
 
-} // namespace velta::screens
+} // namespace velta::framework::screens

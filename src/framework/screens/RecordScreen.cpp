@@ -11,7 +11,9 @@
 #include <QDialog>
 #include <QScopeGuard>
 
-namespace velta::screens {
+using namespace velta::framework::core;
+
+namespace velta::framework::screens {
 
 namespace {
 
@@ -112,7 +114,7 @@ void RecordScreen::ConsultaRegistro(data::Dataset &MTable)
 void RecordScreen::ExcluiRegistro(data::Dataset &MTable, bool Pergunta, int Retorno)
 {
     if (Pergunta)
-        Retorno = Dialogs::question(QCoreApplication::translate("TF_DetailGrid5", "Deseja excluir registro?"), {},
+        Retorno = Dialogs::question(QCoreApplication::translate("velta::framework::screens::TF_DetailGrid5", "Deseja excluir registro?"), {},
                                     MessageButtons::YesNo, &m_window);
     if (Retorno != DialogResult::Yes)
         return;
@@ -175,7 +177,7 @@ bool RecordScreen::ExecutaOnExit()
 
 void RecordScreen::CliqueTitulo(data::Dataset &query, const QString &fieldName)
 {
-    screens::CliqueTitulo(query, fieldName, TitleClickVariant::AfterOrder);
+    framework::screens::CliqueTitulo(query, fieldName, TitleClickVariant::AfterOrder);
 }
 
 void RecordScreen::recordNovoClick()
@@ -281,7 +283,7 @@ bool RecordScreen::recordClose()
     if (!MainTable->cachedUpdates() || !(MainTable->updatesPending() || data::RegistroAlterado(MainTable)))
         return true;
     const int answer = Dialogs::question(
-        QCoreApplication::translate("TF_DetailGrid5", "Dados alterados. Deseja gravar o registro?"), {},
+        QCoreApplication::translate("velta::framework::screens::TF_DetailGrid5", "Dados alterados. Deseja gravar o registro?"), {},
         MessageButtons::YesNoCancel, &m_window);
     if (answer == DialogResult::Yes)
         Grava();
@@ -299,18 +301,18 @@ void RecordScreen::translateRecordControls(QAction *Adiciona1, QAction *Modifica
         b->setToolTip(hint);
         b->setStatusTip(hint);
     };
-    button(m_controls.B_Novo, QCoreApplication::translate("TF_DetailGrid5", "&Novo"),
-           QCoreApplication::translate("TF_DetailGrid5", "Gravar e inserir um registro"));
-    button(m_controls.B_Grava, QCoreApplication::translate("TF_DetailGrid5", "&Grava"),
-           QCoreApplication::translate("TF_DetailGrid5", "Gravar e fechar a tela"));
-    button(m_controls.B_Sair, QCoreApplication::translate("TF_DetailGrid5", "&Sair"),
-           QCoreApplication::translate("TF_DetailGrid5", "Fechar a janela"));
+    button(m_controls.B_Novo, QCoreApplication::translate("velta::framework::screens::TF_DetailGrid5", "&Novo"),
+           QCoreApplication::translate("velta::framework::screens::TF_DetailGrid5", "Gravar e inserir um registro"));
+    button(m_controls.B_Grava, QCoreApplication::translate("velta::framework::screens::TF_DetailGrid5", "&Grava"),
+           QCoreApplication::translate("velta::framework::screens::TF_DetailGrid5", "Gravar e fechar a tela"));
+    button(m_controls.B_Sair, QCoreApplication::translate("velta::framework::screens::TF_DetailGrid5", "&Sair"),
+           QCoreApplication::translate("velta::framework::screens::TF_DetailGrid5", "Fechar a janela"));
     m_controls.Novo1->setText(m_controls.B_Novo->text());
     m_controls.Grava1->setText(m_controls.B_Grava->text());
     m_controls.Sair1->setText(m_controls.B_Sair->text());
-    Adiciona1->setText(QCoreApplication::translate("TF_DetailGrid5", "&Adiciona"));
-    Modifica1->setText(QCoreApplication::translate("TF_DetailGrid5", "&Modifica"));
-    Exclui1->setText(QCoreApplication::translate("TF_DetailGrid5", "&Exclui"));
+    Adiciona1->setText(QCoreApplication::translate("velta::framework::screens::TF_DetailGrid5", "&Adiciona"));
+    Modifica1->setText(QCoreApplication::translate("velta::framework::screens::TF_DetailGrid5", "&Modifica"));
+    Exclui1->setText(QCoreApplication::translate("velta::framework::screens::TF_DetailGrid5", "&Exclui"));
 }
 
 bool RecordScreen::recordShowHandlerInstalled() const
@@ -318,4 +320,4 @@ bool RecordScreen::recordShowHandlerInstalled() const
     return !m_showHandlerRemoved;
 }
 
-} // namespace velta::screens
+} // namespace velta::framework::screens

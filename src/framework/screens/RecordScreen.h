@@ -30,7 +30,7 @@ class QAction;
 class QDialog;
 class QWidget;
 
-namespace velta::screens {
+namespace velta::framework::screens {
 
 class RecordScreen : public AccessRights
 {
@@ -150,4 +150,4 @@ private:
     std::vector<ConsultationWindow> m_consultationWindows;
 };
 
-} // namespace velta::screens
+} // namespace velta::framework::screens

@@ -16,7 +16,7 @@
 #include <QStyle>
 #include <QToolButton>
 
-namespace velta::screens {
+namespace velta::framework::screens {
 
 struct RecordMenus
 {
@@ -35,10 +35,10 @@ public:
         : Frame(parent)
         , RecordScreen(static_cast<QDialog &>(*this))
     {
-        B_Novo = this->addToolButton(QStringLiteral("B_Novo"), velta::standardIcon(QStyle::SP_FileIcon, this));
-        B_Grava = this->addToolButton(QStringLiteral("B_Grava"), velta::standardIcon(QStyle::SP_DialogSaveButton, this));
+        B_Novo = this->addToolButton(QStringLiteral("B_Novo"), velta::framework::core::standardIcon(QStyle::SP_FileIcon, this));
+        B_Grava = this->addToolButton(QStringLiteral("B_Grava"), velta::framework::core::standardIcon(QStyle::SP_DialogSaveButton, this));
         this->addToolDivider();
-        B_Sair = this->addExitButton(QStringLiteral("B_Sair"), velta::standardIcon(QStyle::SP_DialogCloseButton, this));
+        B_Sair = this->addExitButton(QStringLiteral("B_Sair"), velta::framework::core::standardIcon(QStyle::SP_DialogCloseButton, this));
 
         m_menu = this->createMenu(menus.menuName);
         Novo1 = this->addButtonItem(m_menu, QStringLiteral("Novo1"), QKeySequence(Qt::Key_Insert), B_Novo);
@@ -53,9 +53,9 @@ public:
         Exclui1 = childItem(QStringLiteral("Exclui1"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
 
         setControls({B_Novo, B_Grava, B_Sair, Novo1, Grava1, Sair1});
-        connectGuarded(B_Novo, &QToolButton::clicked, this, [this] { B_NovoClick(); });
-        connectGuarded(B_Grava, &QToolButton::clicked, this, [this] { B_GravaClick(); });
-        connectGuarded(B_Sair, &QToolButton::clicked, this, [this] { B_SairClick(); });
+        core::connectGuarded(B_Novo, &QToolButton::clicked, this, [this] { B_NovoClick(); });
+        core::connectGuarded(B_Grava, &QToolButton::clicked, this, [this] { B_GravaClick(); });
+        core::connectGuarded(B_Sair, &QToolButton::clicked, this, [this] { B_SairClick(); });
         RecordScreenFrame::retranslateUi();
     }
 
@@ -117,4 +117,4 @@ private:
     QMenu *m_childMenu = nullptr;
 };
 
-} // namespace velta::screens
+} // namespace velta::framework::screens

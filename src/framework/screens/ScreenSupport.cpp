@@ -25,7 +25,10 @@
 #include <QTreeView>
 #include <QWidget>
 
-namespace velta::screens {
+using namespace velta::framework::core;
+using namespace velta::framework::grid;
+
+namespace velta::framework::screens {
 
 using data::Dataset;
 
@@ -62,15 +65,15 @@ QString missingRightText(Right right)
 {
     switch (right) {
     case Right::Insert:
-        return QCoreApplication::translate("velta::screens::Rights",
+        return QCoreApplication::translate("velta::framework::screens::Rights",
                                            "Atenção! Você não tem permissão para incluir registros nesta tela.");
     case Right::Update:
-        return QCoreApplication::translate("velta::screens::Rights",
+        return QCoreApplication::translate("velta::framework::screens::Rights",
                                            "Atenção! Você não tem permissão para alterar registros nesta tela.");
     case Right::Delete:
         break;
     }
-    return QCoreApplication::translate("velta::screens::Rights",
+    return QCoreApplication::translate("velta::framework::screens::Rights",
                                        "Atenção! Você não tem permissão para excluir registros nesta tela.");
 }
 
@@ -90,7 +93,7 @@ void requireRight(Right right, bool forbidden)
 
 void AccessRights::readAccessFlags(data::Connection &connection)
 {
-    static_cast<AccessFlags &>(*this) = screens::readAccessFlags(connection);
+    static_cast<AccessFlags &>(*this) = framework::screens::readAccessFlags(connection);
 }
 
 void AccessRights::requireInsertRight() const
@@ -137,7 +140,7 @@ QStringList orderedStatement(const QStringList &lines, const QString &quotedFiel
 
 void CliqueTitulo(Dataset &query, const QString &fieldName, TitleClickVariant variant)
 {
-    const velta::WaitCursor wait;
+    const velta::framework::core::WaitCursor wait;
     // Only a field of the query itself, written as the query returned it.
     const QString name = query.field(fieldName).name();
     query.setSql(orderedStatement(query.sql(), velta::data::quoteIdentifier(name), variant));
@@ -162,7 +165,7 @@ void connectTitleClicks(QAbstractItemView *view, QObject *context,
                              if (!model)
                                  return;
                              const QString field =
-                                 model->headerData(section, Qt::Horizontal, framework::FieldNameRole).toString();
+                                 model->headerData(section, Qt::Horizontal, framework::grid::FieldNameRole).toString();
                              if (!field.isEmpty())
                                  onClick(field);
                          });
@@ -260,18 +263,18 @@ ListToolButtons addListToolButtons(BaseScreen &screen, const std::array<const ch
 {
     auto name = [&names](int i) { return QString::fromLatin1(names[i]); };
     ListToolButtons b;
-    b.novo = screen.addToolButton(name(0), velta::standardIcon(QStyle::SP_FileIcon, &screen));
-    b.altera = screen.addToolButton(name(1), velta::standardIcon(QStyle::SP_FileDialogDetailedView, &screen));
-    b.exclui = screen.addToolButton(name(2), velta::standardIcon(QStyle::SP_TrashIcon, &screen));
+    b.novo = screen.addToolButton(name(0), velta::framework::core::standardIcon(QStyle::SP_FileIcon, &screen));
+    b.altera = screen.addToolButton(name(1), velta::framework::core::standardIcon(QStyle::SP_FileDialogDetailedView, &screen));
+    b.exclui = screen.addToolButton(name(2), velta::framework::core::standardIcon(QStyle::SP_TrashIcon, &screen));
     screen.addToolDivider();
-    b.localiza = screen.addToolButton(name(3), velta::standardIcon(QStyle::SP_FileDialogContentsView, &screen));
-    b.pesquisa = screen.addToolButton(name(4), velta::standardIcon(QStyle::SP_FileDialogInfoView, &screen));
+    b.localiza = screen.addToolButton(name(3), velta::framework::core::standardIcon(QStyle::SP_FileDialogContentsView, &screen));
+    b.pesquisa = screen.addToolButton(name(4), velta::framework::core::standardIcon(QStyle::SP_FileDialogInfoView, &screen));
     screen.hideToolButton(b.pesquisa);
-    b.filtro = screen.addToolButton(name(5), velta::standardIcon(QStyle::SP_FileDialogListView, &screen));
+    b.filtro = screen.addToolButton(name(5), velta::framework::core::standardIcon(QStyle::SP_FileDialogListView, &screen));
     screen.addToolDivider();
-    b.imprime = screen.addToolButton(name(6), velta::standardIcon(QStyle::SP_DriveHDIcon, &screen));
+    b.imprime = screen.addToolButton(name(6), velta::framework::core::standardIcon(QStyle::SP_DriveHDIcon, &screen));
     screen.addToolDivider();
-    b.sair = screen.addExitButton(name(7), velta::standardIcon(QStyle::SP_DialogCloseButton, &screen));
+    b.sair = screen.addExitButton(name(7), velta::framework::core::standardIcon(QStyle::SP_DialogCloseButton, &screen));
     return b;
 }
 
@@ -280,21 +283,21 @@ void translateListToolButtons(const ListToolButtons &b)
     auto set = [](QToolButton *button, const QString &caption, const QString &hint) {
         BaseScreen::setButtonText(button, caption, hint);
     };
-    set(b.novo, QCoreApplication::translate("TF_EntryGrid5", "&Novo"),
-        QCoreApplication::translate("TF_EntryGrid5", "Cria um novo registro"));
-    set(b.altera, QCoreApplication::translate("TF_EntryGrid5", "&Altera"),
-        QCoreApplication::translate("TF_EntryGrid5", "Altera o registro corrente"));
-    set(b.exclui, QCoreApplication::translate("TF_EntryGrid5", "&Exclui"),
-        QCoreApplication::translate("TF_EntryGrid5", "Exclui o registro corrente"));
-    set(b.localiza, QCoreApplication::translate("TF_EntryGrid5", "&Localiza"),
-        QCoreApplication::translate("TF_EntryGrid5", "Localiza um registro"));
-    set(b.pesquisa, QCoreApplication::translate("TF_EntryGrid5", "&Pesquisa"), {});
-    set(b.filtro, QCoreApplication::translate("TF_EntryGrid5", "&Filtro"),
-        QCoreApplication::translate("TF_EntryGrid5", "Filtra os dados"));
-    set(b.imprime, QCoreApplication::translate("TF_EntryGrid5", "&Imprime"),
-        QCoreApplication::translate("TF_EntryGrid5", "Imprime relatório de conferência"));
-    set(b.sair, QCoreApplication::translate("TF_EntryGrid5", "&Sair"),
-        QCoreApplication::translate("TF_EntryGrid5", "Fechar a janela"));
+    set(b.novo, QCoreApplication::translate("velta::framework::screens::TF_EntryGrid5", "&Novo"),
+        QCoreApplication::translate("velta::framework::screens::TF_EntryGrid5", "Cria um novo registro"));
+    set(b.altera, QCoreApplication::translate("velta::framework::screens::TF_EntryGrid5", "&Altera"),
+        QCoreApplication::translate("velta::framework::screens::TF_EntryGrid5", "Altera o registro corrente"));
+    set(b.exclui, QCoreApplication::translate("velta::framework::screens::TF_EntryGrid5", "&Exclui"),
+        QCoreApplication::translate("velta::framework::screens::TF_EntryGrid5", "Exclui o registro corrente"));
+    set(b.localiza, QCoreApplication::translate("velta::framework::screens::TF_EntryGrid5", "&Localiza"),
+        QCoreApplication::translate("velta::framework::screens::TF_EntryGrid5", "Localiza um registro"));
+    set(b.pesquisa, QCoreApplication::translate("velta::framework::screens::TF_EntryGrid5", "&Pesquisa"), {});
+    set(b.filtro, QCoreApplication::translate("velta::framework::screens::TF_EntryGrid5", "&Filtro"),
+        QCoreApplication::translate("velta::framework::screens::TF_EntryGrid5", "Filtra os dados"));
+    set(b.imprime, QCoreApplication::translate("velta::framework::screens::TF_EntryGrid5", "&Imprime"),
+        QCoreApplication::translate("velta::framework::screens::TF_EntryGrid5", "Imprime relatório de conferência"));
+    set(b.sair, QCoreApplication::translate("velta::framework::screens::TF_EntryGrid5", "&Sair"),
+        QCoreApplication::translate("velta::framework::screens::TF_EntryGrid5", "Fechar a janela"));
 }
 
 void enableListButtons(const ListButtons &buttons, bool hasRow, bool noInsert, bool noDelete)
@@ -404,4 +407,4 @@ void copyCriteria(Dataset &source, Dataset &target)
     }
 }
 
-} // namespace velta::screens
+} // namespace velta::framework::screens

@@ -23,9 +23,9 @@ class QWidget;
 
 namespace velta::data {
 class Connection;
-}
+} // namespace velta::data
 
-namespace velta::screens {
+namespace velta::framework::screens {
 
 class BaseScreen;
 
@@ -218,4 +218,4 @@ void prepareCriteriaSet(data::Dataset &criteria, data::UpdateSql &updateObject);
 // Reopens the target empty and appends each row of the source, field by field.
 void copyCriteria(data::Dataset &source, data::Dataset &target);
 
-} // namespace velta::screens
+} // namespace velta::framework::screens

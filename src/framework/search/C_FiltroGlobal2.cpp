@@ -17,10 +17,15 @@
 
 #include <optional>
 
-using velta::connectGuarded;
-using velta::search::FilterCriterion;
+using namespace velta::framework::core;
+using namespace velta::framework::screens;
 
-namespace velta::search {
+namespace velta::framework::search {
+using velta::framework::core::connectGuarded;
+using velta::framework::search::FilterCriterion;
+} // namespace velta::framework::search
+
+namespace velta::framework::search {
 
 namespace {
 
@@ -240,17 +245,18 @@ bool CriteriaGrid::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-} // namespace velta::search
+} // namespace velta::framework::search
 
 // ---- TF_FiltroGlobal2
 
+namespace velta::framework::search {
 TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *parent)
     : TFilter5(parent)
-    , Q_Criterio(velta::screens::moduleConnectionOrNull())
-    , QryTeste(velta::screens::moduleConnectionOrNull())
+    , Q_Criterio(velta::framework::screens::moduleConnectionOrNull())
+    , QryTeste(velta::framework::screens::moduleConnectionOrNull())
 {
     setObjectName(QStringLiteral("F_FiltroGlobal2"));
-    velta::screens::prepareCriteriaSet(Q_Criterio, Upd_Criterio);
+    velta::framework::screens::prepareCriteriaSet(Q_Criterio, Upd_Criterio);
     Q_Criterio.afterInsert = [this](velta::data::Dataset &) { Q_CriterioAfterInsert(); };
     DS_Criterio = new velta::data::DataSource(&Q_Criterio, this);
     DS_Criterio->setObjectName(QStringLiteral("DS_Criterio"));
@@ -275,7 +281,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *parent)
     navigator->addWidget(nbInsert);
     navigator->addWidget(nbDelete);
 
-    DBCtrlGrid1 = new velta::search::CriteriaGrid(Q_Criterio, ClientArea);
+    DBCtrlGrid1 = new velta::framework::search::CriteriaGrid(Q_Criterio, ClientArea);
     DBCtrlGrid1->setObjectName(QStringLiteral("DBCtrlGrid1"));
     DBCtrlGrid1->setEditHandler(
         [this](int row, const QString &field, const QVariant &value) { setCriterionValue(row, field, value); });
@@ -342,7 +348,7 @@ void TF_FiltroGlobal2::nbInsertClick()
     Q_Criterio.insert();
     Q_Criterio.post();
     const int index = Q_Criterio.recNo() - DBCtrlGrid1->topRow();
-    if (index >= 0 && index < velta::search::CriteriaGrid::VisibleRows)
+    if (index >= 0 && index < velta::framework::search::CriteriaGrid::VisibleRows)
         DBCtrlGrid1->panel(index)->DBComboBox1->setFocus();
 }
 
@@ -388,7 +394,7 @@ void TF_FiltroGlobal2::Filtro(velta::data::Dataset &MTable)
 {
     if (!Q_Criterio.isActive())
         Q_Criterio.open();
-    m_columns = velta::search::SearchColumns(MTable);
+    m_columns = velta::framework::search::SearchColumns(MTable);
     CampoDefault = m_columns.isEmpty() ? QString() : m_columns.at(0).name;
     DBCtrlGrid1->setColumns(m_columns.names());
     ParametersValues = MTable.params();
@@ -403,21 +409,21 @@ void TF_FiltroGlobal2::Filtro(velta::data::Dataset &MTable)
 
 void TF_FiltroGlobal2::aplicaFiltro(velta::data::Dataset &MTable)
 {
-    velta::search::FilterStatement statement;
+    velta::framework::search::FilterStatement statement;
     try {
-        statement = velta::search::buildFilterStatement(m_lines, criteriaRows(), m_columns, QStringLiteral("filtro_"));
-    } catch (const velta::search::InvalidFilterDate &) {
-        velta::Dialogs::error(tr("Data Inválida!\n\rFormato válido : DD/MM/AAAA"));
+        statement = velta::framework::search::buildFilterStatement(m_lines, criteriaRows(), m_columns, QStringLiteral("filtro_"));
+    } catch (const velta::framework::search::InvalidFilterDate &) {
+        velta::framework::core::Dialogs::error(tr("Data Inválida!\n\rFormato válido : DD/MM/AAAA"));
         return;
-    } catch (const velta::search::InvalidCriterion &) {
-        velta::Dialogs::error(tr("Erro no Critério de Seleção!"));
+    } catch (const velta::framework::search::InvalidCriterion &) {
+        velta::framework::core::Dialogs::error(tr("Erro no Critério de Seleção!"));
         return;
     }
     velta::data::Params values = ParametersValues;
     for (const auto &[name, value] : statement.values.items())
         values.set(name, value);
     if (!testStatement(MTable, statement, values)) {
-        velta::Dialogs::error(tr("Erro no Critério de Seleção!"));
+        velta::framework::core::Dialogs::error(tr("Erro no Critério de Seleção!"));
         return;
     }
     MTable.setSql(statement.lines);
@@ -427,7 +433,7 @@ void TF_FiltroGlobal2::aplicaFiltro(velta::data::Dataset &MTable)
     m_ok = true;
 }
 
-bool TF_FiltroGlobal2::testStatement(velta::data::Dataset &MTable, const velta::search::FilterStatement &statement,
+bool TF_FiltroGlobal2::testStatement(velta::data::Dataset &MTable, const velta::framework::search::FilterStatement &statement,
                                      const velta::data::Params &values)
 {
     velta::data::Connection *connection = MTable.connection();
@@ -455,13 +461,14 @@ bool TF_FiltroGlobal2::testStatement(velta::data::Dataset &MTable, const velta::
 
 void installFilterDialog()
 {
-    velta::screens::setListFilterFactory(
-        [](QWidget *owner) -> std::unique_ptr<velta::screens::ListFilterDialog> {
+    velta::framework::screens::setListFilterFactory(
+        [](QWidget *owner) -> std::unique_ptr<velta::framework::screens::ListFilterDialog> {
             return std::make_unique<TF_FiltroGlobal2>(owner);
         });
 }
 
 void removeFilterDialog()
 {
-    velta::screens::setListFilterFactory({});
+    velta::framework::screens::setListFilterFactory({});
 }
+} // namespace velta::framework::search

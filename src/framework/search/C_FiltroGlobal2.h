@@ -31,7 +31,7 @@ class QLineEdit;
 class QScrollBar;
 class QToolButton;
 
-namespace velta::search {
+namespace velta::framework::search {
 
 // One criterion of the repeating panel.
 class CriterionPanel : public QFrame
@@ -87,9 +87,10 @@ private:
     bool m_loading = false;
 };
 
-} // namespace velta::search
+} // namespace velta::framework::search
 
-class TF_FiltroGlobal2 : public TFilter5, public velta::screens::ListFilterDialog
+namespace velta::framework::search {
+class TF_FiltroGlobal2 : public framework::screens::TFilter5, public velta::framework::screens::ListFilterDialog
 {
     Q_OBJECT
 public:
@@ -106,7 +107,7 @@ public:
     velta::data::Dataset Q_Criterio;
     velta::data::UpdateSql Upd_Criterio;
     velta::data::DataSource *DS_Criterio = nullptr;
-    velta::search::CriteriaGrid *DBCtrlGrid1 = nullptr;
+    velta::framework::search::CriteriaGrid *DBCtrlGrid1 = nullptr;
     QLabel *Label_Criterio = nullptr;
     QLabel *Label_Campo = nullptr;
     QLabel *Label_Operador = nullptr;
@@ -122,7 +123,7 @@ public:
     QString CampoDefault;
 
     // The criteria rows in order (posting a pending edit).
-    std::vector<velta::search::FilterCriterion> criteriaRows();
+    std::vector<velta::framework::search::FilterCriterion> criteriaRows();
 
 protected:
     void Q_CriterioAfterInsert();
@@ -134,10 +135,10 @@ private:
     // Sets a field of a criterion with the editing rules of the operator.
     void setCriterionValue(int row, const QString &field, const QVariant &value);
     void aplicaFiltro(velta::data::Dataset &MTable);
-    bool testStatement(velta::data::Dataset &MTable, const velta::search::FilterStatement &statement,
+    bool testStatement(velta::data::Dataset &MTable, const velta::framework::search::FilterStatement &statement,
                        const velta::data::Params &values);
 
-    velta::search::SearchColumns m_columns;
+    velta::framework::search::SearchColumns m_columns;
     QStringList m_lines;
     bool m_ok = false;
 };
@@ -146,3 +147,4 @@ private:
 // takes it away again.
 void installFilterDialog();
 void removeFilterDialog();
+} // namespace velta::framework::search

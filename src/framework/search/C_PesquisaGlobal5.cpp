@@ -20,9 +20,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using velta::connectGuarded;
-using velta::search::LetterCase;
-using velta::search::SearchOperator;
+using namespace velta::framework::core;
+using namespace velta::framework::grid;
+using namespace velta::framework::screens;
+
+namespace velta::framework::search {
+using velta::framework::core::connectGuarded;
+using velta::framework::search::LetterCase;
+using velta::framework::search::SearchOperator;
 
 TF_PesquisaGlobal5 *F_PesquisaGlobal5 = nullptr;
 
@@ -81,11 +86,11 @@ QString TF_PesquisaGlobal5::searchParameter()
 
 void TF_PesquisaGlobal5::build()
 {
-    B_OK = addToolButton(QStringLiteral("B_OK"), velta::standardIcon(QStyle::SP_DialogOkButton, this));
-    B_Cancela = addToolButton(QStringLiteral("B_Cancela"), velta::standardIcon(QStyle::SP_DialogCancelButton, this));
+    B_OK = addToolButton(QStringLiteral("B_OK"), velta::framework::core::standardIcon(QStyle::SP_DialogOkButton, this));
+    B_Cancela = addToolButton(QStringLiteral("B_Cancela"), velta::framework::core::standardIcon(QStyle::SP_DialogCancelButton, this));
     addToolDivider();
-    B_Localiza = addToolButton(QStringLiteral("B_Localiza"), velta::standardIcon(QStyle::SP_FileDialogContentsView, this));
-    B_Tabela = addToolButton(QStringLiteral("B_Tabela"), velta::standardIcon(QStyle::SP_FileDialogDetailedView, this));
+    B_Localiza = addToolButton(QStringLiteral("B_Localiza"), velta::framework::core::standardIcon(QStyle::SP_FileDialogContentsView, this));
+    B_Tabela = addToolButton(QStringLiteral("B_Tabela"), velta::framework::core::standardIcon(QStyle::SP_FileDialogDetailedView, this));
     B_Tabela->hide();
     B_Localiza->setEnabled(false);
 
@@ -125,7 +130,7 @@ void TF_PesquisaGlobal5::build()
     m_barLayout->addWidget(RadioMinuscula);
     m_barLayout->addWidget(RadioIdentico);
 
-    DBGrid1 = new velta::framework::TDBGrid(DataSource1, ClientArea);
+    DBGrid1 = new velta::framework::grid::TDBGrid(DataSource1, ClientArea);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setReadOnly(true);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
@@ -167,7 +172,7 @@ void TF_PesquisaGlobal5::build()
     connectGuarded(Cancela1, &QAction::triggered, this, [this] { B_CancelaClick(); });
     connectGuarded(Localizar1, &QAction::triggered, this, [this] { Localizar1Click(); });
     connectGuarded(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { B_OKClick(); });
-    connectGuarded(DBGrid1, &velta::framework::TDBGrid::titleClicked, this,
+    connectGuarded(DBGrid1, &velta::framework::grid::TDBGrid::titleClicked, this,
                    [this](const QString &fieldName) { DBGrid1TitleClick(fieldName); });
     connectGuarded(Word_Search, &QLineEdit::textChanged, this, [this] { Word_SearchChange(); });
 
@@ -179,7 +184,7 @@ void TF_PesquisaGlobal5::fillOperators()
     const int current = ComboBox2->currentIndex();
     ComboBox2->clear();
     for (SearchOperator op : m_variant.operators)
-        ComboBox2->addItem(velta::search::operatorCaption(op), int(op));
+        ComboBox2->addItem(velta::framework::search::operatorCaption(op), int(op));
     ComboBox2->setCurrentIndex(current);
 }
 
@@ -204,12 +209,12 @@ void TF_PesquisaGlobal5::retranslateUi()
 
 velta::data::Connection *TF_PesquisaGlobal5::connection() const
 {
-    return velta::screens::moduleConnectionOrNull();
+    return velta::framework::screens::moduleConnectionOrNull();
 }
 
 QStringList TF_PesquisaGlobal5::wrappedStatement(const QString &SQL) const
 {
-    return velta::search::wrapStatement(SQL);
+    return velta::framework::search::wrapStatement(SQL);
 }
 
 bool TF_PesquisaGlobal5::isListedColumn(const QString &name) const
@@ -255,7 +260,7 @@ bool TF_PesquisaGlobal5::execute(const QString &SQL, int DefaultField, int Defau
     Query.open();
     if (const QString order = OrderField.trimmed(); !order.isEmpty()) {
         // The order column must be one of the statement's columns: known once it ran.
-        Query.setSql(velta::search::withOrder(Query.sql(), m_columns.find(order)));
+        Query.setSql(velta::framework::search::withOrder(Query.sql(), m_columns.find(order)));
         Query.open();
     }
 
@@ -287,7 +292,7 @@ void TF_PesquisaGlobal5::setSearchBarShown(bool shown)
 
 void TF_PesquisaGlobal5::QueryAfterOpen()
 {
-    m_columns = velta::search::SearchColumns(Query);
+    m_columns = velta::framework::search::SearchColumns(Query);
 }
 
 LetterCase TF_PesquisaGlobal5::letterCase() const
@@ -308,11 +313,11 @@ void TF_PesquisaGlobal5::B_LocalizaClick()
 {
     if (ComboBox1->currentIndex() < 0 || ComboBox2->currentIndex() < 0)
         return;
-    const velta::WaitCursor wait;
-    const velta::search::SearchColumn &column = m_columns.find(ComboBox1->currentText());
-    const velta::search::SearchCondition condition = velta::search::searchCondition(
+    const velta::framework::core::WaitCursor wait;
+    const velta::framework::search::SearchColumn &column = m_columns.find(ComboBox1->currentText());
+    const velta::framework::search::SearchCondition condition = velta::framework::search::searchCondition(
         column, selectedOperator(), letterCase(), Word_Search->text(), searchParameter());
-    Query.setSql(velta::search::withSearchCondition(Query.sql(), condition.line));
+    Query.setSql(velta::framework::search::withSearchCondition(Query.sql(), condition.line));
     Query.setParam(searchParameter(), condition.value);
     Query.open();
     if (Query.recordCount() == 1 && m_variant.pickSingleHit) {
@@ -325,8 +330,8 @@ void TF_PesquisaGlobal5::B_LocalizaClick()
 
 void TF_PesquisaGlobal5::DBGrid1TitleClick(const QString &fieldName)
 {
-    const velta::WaitCursor wait;
-    Query.setSql(velta::search::withOrder(Query.sql(), m_columns.find(fieldName)));
+    const velta::framework::core::WaitCursor wait;
+    Query.setSql(velta::framework::search::withOrder(Query.sql(), m_columns.find(fieldName)));
     Query.open();
 }
 
@@ -387,3 +392,4 @@ void TF_PesquisaGlobal5::FormShow()
         DBGrid1->setFocus();
     }
 }
+} // namespace velta::framework::search

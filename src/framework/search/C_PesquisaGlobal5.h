@@ -38,14 +38,15 @@ class QMenu;
 class QRadioButton;
 class QToolButton;
 
-namespace velta::framework {
+namespace velta::framework::grid {
 class TDBGrid;
-}
+} // namespace velta::framework::grid
 
 // The dialog's style: the list alone, or the list with the search bar.
+namespace velta::framework::search {
 enum pgStyle { pgSingle = 0, pgWordSearch = 1 };
 
-class TF_PesquisaGlobal5 : public velta::screens::BaseScreen
+class TF_PesquisaGlobal5 : public velta::framework::screens::BaseScreen
 {
     Q_OBJECT
 public:
@@ -63,7 +64,7 @@ public:
 
     velta::data::Dataset Query;
     velta::data::DataSource *DataSource1 = nullptr;
-    velta::framework::TDBGrid *DBGrid1 = nullptr;
+    velta::framework::grid::TDBGrid *DBGrid1 = nullptr;
 
     QFrame *Panel1 = nullptr;
     QComboBox *ComboBox1 = nullptr; // the column searched
@@ -95,14 +96,14 @@ protected:
     // What the variants of the dialog change.
     struct Variant
     {
-        std::vector<velta::search::SearchOperator> operators;
+        std::vector<velta::framework::search::SearchOperator> operators;
         bool pickSingleHit = true;
         bool hideRowId = true;
         bool searchCaptionPesquisar = false; // "&Pesquisar" instead of "&Localizar"
     };
     static Variant standardVariant();
     // The older forms: no pick of a single hit, ROWID shown, the button "&Pesquisar".
-    static Variant olderVariant(std::vector<velta::search::SearchOperator> operators);
+    static Variant olderVariant(std::vector<velta::framework::search::SearchOperator> operators);
 
     TF_PesquisaGlobal5(Variant variant, QWidget *parent);
 
@@ -136,13 +137,13 @@ protected:
     void retranslateUi() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    velta::search::LetterCase letterCase() const;
-    velta::search::SearchOperator selectedOperator() const;
+    velta::framework::search::LetterCase letterCase() const;
+    velta::framework::search::SearchOperator selectedOperator() const;
 
     Variant m_variant;
     // The query's fields as the last Open found them (the query may be closed after a
     // failed search; its columns stay the same).
-    velta::search::SearchColumns m_columns;
+    velta::framework::search::SearchColumns m_columns;
     QHBoxLayout *m_barLayout = nullptr;
 
 private:
@@ -152,3 +153,4 @@ private:
 
 // The module-wide instance (SearchDialogs.h creates and frees it).
 extern TF_PesquisaGlobal5 *F_PesquisaGlobal5;
+} // namespace velta::framework::search

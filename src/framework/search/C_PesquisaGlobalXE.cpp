@@ -2,6 +2,9 @@
 
 #include "framework/screens/ScreenSupport.h"
 
+using namespace velta::framework::screens;
+
+namespace velta::framework::search {
 TF_PesquisaGlobalXE *F_PesquisaGlobalXE = nullptr;
 
 TF_PesquisaGlobalXE::TF_PesquisaGlobalXE(QWidget *parent)
@@ -12,5 +15,6 @@ TF_PesquisaGlobalXE::TF_PesquisaGlobalXE(QWidget *parent)
 
 velta::data::Connection *TF_PesquisaGlobalXE::connection() const
 {
-    return velta::screens::secondConnectionOrNull();
+    return velta::framework::screens::secondConnectionOrNull();
 }
+} // namespace velta::framework::search

@@ -9,6 +9,7 @@
 
 #include "framework/search/C_PesquisaGlobal5.h"
 
+namespace velta::framework::search {
 class TF_PesquisaGlobalXE : public TF_PesquisaGlobal5
 {
     Q_OBJECT
@@ -21,3 +22,4 @@ protected:
 
 // The module-wide instance (SearchDialogs.h creates and frees it).
 extern TF_PesquisaGlobalXE *F_PesquisaGlobalXE;
+} // namespace velta::framework::search

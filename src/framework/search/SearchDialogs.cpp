@@ -9,6 +9,7 @@
 
 #include <QApplication>
 
+namespace velta::framework::search {
 namespace {
 
 template <typename Dialog>
@@ -49,3 +50,4 @@ void freeSearchDialogs()
     release(F_PesquisaGlobalXE);
     removeFilterDialog();
 }
+} // namespace velta::framework::search

@@ -8,5 +8,7 @@
 // twice. freeSearchDialogs() (LibExit) frees them in the same order, clearing each global
 // reference before its object goes, and removes the filter dialog.
 
+namespace velta::framework::search {
 void initSearchDialogs();
 void freeSearchDialogs();
+} // namespace velta::framework::search

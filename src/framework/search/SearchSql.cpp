@@ -9,7 +9,9 @@
 
 #include <algorithm>
 
-namespace velta::search {
+using namespace velta::framework::core;
+
+namespace velta::framework::search {
 
 using data::FieldType;
 
@@ -141,11 +143,11 @@ QString operatorCaption(SearchOperator op)
 {
     switch (op) {
     case SearchOperator::Iniciado:
-        return QCoreApplication::translate("TF_PesquisaGlobal5", "Iniciado");
+        return QCoreApplication::translate("velta::framework::search::TF_PesquisaGlobal5", "Iniciado");
     case SearchOperator::Finalizado:
-        return QCoreApplication::translate("TF_PesquisaGlobal5", "Finalizado");
+        return QCoreApplication::translate("velta::framework::search::TF_PesquisaGlobal5", "Finalizado");
     case SearchOperator::Contendo:
-        return QCoreApplication::translate("TF_PesquisaGlobal5", "Contendo");
+        return QCoreApplication::translate("velta::framework::search::TF_PesquisaGlobal5", "Contendo");
     case SearchOperator::Igual:
         return QStringLiteral("=");
     case SearchOperator::Menor:
@@ -537,4 +539,4 @@ QString freeParameterPrefix(const QString &wanted, const QStringList &usedNames)
     }
 }
 
-} // namespace velta::search
+} // namespace velta::framework::search

@@ -25,9 +25,9 @@
 
 namespace velta::data {
 class Dataset;
-}
+} // namespace velta::data
 
-namespace velta::search {
+namespace velta::framework::search {
 
 inline constexpr char WhereMarker[] = "/* Clausula WHERE */";
 inline constexpr char OrderByMarker[] = "/* Clausula ORDER BY */";
@@ -183,4 +183,4 @@ FilterStatement buildFilterStatement(const QStringList &lines, const std::vector
 // A parameter prefix that starts none of the names already used.
 QString freeParameterPrefix(const QString &wanted, const QStringList &usedNames);
 
-} // namespace velta::search
+} // namespace velta::framework::search

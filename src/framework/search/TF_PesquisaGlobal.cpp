@@ -10,9 +10,14 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-TF_PesquisaGlobal *F_PesquisaGlobal = nullptr;
+using namespace velta::framework::core;
+using namespace velta::framework::grid;
 
-namespace velta::search {
+namespace velta::framework::search {
+TF_PesquisaGlobal *F_PesquisaGlobal = nullptr;
+} // namespace velta::framework::search
+
+namespace velta::framework::search {
 
 QString reversibleOrderStatement(const QString &statement, const QString &quotedColumn)
 {
@@ -39,8 +44,9 @@ QString reversibleOrderStatement(const QString &statement, const QString &quoted
     return result;
 }
 
-} // namespace velta::search
+} // namespace velta::framework::search
 
+namespace velta::framework::search {
 TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget *parent)
     : TF_PesquisaGlobal5(olderVariant(standardVariant().operators), parent)
 {
@@ -95,7 +101,7 @@ QVariant TF_PesquisaGlobal::GetResults(int index) const
 
 void TF_PesquisaGlobal::B_LocalizaClick()
 {
-    const velta::WaitCursor wait;
+    const velta::framework::core::WaitCursor wait;
     const QString value = Word_Search->text().trimmed().toUpper();
     QString pattern = u'%' + value + u'%';
     if (RadioIniciado->isChecked())
@@ -115,16 +121,17 @@ void TF_PesquisaGlobal::FormShow()
 
 void TF_PesquisaGlobal::DBGrid1TitleClick(const QString &fieldName)
 {
-    const velta::WaitCursor wait;
+    const velta::framework::core::WaitCursor wait;
     const QStringList previous = Query.sql();
-    const QString ordered = velta::search::reversibleOrderStatement(
-        previous.join(u'\n'), velta::search::quotedColumn(m_columns.find(fieldName)));
+    const QString ordered = velta::framework::search::reversibleOrderStatement(
+        previous.join(u'\n'), velta::framework::search::quotedColumn(m_columns.find(fieldName)));
     try {
         Query.setSql(ordered); // parameter values stay with the query
         Query.open();
     } catch (const std::exception &) {
-        velta::Dialogs::error(tr("Erro no filtro!"));
+        velta::framework::core::Dialogs::error(tr("Erro no filtro!"));
         Query.setSql(previous);
         Query.open();
     }
 }
+} // namespace velta::framework::search

@@ -14,6 +14,7 @@
 
 class QRadioButton;
 
+namespace velta::framework::search {
 class TF_PesquisaGlobal : public TF_PesquisaGlobal5
 {
     Q_OBJECT
@@ -45,8 +46,9 @@ protected:
 private:
     QVariantList m_results;
 };
+} // namespace velta::framework::search
 
-namespace velta::search {
+namespace velta::framework::search {
 
 // The statement ordered by the column (already quoted): the text before the first "where"
 // or "order by" (any case), " where " and the condition that stood between them when there
@@ -54,6 +56,8 @@ namespace velta::search {
 // ascending order was there.
 QString reversibleOrderStatement(const QString &statement, const QString &quotedColumn);
 
-} // namespace velta::search
+} // namespace velta::framework::search
 
+namespace velta::framework::search {
 extern TF_PesquisaGlobal *F_PesquisaGlobal;
+} // namespace velta::framework::search

@@ -1,6 +1,7 @@
 #include "framework/search/TF_PesquisaGlobal2.h"
 
-using velta::search::SearchOperator;
+namespace velta::framework::search {
+using velta::framework::search::SearchOperator;
 
 TF_PesquisaGlobal2 *F_PesquisaGlobal2 = nullptr;
 
@@ -18,3 +19,4 @@ QVariant TF_PesquisaGlobal2::Open(const QString &SQL, int ResultField, int Defau
 {
     return TF_PesquisaGlobal5::Open(SQL, ResultField, DefaultField, DefaultOperator, Style, QString(), Parameters);
 }
+} // namespace velta::framework::search

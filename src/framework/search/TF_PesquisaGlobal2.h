@@ -5,6 +5,7 @@
 
 #include "framework/search/C_PesquisaGlobal5.h"
 
+namespace velta::framework::search {
 class TF_PesquisaGlobal2 : public TF_PesquisaGlobal5
 {
     Q_OBJECT
@@ -18,3 +19,4 @@ public:
 };
 
 extern TF_PesquisaGlobal2 *F_PesquisaGlobal2;
+} // namespace velta::framework::search

@@ -7,7 +7,11 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 
-using velta::framework::GridColumn;
+using namespace velta::framework::core;
+using namespace velta::framework::grid;
+
+namespace velta::framework::search {
+using velta::framework::grid::GridColumn;
 
 TF_PesquisaGlobal5Report *F_PesquisaGlobal5Report = nullptr;
 
@@ -23,8 +27,8 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *parent)
     CheckInativos->setChecked(true);
     m_barLayout->addWidget(CheckAtivos);
     m_barLayout->addWidget(CheckInativos);
-    velta::connectGuarded(CheckAtivos, &QCheckBox::toggled, this, [this] { applyActiveRows(); });
-    velta::connectGuarded(CheckInativos, &QCheckBox::toggled, this, [this] { applyActiveRows(); });
+    velta::framework::core::connectGuarded(CheckAtivos, &QCheckBox::toggled, this, [this] { applyActiveRows(); });
+    velta::framework::core::connectGuarded(CheckInativos, &QCheckBox::toggled, this, [this] { applyActiveRows(); });
 
     // Marks in SEL stay on the client.
     const QStringList local{QStringLiteral("/* marks of the selection column stay on the client */")};
@@ -96,7 +100,7 @@ QVariantList TF_PesquisaGlobal5Report::Open()
 void TF_PesquisaGlobal5Report::QueryAfterOpen()
 {
     TF_PesquisaGlobal5::QueryAfterOpen();
-    velta::framework::GridModel *model = DBGrid1->gridModel();
+    velta::framework::grid::GridModel *model = DBGrid1->gridModel();
     model->clearColumns();
     if (multipleSelection()) {
         model->addColumn(GridColumn(selectionField()).setCheckBox());
@@ -128,3 +132,4 @@ void TF_PesquisaGlobal5Report::applyActiveRows()
         DBGrid1->setRowHidden(row, !shown);
     }
 }
+} // namespace velta::framework::search

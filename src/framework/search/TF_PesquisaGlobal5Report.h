@@ -11,6 +11,7 @@
 
 class QCheckBox;
 
+namespace velta::framework::search {
 struct TParametrosPesquisa
 {
     QString Sql;
@@ -57,3 +58,4 @@ private:
 };
 
 extern TF_PesquisaGlobal5Report *F_PesquisaGlobal5Report;
+} // namespace velta::framework::search

@@ -1,5 +1,6 @@
 #include "screens/export_order/ContraMarcaPanel.h"
 
+namespace velta::screens::export_order {
 ContraMarcaPanel::ContraMarcaPanel(DetailContext &context, QWidget *parent)
     : DetailTabPanel(context, QStringLiteral("ContraMarcaPanel"), parent)
 {
@@ -11,3 +12,4 @@ void ContraMarcaPanel::showOrder()
 {
     // Reopens the order's counter-marks and expands their groups.
 }
+} // namespace velta::screens::export_order

@@ -4,6 +4,7 @@
 
 #include "screens/export_order/DetailTabPanel.h"
 
+namespace velta::screens::export_order {
 class ContraMarcaPanel : public DetailTabPanel
 {
     Q_OBJECT
@@ -13,3 +14,4 @@ public:
 
     void showOrder() override;
 };
+} // namespace velta::screens::export_order

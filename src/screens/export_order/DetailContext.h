@@ -17,6 +17,7 @@ class Dataset;
 } // namespace velta::data
 
 // The tabs of the detail, in their order.
+namespace velta::screens::export_order {
 enum class DetailTab {
     Venda,
     Produtos,
@@ -73,3 +74,4 @@ public:
 protected:
     ~DetailContext() = default;
 };
+} // namespace velta::screens::export_order

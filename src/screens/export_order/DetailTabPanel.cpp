@@ -4,6 +4,9 @@
 
 #include <QEvent>
 
+using namespace velta::framework::core;
+
+namespace velta::screens::export_order {
 DetailTabPanel::DetailTabPanel(DetailContext &context, const QString &objectName, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
@@ -25,6 +28,7 @@ void DetailTabPanel::tabShown()
 void DetailTabPanel::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
-        velta::guard(this, [this] { retranslateUi(); });
+        velta::framework::core::guard(this, [this] { retranslateUi(); });
     QWidget::changeEvent(event);
 }
+} // namespace velta::screens::export_order

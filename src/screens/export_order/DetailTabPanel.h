@@ -15,6 +15,7 @@
 
 #include <QWidget>
 
+namespace velta::screens::export_order {
 class DetailContext;
 
 class DetailTabPanel : public QWidget
@@ -52,3 +53,4 @@ private:
     bool m_loaded = false;
     bool m_loadEveryShow = false;
 };
+} // namespace velta::screens::export_order

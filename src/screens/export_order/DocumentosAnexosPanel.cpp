@@ -1,5 +1,6 @@
 #include "screens/export_order/DocumentosAnexosPanel.h"
 
+namespace velta::screens::export_order {
 DocumentosAnexosPanel::DocumentosAnexosPanel(DetailContext &context, QWidget *parent)
     : DetailTabPanel(context, QStringLiteral("DocumentosAnexosPanel"), parent)
 {
@@ -11,3 +12,4 @@ void DocumentosAnexosPanel::loadOnFirstShow()
 {
     // Opens the order's attached documents.
 }
+} // namespace velta::screens::export_order

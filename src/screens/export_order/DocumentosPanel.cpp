@@ -1,5 +1,6 @@
 #include "screens/export_order/DocumentosPanel.h"
 
+namespace velta::screens::export_order {
 DocumentosPanel::DocumentosPanel(DetailContext &context, QWidget *parent)
     : DetailTabPanel(context, QStringLiteral("DocumentosPanel"), parent)
 {
@@ -21,3 +22,4 @@ void DocumentosPanel::closeOrder()
 {
     // Closes the documents query.
 }
+} // namespace velta::screens::export_order

@@ -3,6 +3,7 @@
 
 #include "screens/export_order/DetailTabPanel.h"
 
+namespace velta::screens::export_order {
 class DocumentosPanel : public DetailTabPanel
 {
     Q_OBJECT
@@ -15,3 +16,4 @@ public:
 protected:
     void loadOnFirstShow() override;
 };
+} // namespace velta::screens::export_order

@@ -4,6 +4,7 @@
 
 #include "screens/export_order/DetailTabPanel.h"
 
+namespace velta::screens::export_order {
 class FinanceiroPanel : public DetailTabPanel
 {
     Q_OBJECT
@@ -14,3 +15,4 @@ public:
 protected:
     void loadOnFirstShow() override;
 };
+} // namespace velta::screens::export_order

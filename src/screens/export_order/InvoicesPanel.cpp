@@ -8,7 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using velta::framework::TDBText;
+using namespace velta::framework::editors;
+
+namespace velta::screens::export_order {
+using velta::framework::editors::TDBText;
 namespace sql = velta::screens::export_order::sql;
 
 InvoicesPanel::InvoicesPanel(DetailContext &context, QWidget *parent)
@@ -81,3 +84,4 @@ void InvoicesPanel::retranslateUi()
 {
     B_EncerrarExpedicao->setText(m_closed ? tr("&Desfazer Encerramento Expedição") : tr("&Encerrar Expedição"));
 }
+} // namespace velta::screens::export_order

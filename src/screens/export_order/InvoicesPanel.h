@@ -9,10 +9,11 @@
 
 class QPushButton;
 
-namespace velta::framework {
+namespace velta::framework::editors {
 class TDBText;
-}
+} // namespace velta::framework::editors
 
+namespace velta::screens::export_order {
 class InvoicesPanel : public DetailTabPanel
 {
     Q_OBJECT
@@ -29,7 +30,7 @@ public:
     // once it is closed. Disabled until the order's save can run the action.
     QPushButton *B_EncerrarExpedicao = nullptr;
     // FECHAMENTO of the record.
-    velta::framework::TDBText *lbFechamento = nullptr;
+    velta::framework::editors::TDBText *lbFechamento = nullptr;
 
     // Gives the close-shipment button the caption of the order's closure state.
     void setShipmentClosed(bool closed);
@@ -46,3 +47,4 @@ protected:
 private:
     bool m_closed = false;
 };
+} // namespace velta::screens::export_order

@@ -1,5 +1,6 @@
 #include "screens/export_order/OrdemCompraPanel.h"
 
+namespace velta::screens::export_order {
 OrdemCompraPanel::OrdemCompraPanel(DetailContext &context, QWidget *parent)
     : DetailTabPanel(context, QStringLiteral("OrdemCompraPanel"), parent)
 {
@@ -17,3 +18,4 @@ void OrdemCompraPanel::activate()
     // Reopens the order's direct purchase orders: they may have changed while another window
     // was active.
 }
+} // namespace velta::screens::export_order

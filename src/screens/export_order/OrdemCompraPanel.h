@@ -4,6 +4,7 @@
 
 #include "screens/export_order/DetailTabPanel.h"
 
+namespace velta::screens::export_order {
 class OrdemCompraPanel : public DetailTabPanel
 {
     Q_OBJECT
@@ -14,3 +15,4 @@ public:
     void showOrder() override;
     void activate() override;
 };
+} // namespace velta::screens::export_order

@@ -13,7 +13,7 @@
 namespace velta::data {
 class Dataset;
 struct UpdateSql;
-}
+} // namespace velta::data
 
 namespace velta::screens::export_order::sql {
 

@@ -1,5 +1,6 @@
 #include "screens/export_order/ProducaoPanel.h"
 
+namespace velta::screens::export_order {
 ProducaoPanel::ProducaoPanel(DetailContext &context, QWidget *parent)
     : DetailTabPanel(context, QStringLiteral("ProducaoPanel"), parent)
 {
@@ -17,3 +18,4 @@ void ProducaoPanel::loadOnFirstShow()
 {
     // Opens the producing companies and the produced labels.
 }
+} // namespace velta::screens::export_order

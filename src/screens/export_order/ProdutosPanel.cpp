@@ -3,6 +3,7 @@
 #include "data/Dataset.h"
 #include "screens/export_order/DetailContext.h"
 
+namespace velta::screens::export_order {
 ProdutosPanel::ProdutosPanel(DetailContext &context, QWidget *parent)
     : DetailTabPanel(context, QStringLiteral("ProdutosPanel"), parent)
 {
@@ -28,3 +29,4 @@ void ProdutosPanel::loadOnFirstShow()
 {
     // Opens the order's items and their attachments.
 }
+} // namespace velta::screens::export_order

@@ -4,6 +4,7 @@
 
 #include "screens/export_order/DetailTabPanel.h"
 
+namespace velta::screens::export_order {
 class ProdutosPanel : public DetailTabPanel
 {
     Q_OBJECT
@@ -17,3 +18,4 @@ protected:
     void tabEntered() override;
     void loadOnFirstShow() override;
 };
+} // namespace velta::screens::export_order

@@ -20,8 +20,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace velta::framework::core;
+using namespace velta::framework::editors;
+using namespace velta::framework::grid;
+
+namespace velta::screens::export_order {
 using namespace velta;
-using framework::GridColumn;
+using framework::grid::GridColumn;
 namespace sql = velta::screens::export_order::sql;
 
 TF_OrdemVendaExportacao *F_OrdemVendaExportacao = nullptr;
@@ -42,23 +47,23 @@ struct ListColumn
     int width;
 };
 const ListColumn ListColumns[] = {
-    {"STATUS_INTEGRACAO", QT_TRANSLATE_NOOP("TF_OrdemVendaExportacao", "Integração"), 90},
-    {"ID_ORDEM_VENDA", QT_TRANSLATE_NOOP("TF_OrdemVendaExportacao", "Nº. Ordem V."), 80},
-    {"DESCRICAO", QT_TRANSLATE_NOOP("TF_OrdemVendaExportacao", "Descrição"), 260},
-    {"CODIGO_CLIENTE", QT_TRANSLATE_NOOP("TF_OrdemVendaExportacao", "Cliente"), 60},
-    {"RAZAO_SOCIAL_CLIENTE", QT_TRANSLATE_NOOP("TF_OrdemVendaExportacao", "Razão Social"), 220},
-    {"NUMERO_REFERENCIA_FRIGORIFICO", QT_TRANSLATE_NOOP("TF_OrdemVendaExportacao", "No. Referência Frigorifico"), 170},
-    {"NUMERO_REFERENCIA_CLIENTE", QT_TRANSLATE_NOOP("TF_OrdemVendaExportacao", "No. Referência Cliente"), 150},
-    {"DATA_CRIACAO", QT_TRANSLATE_NOOP("TF_OrdemVendaExportacao", "Data Criação"), 90},
-    {"CONTAINER", QT_TRANSLATE_NOOP("TF_OrdemVendaExportacao", "Containers"), 70},
-    {"CODIGO_CONSIGNATARIO", QT_TRANSLATE_NOOP("TF_OrdemVendaExportacao", "Consignatário"), 100},
-    {"RAZAO_SOCIAL_CONSIGNATARIO", QT_TRANSLATE_NOOP("TF_OrdemVendaExportacao", "Razão Social"), 200},
-    {"CODIGO_NOTIFICADO", QT_TRANSLATE_NOOP("TF_OrdemVendaExportacao", "Notificado"), 70},
-    {"RAZAO_SOCIAL_NOTIFICADO", QT_TRANSLATE_NOOP("TF_OrdemVendaExportacao", "Razão Social"), 200},
-    {"DESCRICAO_PAIS", QT_TRANSLATE_NOOP("TF_OrdemVendaExportacao", "País"), 120},
-    {"DESCRICAO_PORTO", QT_TRANSLATE_NOOP("TF_OrdemVendaExportacao", "Porto"), 120},
-    {"FECHAMENTO", QT_TRANSLATE_NOOP("TF_OrdemVendaExportacao", "Fechamento"), 170},
-    {"DESCRICAO_PRODUTO", QT_TRANSLATE_NOOP("TF_OrdemVendaExportacao", "Produtos"), 300},
+    {"STATUS_INTEGRACAO", QT_TRANSLATE_NOOP("velta::screens::export_order::TF_OrdemVendaExportacao", "Integração"), 90},
+    {"ID_ORDEM_VENDA", QT_TRANSLATE_NOOP("velta::screens::export_order::TF_OrdemVendaExportacao", "Nº. Ordem V."), 80},
+    {"DESCRICAO", QT_TRANSLATE_NOOP("velta::screens::export_order::TF_OrdemVendaExportacao", "Descrição"), 260},
+    {"CODIGO_CLIENTE", QT_TRANSLATE_NOOP("velta::screens::export_order::TF_OrdemVendaExportacao", "Cliente"), 60},
+    {"RAZAO_SOCIAL_CLIENTE", QT_TRANSLATE_NOOP("velta::screens::export_order::TF_OrdemVendaExportacao", "Razão Social"), 220},
+    {"NUMERO_REFERENCIA_FRIGORIFICO", QT_TRANSLATE_NOOP("velta::screens::export_order::TF_OrdemVendaExportacao", "No. Referência Frigorifico"), 170},
+    {"NUMERO_REFERENCIA_CLIENTE", QT_TRANSLATE_NOOP("velta::screens::export_order::TF_OrdemVendaExportacao", "No. Referência Cliente"), 150},
+    {"DATA_CRIACAO", QT_TRANSLATE_NOOP("velta::screens::export_order::TF_OrdemVendaExportacao", "Data Criação"), 90},
+    {"CONTAINER", QT_TRANSLATE_NOOP("velta::screens::export_order::TF_OrdemVendaExportacao", "Containers"), 70},
+    {"CODIGO_CONSIGNATARIO", QT_TRANSLATE_NOOP("velta::screens::export_order::TF_OrdemVendaExportacao", "Consignatário"), 100},
+    {"RAZAO_SOCIAL_CONSIGNATARIO", QT_TRANSLATE_NOOP("velta::screens::export_order::TF_OrdemVendaExportacao", "Razão Social"), 200},
+    {"CODIGO_NOTIFICADO", QT_TRANSLATE_NOOP("velta::screens::export_order::TF_OrdemVendaExportacao", "Notificado"), 70},
+    {"RAZAO_SOCIAL_NOTIFICADO", QT_TRANSLATE_NOOP("velta::screens::export_order::TF_OrdemVendaExportacao", "Razão Social"), 200},
+    {"DESCRICAO_PAIS", QT_TRANSLATE_NOOP("velta::screens::export_order::TF_OrdemVendaExportacao", "País"), 120},
+    {"DESCRICAO_PORTO", QT_TRANSLATE_NOOP("velta::screens::export_order::TF_OrdemVendaExportacao", "Porto"), 120},
+    {"FECHAMENTO", QT_TRANSLATE_NOOP("velta::screens::export_order::TF_OrdemVendaExportacao", "Fechamento"), 170},
+    {"DESCRICAO_PRODUTO", QT_TRANSLATE_NOOP("velta::screens::export_order::TF_OrdemVendaExportacao", "Produtos"), 300},
 };
 
 QString twoDigitLabel(const QVariant &code, const QString &name)
@@ -112,7 +117,7 @@ TF_OrdemVendaExportacao::TF_OrdemVendaExportacao(QWidget *parent)
 TF_OrdemVendaExportacao::~TF_OrdemVendaExportacao()
 {
     // The base's destruction closes MainTable; the detail screen goes with the list.
-    screens::releaseListTable(MainTable);
+    framework::screens::releaseListTable(MainTable);
     delete F_OrdemVendaExportacaoDetalhe;
     F_OrdemVendaExportacaoDetalhe = nullptr;
 }
@@ -120,11 +125,11 @@ TF_OrdemVendaExportacao::~TF_OrdemVendaExportacao()
 void TF_OrdemVendaExportacao::buildLayout()
 {
     B_LocalizaInvoice = addToolButton(QStringLiteral("B_LocalizaInvoice"),
-                                      velta::standardIcon(QStyle::SP_FileDialogContentsView, this));
+                                      velta::framework::core::standardIcon(QStyle::SP_FileDialogContentsView, this));
     addToolDivider();
 
     auto *layout = new QVBoxLayout(ClientArea);
-    auto *filter = new framework::OrderFilterPanel(DS_Empresa, framework::OrderFilterPanel::OneRow, ClientArea);
+    auto *filter = new framework::editors::OrderFilterPanel(DS_Empresa, framework::editors::OrderFilterPanel::OneRow, ClientArea);
     cbEmpresa = filter->company();
     cbEmpresa->setObjectName(QStringLiteral("cbEmpresa"));
     rgSituacao = filter->situacao();
@@ -133,13 +138,13 @@ void TF_OrdemVendaExportacao::buildLayout()
     rgCategoria->setObjectName(QStringLiteral("rgCategoria"));
     layout->addWidget(filter);
 
-    grdOV = new framework::TDBGrid(DS_MainTable, ClientArea);
+    grdOV = new framework::grid::TDBGrid(DS_MainTable, ClientArea);
     grdOV->setObjectName(QStringLiteral("grdOV"));
     grdOV->setReadOnly(true);
     auto *m = grdOV->gridModel();
     m->setReadOnly(true);
     for (const ListColumn &c : ListColumns)
-        m->addColumn(GridColumn(QString::fromLatin1(c.field), "TF_OrdemVendaExportacao", c.caption)
+        m->addColumn(GridColumn(QString::fromLatin1(c.field), "velta::screens::export_order::TF_OrdemVendaExportacao", c.caption)
                          .setReadOnly()
                          .setWidth(c.width));
     m->setColumnVisible(IntegracaoColumn, false);
@@ -148,12 +153,12 @@ void TF_OrdemVendaExportacao::buildLayout()
 
     connectGuarded(B_LocalizaInvoice, &QToolButton::clicked, this, [this] { B_LocalizaInvoiceClick(); });
     // Hiding the window closes the drop-down too: only a close-up on the shown screen locates.
-    connectGuarded(cbEmpresa, &framework::TDBLookupComboBox::closeUp, this, [this] {
+    connectGuarded(cbEmpresa, &framework::editors::TDBLookupComboBox::closeUp, this, [this] {
         if (isVisible())
             B_LocalizaClick();
     });
-    connectGuarded(rgSituacao, &framework::TRadioGroup::itemClicked, this, [this] { B_LocalizaClick(); });
-    connectGuarded(rgCategoria, &framework::TRadioGroup::itemClicked, this, [this] { B_LocalizaClick(); });
+    connectGuarded(rgSituacao, &framework::editors::TRadioGroup::itemClicked, this, [this] { B_LocalizaClick(); });
+    connectGuarded(rgCategoria, &framework::editors::TRadioGroup::itemClicked, this, [this] { B_LocalizaClick(); });
     connectGuarded(grdOV, &QAbstractItemView::doubleClicked, this, [this] { grdOVDblClick(); });
     connectGuarded(grdOV, &QAbstractItemView::clicked, this, [this](const QModelIndex &cell) {
         if (grdOV->gridModel()->fieldName(cell.column()).compare(ProdutosColumn, Qt::CaseInsensitive) == 0)
@@ -373,3 +378,4 @@ void TF_OrdemVendaExportacao::presentRecord()
     const bool integracao = hasRow && MainTable.field(QStringLiteral("UTILIZA_INTEGRACAO_OSGT")).asInt() == 1;
     grdOV->gridModel()->setColumnVisible(IntegracaoColumn, integracao);
 }
+} // namespace velta::screens::export_order

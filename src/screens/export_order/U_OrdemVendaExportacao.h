@@ -14,15 +14,20 @@
 
 class QModelIndex;
 class QToolButton;
+namespace velta::screens::export_order {
 class TF_OrdemVendaExportacaoDetalhe;
+} // namespace velta::screens::export_order
 
-namespace velta::framework {
+namespace velta::framework::grid {
 class TDBGrid;
+} // namespace velta::framework::grid
+namespace velta::framework::editors {
 class TDBLookupComboBox;
 class TRadioGroup;
-} // namespace velta::framework
+} // namespace velta::framework::editors
 
-class TF_OrdemVendaExportacao : public TF_EntryGrid5
+namespace velta::screens::export_order {
+class TF_OrdemVendaExportacao : public framework::screens::TF_EntryGrid5
 {
     Q_OBJECT
 public:
@@ -45,10 +50,10 @@ public:
     QString vNumeroProformaOld;
 
     QToolButton *B_LocalizaInvoice = nullptr;
-    velta::framework::TDBLookupComboBox *cbEmpresa = nullptr;
-    velta::framework::TRadioGroup *rgSituacao = nullptr;
-    velta::framework::TRadioGroup *rgCategoria = nullptr;
-    velta::framework::TDBGrid *grdOV = nullptr;
+    velta::framework::editors::TDBLookupComboBox *cbEmpresa = nullptr;
+    velta::framework::editors::TRadioGroup *rgSituacao = nullptr;
+    velta::framework::editors::TRadioGroup *rgCategoria = nullptr;
+    velta::framework::grid::TDBGrid *grdOV = nullptr;
 
     // Empties cdsSemanas and fills it with the 52 weeks.
     void fillWeeks();
@@ -90,8 +95,9 @@ private:
     QVariant currentCompany() const;
 
     velta::data::UpdateSql m_semanasWriter; // comment-only: the weeks stay on the client
-    velta::screens::ModuleInstance<TF_OrdemVendaExportacao> m_instance;
+    velta::framework::screens::ModuleInstance<TF_OrdemVendaExportacao> m_instance;
 };
 
 // The module-wide instances while the list exists.
 extern TF_OrdemVendaExportacao *F_OrdemVendaExportacao;
+} // namespace velta::screens::export_order

@@ -5,7 +5,10 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
-using velta::framework::TDBMemo;
+using namespace velta::framework::editors;
+
+namespace velta::screens::export_order {
+using velta::framework::editors::TDBMemo;
 
 namespace {
 
@@ -82,3 +85,4 @@ void TF_OrdemVendaExportacaoComplemento::retranslateUi()
     gbEnderecoImportador->setTitle(tr("Endereço Importador"));
     gbEnderecoConsignatario->setTitle(tr("Endereço Consignatário"));
 }
+} // namespace velta::screens::export_order

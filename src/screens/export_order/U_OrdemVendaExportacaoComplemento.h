@@ -10,12 +10,13 @@ class QGroupBox;
 
 namespace velta::data {
 class DataSource;
-}
-namespace velta::framework {
+} // namespace velta::data
+namespace velta::framework::editors {
 class TDBMemo;
-}
+} // namespace velta::framework::editors
 
-class TF_OrdemVendaExportacaoComplemento : public TF_Single_Form5
+namespace velta::screens::export_order {
+class TF_OrdemVendaExportacaoComplemento : public framework::screens::TF_Single_Form5
 {
     Q_OBJECT
 public:
@@ -28,9 +29,9 @@ public:
     QGroupBox *gbEnderecoNotificado = nullptr;
     QGroupBox *gbEnderecoImportador = nullptr;
     QGroupBox *gbEnderecoConsignatario = nullptr;
-    velta::framework::TDBMemo *mmEnderecoNotificado = nullptr;   // ENDERECO_NOTIFICADO
-    velta::framework::TDBMemo *mmEnderecoImportador = nullptr;   // ENDERECO_CLIENTE
-    velta::framework::TDBMemo *mmEnderecoConsignatario = nullptr; // ENDERECO_CONSIGNATARIO
+    velta::framework::editors::TDBMemo *mmEnderecoNotificado = nullptr;   // ENDERECO_NOTIFICADO
+    velta::framework::editors::TDBMemo *mmEnderecoImportador = nullptr;   // ENDERECO_CLIENTE
+    velta::framework::editors::TDBMemo *mmEnderecoConsignatario = nullptr; // ENDERECO_CONSIGNATARIO
 
     // Shows only the group of the address, sets the height to the group's height plus 65
     // pixels; showEndereco() then shows the dialog modally.
@@ -41,3 +42,4 @@ public:
 protected:
     void retranslateUi() override;
 };
+} // namespace velta::screens::export_order

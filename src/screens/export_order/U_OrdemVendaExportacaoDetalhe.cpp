@@ -20,9 +20,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace velta::framework::core;
+using namespace velta::framework::editors;
+using namespace velta::framework::report;
+
+namespace velta::screens::export_order {
 using namespace velta;
-using velta::framework::TDBEdit;
-using velta::framework::TDBRadioGroup;
+using velta::framework::editors::TDBEdit;
+using velta::framework::editors::TDBRadioGroup;
 
 TF_OrdemVendaExportacaoDetalhe *F_OrdemVendaExportacaoDetalhe = nullptr;
 
@@ -44,9 +49,9 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(TF_OrdemVendaExpo
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
 
     // Printing and the integration come with their own actions; until then they act on nothing.
-    B_Imprimir = addToolButton(QStringLiteral("B_Imprimir"), velta::standardIcon(QStyle::SP_FileDialogDetailedView, this));
+    B_Imprimir = addToolButton(QStringLiteral("B_Imprimir"), velta::framework::core::standardIcon(QStyle::SP_FileDialogDetailedView, this));
     B_Imprimir->setEnabled(false);
-    B_IntegrarOSGT = addToolButton(QStringLiteral("B_IntegrarOSGT"), velta::standardIcon(QStyle::SP_BrowserReload, this));
+    B_IntegrarOSGT = addToolButton(QStringLiteral("B_IntegrarOSGT"), velta::framework::core::standardIcon(QStyle::SP_BrowserReload, this));
     B_IntegrarOSGT->setEnabled(false);
 
     auto *layout = new QVBoxLayout(ClientArea);
@@ -148,8 +153,8 @@ void TF_OrdemVendaExportacaoDetalhe::buildHeader()
     m_descricaoLabel->setBuddy(edtDescricao);
     m_usuarioLabel->setBuddy(edtUsuarioDigitacao);
 
-    connectGuarded(rgCategoria, &framework::TRadioGroup::itemClicked, this, [this] { categoryOrTypeChanged(); });
-    connectGuarded(rgTipo, &framework::TRadioGroup::itemClicked, this, [this] { categoryOrTypeChanged(); });
+    connectGuarded(rgCategoria, &framework::editors::TRadioGroup::itemClicked, this, [this] { categoryOrTypeChanged(); });
+    connectGuarded(rgTipo, &framework::editors::TRadioGroup::itemClicked, this, [this] { categoryOrTypeChanged(); });
     ClientArea->layout()->addWidget(header);
 }
 
@@ -308,7 +313,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow()
     setTabShown(tsDocumentos, false);
     // 8. Working folder.
     // Private to the user: what is written there for opening is nobody else's to read.
-    m_workingFolder = report::privateWorkingFolder();
+    m_workingFolder = framework::report::privateWorkingFolder();
     // 9. The parameters again and the order's invoices, then each panel's part of the show.
     screens::export_order::openParametroExportacao(Q_ParametroExportacao,
                                                    recordField(QStringLiteral("CODIGO_EMPRESA")).value());
@@ -444,3 +449,4 @@ void TF_OrdemVendaExportacaoDetalhe::showComplemento(TF_OrdemVendaExportacaoComp
 {
     F_OrdemVendaExportacaoComplemento->showEndereco(which);
 }
+} // namespace velta::screens::export_order

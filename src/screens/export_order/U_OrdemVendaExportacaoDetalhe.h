@@ -41,14 +41,17 @@ class QAction;
 class QLabel;
 class QTabWidget;
 class QToolButton;
+namespace velta::screens::export_order {
 class TF_OrdemVendaExportacao;
+} // namespace velta::screens::export_order
 
-namespace velta::framework {
+namespace velta::framework::editors {
 class TDBEdit;
 class TDBRadioGroup;
-} // namespace velta::framework
+} // namespace velta::framework::editors
 
-class TF_OrdemVendaExportacaoDetalhe : public TF_DetailGrid5, public DetailContext
+namespace velta::screens::export_order {
+class TF_OrdemVendaExportacaoDetalhe : public framework::screens::TF_DetailGrid5, public DetailContext
 {
     Q_OBJECT
 public:
@@ -71,14 +74,14 @@ public:
 
     // ---- header panel
     QLabel *lbEmpresa = nullptr;                          // the company chosen in the list
-    velta::framework::TDBEdit *edtOrdemVenda = nullptr;   // ID_ORDEM_VENDA, read only
-    velta::framework::TDBEdit *edtDescricao = nullptr;    // DESCRICAO, the first field
-    velta::framework::TDBEdit *edtUsuarioDigitacao = nullptr; // USUARIO_CRIACAO, read only
+    velta::framework::editors::TDBEdit *edtOrdemVenda = nullptr;   // ID_ORDEM_VENDA, read only
+    velta::framework::editors::TDBEdit *edtDescricao = nullptr;    // DESCRICAO, the first field
+    velta::framework::editors::TDBEdit *edtUsuarioDigitacao = nullptr; // USUARIO_CRIACAO, read only
     QLabel *lbStatusIntegracao = nullptr;                 // "Integração" of the queue row
     QLabel *lbTipoTransacao = nullptr;                    // "Operação" of the queue row
-    velta::framework::TDBRadioGroup *rgCategoria = nullptr; // CATEGORIA "C"/"S"
+    velta::framework::editors::TDBRadioGroup *rgCategoria = nullptr; // CATEGORIA "C"/"S"
     QWidget *pnlTipo = nullptr;                           // shown only for "Com Contrato"
-    velta::framework::TDBRadioGroup *rgTipo = nullptr;    // TIPO "ED"/"IE"/"IC"
+    velta::framework::editors::TDBRadioGroup *rgTipo = nullptr;    // TIPO "ED"/"IE"/"IC"
 
     // ---- the tabs, in their order
     QTabWidget *PageControl = nullptr;
@@ -173,3 +176,4 @@ private:
 };
 
 extern TF_OrdemVendaExportacaoDetalhe *F_OrdemVendaExportacaoDetalhe;
+} // namespace velta::screens::export_order

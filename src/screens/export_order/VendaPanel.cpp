@@ -37,9 +37,14 @@
 #include <tuple>
 #include <utility>
 
+using namespace velta::framework::core;
+using namespace velta::framework::editors;
+using namespace velta::framework::search;
+
+namespace velta::screens::export_order {
 using namespace velta;
-using framework::TDBEdit;
-using framework::TDBMemo;
+using framework::editors::TDBEdit;
+using framework::editors::TDBMemo;
 namespace sql = velta::screens::export_order::venda_sql;
 
 namespace {
@@ -119,7 +124,7 @@ VendaPanel::~VendaPanel() = default;
 VendaPanel::Lookup VendaPanel::makeLookup(QWidget *parent, const QString &name, const QString &codeField,
                                           const QString &nameField)
 {
-    auto *field = new framework::TDBLookupField(m_context.recordSource(), name, codeField, nameField, parent);
+    auto *field = new framework::editors::TDBLookupField(m_context.recordSource(), name, codeField, nameField, parent);
     return Lookup{field, field->label(), field->code(), field->button(), field->name()};
 }
 
@@ -249,7 +254,7 @@ void VendaPanel::buildUpperPanel(QWidget *panel)
     place(grid, 2, Proforma, 1, 3);
     place(grid, 3, Idioma);
 
-    cbTipoExportacao = new framework::TDBLookupComboBox(source, QStringLiteral("TIPO_EXPORTACAO_OSGT"),
+    cbTipoExportacao = new framework::editors::TDBLookupComboBox(source, QStringLiteral("TIPO_EXPORTACAO_OSGT"),
                                                         &DS_TipoExportacao, QStringLiteral("COD_TP_EXPORTACAO"),
                                                         QStringLiteral("DESC_TP_EXPORTACAO"), panel);
     cbTipoExportacao->setObjectName(QStringLiteral("cbTipoExportacao"));
@@ -283,7 +288,7 @@ void VendaPanel::buildNegociacao()
     caption(Comprador, QT_TR_NOOP("Comprador"));
     place(grid, 0, Importador);
     place(grid, 1, Consignatario);
-    rgTipoConsignatario = new framework::TDBRadioGroup(source, QStringLiteral("TIPO_CONSIGNATARIO"), QString(), page);
+    rgTipoConsignatario = new framework::editors::TDBRadioGroup(source, QStringLiteral("TIPO_CONSIGNATARIO"), QString(), page);
     rgTipoConsignatario->setObjectName(QStringLiteral("rgTipoConsignatario"));
     for (const char *v : {"N", "P", "O"})
         rgTipoConsignatario->addItem(QString(), QString::fromLatin1(v));
@@ -329,14 +334,14 @@ void VendaPanel::buildNegociacao()
                         QStringLiteral("RAZAO_SOCIAL_AGENTE"));
     caption(Agente, QT_TR_NOOP("Agente"));
     place(commission, 0, Agente, 3);
-    edtPercentualComissao = new framework::TDBNumEdit(source, QStringLiteral("PERCENTUAL_COMISSAO"), gbComissao);
+    edtPercentualComissao = new framework::editors::TDBNumEdit(source, QStringLiteral("PERCENTUAL_COMISSAO"), gbComissao);
     edtPercentualComissao->setObjectName(QStringLiteral("edtPercentualComissao"));
     edtPercentualComissao->setDecimals(2);
     edtPercentualComissao->setMaximumWidth(90);
     m_lbPercentual = label(gbComissao, QT_TR_NOOP("Percentual"), edtPercentualComissao);
     commission->addWidget(m_lbPercentual, 1, 0);
     commission->addWidget(edtPercentualComissao, 1, 1);
-    rgTipoComissao = new framework::TDBRadioGroup(source, QStringLiteral("TIPO_COMISSAO"), QString(), gbComissao);
+    rgTipoComissao = new framework::editors::TDBRadioGroup(source, QStringLiteral("TIPO_COMISSAO"), QString(), gbComissao);
     rgTipoComissao->setObjectName(QStringLiteral("rgTipoComissao"));
     title(rgTipoComissao, QT_TR_NOOP("Tipo"));
     for (const char *v : {"G", "R", "S", "P", "D"})
@@ -403,11 +408,11 @@ void VendaPanel::buildCondicoes()
     // Right column: port, shipment dates, prepayment, Incoterms.
     auto *right = new QGridLayout;
     place(right, 0, Porto, 2);
-    const auto shipment = [&](VendaYearEdit *&year, framework::TDBLookupComboBox *&week, QLabel *&caption,
+    const auto shipment = [&](VendaYearEdit *&year, framework::editors::TDBLookupComboBox *&week, QLabel *&caption,
                               const char *text, const char *yearField, const char *weekField, int at) {
         year = new VendaYearEdit(source, QString::fromLatin1(yearField), page);
         year->setObjectName(QStringLiteral("edt") + QString::fromLatin1(yearField));
-        week = new framework::TDBLookupComboBox(source, QString::fromLatin1(weekField), m_semanas,
+        week = new framework::editors::TDBLookupComboBox(source, QString::fromLatin1(weekField), m_semanas,
                                                 QStringLiteral("NUMERO_SEMANA"), QStringLiteral("SEMANA"), page);
         week->setObjectName(QStringLiteral("cb") + QString::fromLatin1(weekField));
         week->setMinimumWidth(110);
@@ -418,7 +423,7 @@ void VendaPanel::buildCondicoes()
     };
     shipment(edtShipAnoInicio, cbShipSemanaInicio, m_lbShipInicio, QT_TR_NOOP("Shipments Date"), "SHIP_ANO_INICIO", "SHIP_SEMANA_INICIO", 1);
     shipment(edtShipAnoFinal, cbShipSemanaFinal, m_lbShipFinal, QT_TR_NOOP("Shipments Date Finish"), "SHIP_ANO_FINAL", "SHIP_SEMANA_FINAL", 2);
-    rgPrePagamento = new framework::TDBRadioGroup(source, QStringLiteral("PRE_PAGAMENTO"), QString(), page);
+    rgPrePagamento = new framework::editors::TDBRadioGroup(source, QStringLiteral("PRE_PAGAMENTO"), QString(), page);
     rgPrePagamento->setObjectName(QStringLiteral("rgPrePagamento"));
     title(rgPrePagamento, QT_TR_NOOP("Pré-Pagamento"));
     rgPrePagamento->addItem(QString(), QStringLiteral("P"));
@@ -460,7 +465,7 @@ void VendaPanel::buildDadosBancarios()
         text = memo(source, field, page, BankTextLength);
         text->setMaximumHeight(90);
         button = toolButton(name, page);
-        button->setIcon(velta::standardIcon(QStyle::SP_FileDialogContentsView, this));
+        button->setIcon(velta::framework::core::standardIcon(QStyle::SP_FileDialogContentsView, this));
         grid->addWidget(text, at, 1, 1, 2);
         grid->addWidget(button, at, 3, Qt::AlignTop);
     };
@@ -481,7 +486,7 @@ void VendaPanel::buildExigencias()
     QWidget *page = tsExigencias;
     auto *grid = new QGridLayout(page);
 
-    ckExigencia = new framework::TDBCheckBox(source, QStringLiteral("EXIGENCIA"), QString(), page);
+    ckExigencia = new framework::editors::TDBCheckBox(source, QStringLiteral("EXIGENCIA"), QString(), page);
     ckExigencia->setObjectName(QStringLiteral("ckExigencia"));
     text(ckExigencia, QT_TR_NOOP("Possui Exigências"));
     grid->addWidget(ckExigencia, 0, 1);
@@ -539,3 +544,4 @@ void VendaPanel::retranslateUi()
     for (int i = 0; i < rgPrePagamento->count(); ++i)
         rgPrePagamento->button(i)->setText(prepayments.at(i));
 }
+} // namespace velta::screens::export_order

@@ -33,7 +33,7 @@ class QPlainTextEdit;
 class QTabWidget;
 class QToolButton;
 
-namespace velta::framework {
+namespace velta::framework::editors {
 class TDBCheckBox;
 class TDBEdit;
 class TDBLookupComboBox;
@@ -41,10 +41,11 @@ class TDBLookupField;
 class TDBMemo;
 class TDBNumEdit;
 class TDBRadioGroup;
-} // namespace velta::framework
+} // namespace velta::framework::editors
 
-class VendaYearEdit;
+namespace velta::framework::editors { class VendaYearEdit; }
 
+namespace velta::screens::export_order {
 class VendaPanel : public DetailTabPanel
 {
     Q_OBJECT
@@ -82,11 +83,11 @@ public:
     // A code field with its search button and the name it looks up: the parts of field.
     struct Lookup
     {
-        velta::framework::TDBLookupField *field = nullptr;
+        velta::framework::editors::TDBLookupField *field = nullptr;
         QLabel *label = nullptr;
-        velta::framework::TDBEdit *code = nullptr;
+        velta::framework::editors::TDBEdit *code = nullptr;
         QToolButton *button = nullptr;
-        velta::framework::TDBEdit *name = nullptr; // null when the field shows no name
+        velta::framework::editors::TDBEdit *name = nullptr; // null when the field shows no name
     };
 
     QTabWidget *pcVenda = nullptr;
@@ -96,71 +97,71 @@ public:
     QWidget *tsExigencias = nullptr;
 
     // Upper panel
-    velta::framework::TDBEdit *edtReferenciaFrigorifico = nullptr;
-    velta::framework::TDBEdit *edtReferenciaCliente = nullptr;
+    velta::framework::editors::TDBEdit *edtReferenciaFrigorifico = nullptr;
+    velta::framework::editors::TDBEdit *edtReferenciaCliente = nullptr;
     Lookup Pais;
     Lookup Moeda;
     Lookup DestinoAbate;
     Lookup Proforma; // the name is the proforma's importer; the search is wired by the proforma link
     Lookup Idioma;
     QLabel *lbTipoExportacao = nullptr;
-    velta::framework::TDBLookupComboBox *cbTipoExportacao = nullptr;
+    velta::framework::editors::TDBLookupComboBox *cbTipoExportacao = nullptr;
     velta::data::Dataset Q_TipoExportacao;
     velta::data::DataSource DS_TipoExportacao;
 
     // Negociação
     Lookup Importador;
     Lookup Consignatario;
-    velta::framework::TDBRadioGroup *rgTipoConsignatario = nullptr;
+    velta::framework::editors::TDBRadioGroup *rgTipoConsignatario = nullptr;
     Lookup Notificado;
     Lookup Despachante;
     Lookup Comprador;
-    velta::framework::TDBMemo *mmShipper = nullptr;
-    velta::framework::TDBEdit *edtMarca = nullptr;
+    velta::framework::editors::TDBMemo *mmShipper = nullptr;
+    velta::framework::editors::TDBEdit *edtMarca = nullptr;
     QToolButton *B_EnderecoImportador = nullptr;
     QToolButton *B_EnderecoNotificado = nullptr;
     QToolButton *B_EnderecoConsignatario = nullptr;
     QGroupBox *gbComissao = nullptr;
     Lookup Agente;
-    velta::framework::TDBNumEdit *edtPercentualComissao = nullptr;
-    velta::framework::TDBRadioGroup *rgTipoComissao = nullptr;
-    velta::framework::TDBMemo *mmDadosBanco = nullptr;
+    velta::framework::editors::TDBNumEdit *edtPercentualComissao = nullptr;
+    velta::framework::editors::TDBRadioGroup *rgTipoComissao = nullptr;
+    velta::framework::editors::TDBMemo *mmDadosBanco = nullptr;
 
     // Condições
-    velta::framework::TDBMemo *mmShippingMarks = nullptr;
+    velta::framework::editors::TDBMemo *mmShippingMarks = nullptr;
     Lookup FormaPagamento;
-    velta::framework::TDBEdit *edtBrand = nullptr;
-    velta::framework::TDBMemo *mmValidity = nullptr;
-    velta::framework::TDBMemo *mmTemperature = nullptr;
-    velta::framework::TDBMemo *mmPacking = nullptr;
-    velta::framework::TDBMemo *mmInsurance = nullptr;
-    velta::framework::TDBMemo *mmObservacaoCondicao = nullptr;
+    velta::framework::editors::TDBEdit *edtBrand = nullptr;
+    velta::framework::editors::TDBMemo *mmValidity = nullptr;
+    velta::framework::editors::TDBMemo *mmTemperature = nullptr;
+    velta::framework::editors::TDBMemo *mmPacking = nullptr;
+    velta::framework::editors::TDBMemo *mmInsurance = nullptr;
+    velta::framework::editors::TDBMemo *mmObservacaoCondicao = nullptr;
     Lookup Porto;
-    VendaYearEdit *edtShipAnoInicio = nullptr;
-    velta::framework::TDBLookupComboBox *cbShipSemanaInicio = nullptr;
-    VendaYearEdit *edtShipAnoFinal = nullptr;
-    velta::framework::TDBLookupComboBox *cbShipSemanaFinal = nullptr;
-    velta::framework::TDBRadioGroup *rgPrePagamento = nullptr;
+    framework::editors::VendaYearEdit *edtShipAnoInicio = nullptr;
+    velta::framework::editors::TDBLookupComboBox *cbShipSemanaInicio = nullptr;
+    framework::editors::VendaYearEdit *edtShipAnoFinal = nullptr;
+    velta::framework::editors::TDBLookupComboBox *cbShipSemanaFinal = nullptr;
+    velta::framework::editors::TDBRadioGroup *rgPrePagamento = nullptr;
     QGroupBox *gbIncoterms = nullptr;
     Lookup Incoterms;
-    velta::framework::TDBMemo *mmObservacaoIncoterms = nullptr;
+    velta::framework::editors::TDBMemo *mmObservacaoIncoterms = nullptr;
 
     // Dados Bancários
     Lookup Banco;
-    velta::framework::TDBMemo *mmBancoBrasil = nullptr;
+    velta::framework::editors::TDBMemo *mmBancoBrasil = nullptr;
     QToolButton *B_BancoBrasil = nullptr;
-    velta::framework::TDBMemo *mmBancoExterior = nullptr;
+    velta::framework::editors::TDBMemo *mmBancoExterior = nullptr;
     QToolButton *B_BancoExterior = nullptr;
-    velta::framework::TDBMemo *mmBancoCoResponsavel = nullptr;
+    velta::framework::editors::TDBMemo *mmBancoCoResponsavel = nullptr;
     QToolButton *B_BancoCoResponsavel = nullptr;
 
     // Exigências
-    velta::framework::TDBCheckBox *ckExigencia = nullptr;
-    velta::framework::TDBEdit *edtRequerInspecao = nullptr;
-    velta::framework::TDBEdit *edtInspetor = nullptr;
-    velta::framework::TDBEdit *edtLicencaImportacao = nullptr;
-    velta::framework::TDBEdit *edtOutrasInstrucoes = nullptr;
-    velta::framework::TDBMemo *mmObservacaoExigencia = nullptr;
+    velta::framework::editors::TDBCheckBox *ckExigencia = nullptr;
+    velta::framework::editors::TDBEdit *edtRequerInspecao = nullptr;
+    velta::framework::editors::TDBEdit *edtInspetor = nullptr;
+    velta::framework::editors::TDBEdit *edtLicencaImportacao = nullptr;
+    velta::framework::editors::TDBEdit *edtOutrasInstrucoes = nullptr;
+    velta::framework::editors::TDBMemo *mmObservacaoExigencia = nullptr;
     QToolButton *B_TextoExigencia = nullptr;
     QToolButton *B_AnexoExigencia = nullptr;
 
@@ -273,3 +274,4 @@ private:
     QLabel *m_lbOutrasInstrucoes = nullptr;
     QLabel *m_lbObservacaoExigencia = nullptr;
 };
+} // namespace velta::screens::export_order

@@ -37,9 +37,14 @@
 #include <tuple>
 #include <utility>
 
+using namespace velta::framework::core;
+using namespace velta::framework::editors;
+using namespace velta::framework::search;
+
+namespace velta::screens::export_order {
 using namespace velta;
-using framework::TDBEdit;
-using framework::TDBMemo;
+using framework::editors::TDBEdit;
+using framework::editors::TDBMemo;
 namespace sql = velta::screens::export_order::venda_sql;
 
 namespace {
@@ -64,7 +69,7 @@ void VendaPanel::wireLookup(Lookup &lookup, std::function<QVariant()> search, st
 
 QVariant VendaPanel::openSearch(const char *statement, const data::Params &params)
 {
-    return framework::TDBLookupField::searchWords(QString::fromUtf8(statement), params);
+    return framework::editors::TDBLookupField::searchWords(QString::fromUtf8(statement), params);
 }
 
 // ---------------------------------------------------------------- record helpers
@@ -281,7 +286,7 @@ bool VendaPanel::partyExit(const QString &codeField, const QString &nameField, c
                              + tr("Somente agentes com Tipo de Comissão serão aceitos!"),
                          Dialogs::warningCaption());
     }
-    return framework::TDBLookupField::acceptEntity(entityId, inactiveMessage);
+    return framework::editors::TDBLookupField::acceptEntity(entityId, inactiveMessage);
 }
 
 bool VendaPanel::edtImportadorExit()
@@ -549,3 +554,4 @@ void VendaPanel::B_BancoCoResponsavelClick()
     if (chosen.isValid())
         setField(QStringLiteral("BANCO_CO_RESPONSAVEL"), chosen);
 }
+} // namespace velta::screens::export_order

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <vector>
 
+using namespace velta::framework::report;
+
 namespace velta::screens::query {
 
 namespace {
@@ -39,14 +41,14 @@ struct Placed
 // Columns side by side from `left` over `total` mm. A heading wraps onto two lines, so a
 // column is at least as wide as the longest word of its heading in the language shown; the
 // `flexible` column gives up what the others need.
-std::vector<Placed> layOut(const report::ReportLayout &r, const std::vector<Column> &columns, size_t flexible, double left,
+std::vector<Placed> layOut(const framework::report::ReportLayout &r, const std::vector<Column> &columns, size_t flexible, double left,
                            double total)
 {
     std::vector<double> widths;
     for (const Column &c : columns) {
         double longest = 0;
         for (const QString &word : c.heading.split(u' ', Qt::SkipEmptyParts))
-            longest = std::max(longest, report::build::textWidth(r, report::build::label(word, {}).bold()));
+            longest = std::max(longest, framework::report::build::textWidth(r, framework::report::build::label(word, {}).bold()));
         widths.push_back(std::max(c.width, longest + Gutter + 0.5));
     }
     double others = 0;
@@ -63,11 +65,11 @@ std::vector<Placed> layOut(const report::ReportLayout &r, const std::vector<Colu
 }
 
 // The column headings of `columns`, bold, bottom-aligned on two lines at `top`.
-void addHeadings(report::Band &band, const std::vector<Column> &columns, const std::vector<Placed> &placed, double top)
+void addHeadings(framework::report::Band &band, const std::vector<Column> &columns, const std::vector<Placed> &placed, double top)
 {
     for (size_t i = 0; i < columns.size(); ++i) {
         const Qt::Alignment horizontal = columns[i].right ? Qt::AlignRight : Qt::AlignLeft;
-        band.elements.push_back(report::build::label(columns[i].heading, placed[i].box(top, HeadingHeight))
+        band.elements.push_back(framework::report::build::label(columns[i].heading, placed[i].box(top, HeadingHeight))
                                     .bold()
                                     .wrap()
                                     .align(horizontal | Qt::AlignBottom));
@@ -75,11 +77,11 @@ void addHeadings(report::Band &band, const std::vector<Column> &columns, const s
 }
 
 // Width of the widest caption, bold, and a blank after it: where the values beside start.
-double captionWidth(const report::ReportLayout &r, std::initializer_list<QString> captions)
+double captionWidth(const framework::report::ReportLayout &r, std::initializer_list<QString> captions)
 {
     double widest = 0;
     for (const QString &caption : captions)
-        widest = std::max(widest, report::build::textWidth(r, report::build::label(caption, {}).bold()));
+        widest = std::max(widest, framework::report::build::textWidth(r, framework::report::build::label(caption, {}).bold()));
     return widest + 2;
 }
 
@@ -91,13 +93,13 @@ class RelatorioOrdensVenda
     Q_DECLARE_TR_FUNCTIONS(RelatorioOrdensVenda)
 
 public:
-    static report::ReportLayout layout(const QByteArray &logo);
+    static framework::report::ReportLayout layout(const QByteArray &logo);
 };
 
-report::ReportLayout RelatorioOrdensVenda::layout(const QByteArray &logo)
+framework::report::ReportLayout RelatorioOrdensVenda::layout(const QByteArray &logo)
 {
-    using namespace report::build;
-    report::ReportLayout r;
+    using namespace framework::report::build;
+    framework::report::ReportLayout r;
     r.name = QStringLiteral("ppReport2");
     r.title = tr("Relatório de Ordens de Venda");
 
@@ -125,7 +127,7 @@ report::ReportLayout RelatorioOrdensVenda::layout(const QByteArray &logo)
         {tr("A Produzir"), 26, true},
     };
     const std::vector<Placed> p = layOut(r, products, 1, 0, PageWidth);
-    report::Band orderHeader = band(36, {
+    framework::report::Band orderHeader = band(36, {
         label(tr("Ordem Venda:"), {0, 1, left, 5}).bold(),
         field(QStringLiteral("REFERENCIA"), {left, 1, pair - left - Gutter, 5}),
         label(tr("Ref. Cliente:"), {pair, 1, right, 5}).bold(),
@@ -176,7 +178,7 @@ report::ReportLayout RelatorioOrdensVenda::layout(const QByteArray &logo)
         {tr("Situação"), 24},
     };
     const std::vector<Placed> o = layOut(r, production, 1, 0, PageWidth - indent);
-    report::SubReport sub = subReport(QString::fromLatin1(SubOrdensProducao), QString::fromLatin1(RelOrdemProducaoCursor), 0, indent);
+    framework::report::SubReport sub = subReport(QString::fromLatin1(SubOrdensProducao), QString::fromLatin1(RelOrdemProducaoCursor), 0, indent);
     sub.section.title = band(14, {
         label(tr("Ordens Produção"), {0, 0.5, o[2].left, 4.5}).italic(),
         label(tr("Produzido"), {o[4].left, 0.5, o[7].left - o[4].left, 4.5}).center(),
@@ -199,7 +201,7 @@ report::ReportLayout RelatorioOrdensVenda::layout(const QByteArray &logo)
     return r;
 }
 
-report::ReportLayout ppReport2Layout(const QByteArray &logo)
+framework::report::ReportLayout ppReport2Layout(const QByteArray &logo)
 {
     return RelatorioOrdensVenda::layout(logo);
 }

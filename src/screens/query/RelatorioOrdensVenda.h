@@ -16,6 +16,6 @@ inline constexpr const char *RelOrdemProducaoCursor = "Q_RelOrdemProducao";
 inline constexpr const char *SubOrdensProducao = "ppSubReportOrdensProducao";
 
 // logo: the company's picture (empty: no picture).
-report::ReportLayout ppReport2Layout(const QByteArray &logo);
+framework::report::ReportLayout ppReport2Layout(const QByteArray &logo);
 
 } // namespace velta::screens::query

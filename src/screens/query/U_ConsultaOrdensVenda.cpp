@@ -30,8 +30,16 @@
 #include <iterator>
 #include <vector>
 
+using namespace velta::framework::core;
+using namespace velta::framework::editors;
+using namespace velta::framework::grid;
+using namespace velta::framework::print;
+using namespace velta::framework::report;
+using namespace velta::screens::export_order;
+
+namespace velta::screens::query {
 using namespace velta;
-using framework::GridColumn;
+using framework::grid::GridColumn;
 
 TF_ConsultaOrdensVenda *F_ConsultaOrdensVenda = nullptr;
 
@@ -52,29 +60,29 @@ struct ColumnDef
 };
 
 const ColumnDef OrdensColumns[] = {
-    {"REF_FRIGORIFICO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Ordem Venda"), 110},
-    {"REF_CLIENTE", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Ref. Cliente"), 130},
-    {"DESCRICAO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Descrição"), 300},
-    {"PAIS_DESCRICAO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "País Destino"), 150},
-    {"RAZAO_SOCIAL", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Cliente"), 280},
-    {"IMPRIMIR", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Imprimir"), 70, ColumnDef::Mark},
+    {"REF_FRIGORIFICO", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "Ordem Venda"), 110},
+    {"REF_CLIENTE", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "Ref. Cliente"), 130},
+    {"DESCRICAO", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "Descrição"), 300},
+    {"PAIS_DESCRICAO", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "País Destino"), 150},
+    {"RAZAO_SOCIAL", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "Cliente"), 280},
+    {"IMPRIMIR", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "Imprimir"), 70, ColumnDef::Mark},
 };
 const ColumnDef ProdutosColumns[] = {
-    {"CODIGO_PRODUTO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Código"), 90},
-    {"DESCRICAO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Descrição"), 340},
-    {"PROGRAMADO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Kg Vendido"), 110, ColumnDef::Quantity},
-    {"PRODUZIDO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Kg Produzido"), 110, ColumnDef::Quantity},
-    {"A_PRODUZIR", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "A Produzir"), 110, ColumnDef::Quantity},
-    {"EXPEDIDO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Kg Expedido"), 110, ColumnDef::Quantity},
-    {"A_EXPEDIR", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "A Expedir"), 110, ColumnDef::Quantity},
+    {"CODIGO_PRODUTO", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "Código"), 90},
+    {"DESCRICAO", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "Descrição"), 340},
+    {"PROGRAMADO", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "Kg Vendido"), 110, ColumnDef::Quantity},
+    {"PRODUZIDO", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "Kg Produzido"), 110, ColumnDef::Quantity},
+    {"A_PRODUZIR", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "A Produzir"), 110, ColumnDef::Quantity},
+    {"EXPEDIDO", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "Kg Expedido"), 110, ColumnDef::Quantity},
+    {"A_EXPEDIR", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "A Expedir"), 110, ColumnDef::Quantity},
 };
 const ColumnDef ProducaoColumns[] = {
-    {"ID_TABELA_PCP", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "O.P."), 70},
-    {"DESCRICAO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Descrição"), 340},
-    {"DATA_PRODUCAO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Data Produção"), 100},
-    {"DATA_ETIQUETA", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Data Etiqueta"), 100},
-    {"PRODUZIDO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Kg Produzido"), 110, ColumnDef::Quantity},
-    {"DESCRICAO_SITUACAO", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Situação"), 100},
+    {"ID_TABELA_PCP", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "O.P."), 70},
+    {"DESCRICAO", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "Descrição"), 340},
+    {"DATA_PRODUCAO", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "Data Produção"), 100},
+    {"DATA_ETIQUETA", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "Data Etiqueta"), 100},
+    {"PRODUZIDO", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "Kg Produzido"), 110, ColumnDef::Quantity},
+    {"DESCRICAO_SITUACAO", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "Situação"), 100},
 };
 const char *const Quantidades[] = {"PROGRAMADO", "PRODUZIDO", "A_PRODUZIR", "EXPEDIDO", "A_EXPEDIR"};
 
@@ -98,7 +106,7 @@ GridColumn columnOf(const ColumnDef &def)
 
 // The grid's columns in one go (one layout of the grid), `extra` after the listed ones.
 template <size_t N>
-void setGridColumns(framework::GridModel *model, const ColumnDef (&defs)[N], std::vector<GridColumn> extra = {})
+void setGridColumns(framework::grid::GridModel *model, const ColumnDef (&defs)[N], std::vector<GridColumn> extra = {})
 {
     std::vector<GridColumn> columns;
     columns.reserve(N + extra.size());
@@ -108,7 +116,7 @@ void setGridColumns(framework::GridModel *model, const ColumnDef (&defs)[N], std
     model->setColumns(std::move(columns));
 }
 
-void setDisplayFormat(framework::GridModel *model, const QString &field, const QString &format)
+void setDisplayFormat(framework::grid::GridModel *model, const QString &field, const QString &format)
 {
     if (model->column(model->columnOf(field)).displayFormat() != format)
         model->setColumnDisplayFormat(field, format);
@@ -148,7 +156,7 @@ TF_ConsultaOrdensVenda::TF_ConsultaOrdensVenda(QWidget *parent)
     b_detalhe->setEnabled(false);
     b_imprime->setEnabled(false);
 
-    previewReport = [this](report::Report &report) {
+    previewReport = [this](framework::report::Report &report) {
         TF_Preview preview(this);
         preview.Execute(report);
     };
@@ -163,7 +171,7 @@ void TF_ConsultaOrdensVenda::buildLayout()
 
     // Filter panel: company, situation and category side by side; in a narrow window the
     // parts that do not fit move to a second line instead of being squeezed.
-    auto *filterPanel = new framework::OrderFilterPanel(&DS_Empresa, framework::OrderFilterPanel::Wrapping, ClientArea);
+    auto *filterPanel = new framework::editors::OrderFilterPanel(&DS_Empresa, framework::editors::OrderFilterPanel::Wrapping, ClientArea);
     DBLookupComboBox1 = filterPanel->company();
     DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
     gpSituacao = filterPanel->situacao();
@@ -183,7 +191,7 @@ void TF_ConsultaOrdensVenda::buildLayout()
     m_ordensBox = new QGroupBox(ClientArea);
     auto *ordens = new QHBoxLayout(m_ordensBox);
     tight(ordens);
-    cxGrid1 = new framework::TDBGrid(&DS_OrdensVenda, m_ordensBox);
+    cxGrid1 = new framework::grid::TDBGrid(&DS_OrdensVenda, m_ordensBox);
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     cxGrid1->setFitHeadings(true);
     auto *m1 = cxGrid1->gridModel();
@@ -193,7 +201,7 @@ void TF_ConsultaOrdensVenda::buildLayout()
     auto speedButton = [this](const QString &name, QStyle::StandardPixmap icon) {
         auto *b = new QToolButton(m_ordensBox);
         b->setObjectName(name);
-        b->setIcon(velta::standardIcon(icon, this));
+        b->setIcon(velta::framework::core::standardIcon(icon, this));
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus);
         return b;
@@ -213,7 +221,7 @@ void TF_ConsultaOrdensVenda::buildLayout()
     m_produtosBox = new QGroupBox(ClientArea);
     auto *produtos = new QVBoxLayout(m_produtosBox);
     tight(produtos);
-    cxGrid2 = new framework::TDBGrid(&DS_Produtos, m_produtosBox);
+    cxGrid2 = new framework::grid::TDBGrid(&DS_Produtos, m_produtosBox);
     cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
     cxGrid2->setFitHeadings(true);
     auto *m2 = cxGrid2->gridModel();
@@ -230,7 +238,7 @@ void TF_ConsultaOrdensVenda::buildLayout()
     m_producaoBox = new QGroupBox(ClientArea);
     auto *producao = new QVBoxLayout(m_producaoBox);
     tight(producao);
-    cxGrid3 = new framework::TDBGrid(&DS_OrdensProducao, m_producaoBox);
+    cxGrid3 = new framework::grid::TDBGrid(&DS_OrdensProducao, m_producaoBox);
     cxGrid3->setObjectName(QStringLiteral("cxGrid3"));
     cxGrid3->setFitHeadings(true);
     auto *m3 = cxGrid3->gridModel();
@@ -243,9 +251,9 @@ void TF_ConsultaOrdensVenda::buildLayout()
     lists->addWidget(m_producaoBox);
     lists->setStretchFactor(2, 2);
 
-    connectGuarded(cxGrid1, &framework::TDBGrid::focusedRecordChanged, this,
+    connectGuarded(cxGrid1, &framework::grid::TDBGrid::focusedRecordChanged, this,
                    [this] { cxGrid1DBTableView1FocusedRecordChanged(); });
-    connectGuarded(cxGrid2, &framework::TDBGrid::focusedRecordChanged, this,
+    connectGuarded(cxGrid2, &framework::grid::TDBGrid::focusedRecordChanged, this,
                    [this] { cxGrid2DBTableView1FocusedRecordChanged(); });
     connectGuarded(b_SelecionarTodos, &QToolButton::clicked, this, [this] { b_SelecionarTodosClick(); });
     connectGuarded(b_DesmarcarTodos, &QToolButton::clicked, this, [this] { b_DesmarcarTodosClick(); });
@@ -394,12 +402,12 @@ void TF_ConsultaOrdensVenda::b_imprimeClick()
     Q_Relatorio.setParam(QStringLiteral("CODIGO_EMPRESA"), m_listedCompany);
     Q_Relatorio.open();
 
-    report::Report ppReport2(screens::query::ppReport2Layout(data::LogotipoEmpresa()));
-    framework::DatasetCursor relatorio(Q_Relatorio);
-    framework::DatasetCursor ordensProducao(Q_RelOrdemProducao);
+    framework::report::Report ppReport2(screens::query::ppReport2Layout(data::LogotipoEmpresa()));
+    framework::print::DatasetCursor relatorio(Q_Relatorio);
+    framework::print::DatasetCursor ordensProducao(Q_RelOrdemProducao);
     ppReport2.setCursor(QString::fromLatin1(screens::query::RelatorioCursor), &relatorio);
     ppReport2.setCursor(QString::fromLatin1(screens::query::RelOrdemProducaoCursor), &ordensProducao);
-    ppReport2.onReopen(QString::fromLatin1(screens::query::SubOrdensProducao), [this](const report::DataCursor &master) {
+    ppReport2.onReopen(QString::fromLatin1(screens::query::SubOrdensProducao), [this](const framework::report::DataCursor &master) {
         Q_RelOrdemProducao.close();
         Q_RelOrdemProducao.setParam(QStringLiteral("SEQUENCIAL_PRODUTO"), master.value(QStringLiteral("SEQUENCIAL_PRODUTO")));
         Q_RelOrdemProducao.setParam(QStringLiteral("ID_ORDEM_VENDA"), master.value(QStringLiteral("ID_ORDEM_VENDA")));
@@ -407,3 +415,4 @@ void TF_ConsultaOrdensVenda::b_imprimeClick()
     });
     previewReport(ppReport2);
 }
+} // namespace velta::screens::query

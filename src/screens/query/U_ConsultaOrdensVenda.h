@@ -15,17 +15,20 @@
 class QGroupBox;
 class QToolButton;
 
-namespace velta::framework {
+namespace velta::framework::grid {
 class TDBGrid;
+} // namespace velta::framework::grid
+namespace velta::framework::editors {
 class TDBLookupComboBox;
 class TRadioGroup;
-} // namespace velta::framework
+} // namespace velta::framework::editors
 
-namespace velta::report {
+namespace velta::framework::report {
 class Report;
-}
+} // namespace velta::framework::report
 
-class TF_ConsultaOrdensVenda : public TF_Consult_Form5
+namespace velta::screens::query {
+class TF_ConsultaOrdensVenda : public framework::screens::TF_Consult_Form5
 {
     Q_OBJECT
 public:
@@ -44,18 +47,18 @@ public:
     velta::data::DataSource DS_Produtos;
     velta::data::DataSource DS_OrdensProducao;
 
-    velta::framework::TDBLookupComboBox *DBLookupComboBox1 = nullptr;
-    velta::framework::TRadioGroup *gpSituacao = nullptr;
-    velta::framework::TRadioGroup *rgContratos = nullptr;
-    velta::framework::TDBGrid *cxGrid1 = nullptr;
-    velta::framework::TDBGrid *cxGrid2 = nullptr;
-    velta::framework::TDBGrid *cxGrid3 = nullptr;
+    velta::framework::editors::TDBLookupComboBox *DBLookupComboBox1 = nullptr;
+    velta::framework::editors::TRadioGroup *gpSituacao = nullptr;
+    velta::framework::editors::TRadioGroup *rgContratos = nullptr;
+    velta::framework::grid::TDBGrid *cxGrid1 = nullptr;
+    velta::framework::grid::TDBGrid *cxGrid2 = nullptr;
+    velta::framework::grid::TDBGrid *cxGrid3 = nullptr;
     QToolButton *b_SelecionarTodos = nullptr;
     QToolButton *b_DesmarcarTodos = nullptr;
     QToolButton *b_InverterSelecao = nullptr;
 
     // Shows the report; by default in the preview window. Tests replace it.
-    std::function<void(velta::report::Report &)> previewReport;
+    std::function<void(velta::framework::report::Report &)> previewReport;
 
     bool B_LocalizaClick() override;
     void b_imprimeClick() override;
@@ -89,8 +92,9 @@ private:
     QGroupBox *m_producaoBox = nullptr;
     int m_bandaProducao = -1;
     int m_bandaExpedicao = -1;
-    velta::screens::ModuleInstance<TF_ConsultaOrdensVenda> m_instance;
+    velta::framework::screens::ModuleInstance<TF_ConsultaOrdensVenda> m_instance;
 };
 
 // The module-wide instance while the screen exists.
 extern TF_ConsultaOrdensVenda *F_ConsultaOrdensVenda;
+} // namespace velta::screens::query

@@ -25,6 +25,8 @@
 
 #include <functional>
 
+using namespace velta::framework::core;
+
 using namespace velta;
 
 namespace {

@@ -8,6 +8,8 @@
 #include <QPrinter>
 #include <QTimer>
 
+using namespace velta::framework::core;
+
 using namespace velta;
 
 namespace {

@@ -12,6 +12,8 @@
 
 #include <stdexcept>
 
+using namespace velta::framework::core;
+
 using namespace velta;
 
 namespace {

@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 
+using namespace velta::framework::core;
+
 using namespace velta;
 
 namespace {

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace velta::framework::core;
+
 using namespace velta;
 
 namespace {

@@ -38,6 +38,6 @@ public:
     }
 
 protected:
-    velta::ScriptedDialogService dialogs;
-    velta::ScopedDialogService scopedDialogs{dialogs};
+    velta::framework::core::ScriptedDialogService dialogs;
+    velta::framework::core::ScopedDialogService scopedDialogs{dialogs};
 };

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace velta::framework::core;
+
 using namespace velta;
 
 namespace {

@@ -16,6 +16,8 @@
 #include <functional>
 #include <stdexcept>
 
+using namespace velta::framework::core;
+
 using namespace velta;
 
 namespace {

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+using namespace velta::framework::core;
+
 using namespace velta;
 
 namespace {

@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+using namespace velta::framework::core;
+
 using namespace velta;
 
 // Catches boxes of one kind left white while others turn grey, a box that stays grey once

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace velta::framework::core;
+
 using namespace velta;
 
 namespace {
@@ -33,12 +35,12 @@ TEST_F(TranslatedTextTest, TextsFollowTheLanguage)
     auto *box = new QGroupBox(&window);
     auto *layout = new QVBoxLayout(box);
     auto *check = new QCheckBox(box);
-    QLabel *label = translatedLabel(box, "velta::Dialogs", QT_TRANSLATE_NOOP("velta::Dialogs", ".:: Confirmação ::."), check);
+    QLabel *label = translatedLabel(box, "velta::framework::core::Dialogs", QT_TRANSLATE_NOOP("velta::framework::core::Dialogs", ".:: Confirmação ::."), check);
     layout->addWidget(label);
     layout->addWidget(check);
-    setTranslatedTitle(box, "velta::Dialogs", QT_TRANSLATE_NOOP("velta::Dialogs", ".:: Advertência ::."));
-    setTranslatedText(check, "velta::Dialogs", QT_TRANSLATE_NOOP("velta::Dialogs", ".:: Confirmação ::."));
-    setTranslatedText(check, "velta::Dialogs", QT_TRANSLATE_NOOP("velta::Dialogs", ".:: Advertência ::."));
+    setTranslatedTitle(box, "velta::framework::core::Dialogs", QT_TRANSLATE_NOOP("velta::framework::core::Dialogs", ".:: Advertência ::."));
+    setTranslatedText(check, "velta::framework::core::Dialogs", QT_TRANSLATE_NOOP("velta::framework::core::Dialogs", ".:: Confirmação ::."));
+    setTranslatedText(check, "velta::framework::core::Dialogs", QT_TRANSLATE_NOOP("velta::framework::core::Dialogs", ".:: Advertência ::."));
     EXPECT_EQ(label->buddy(), check);
 
     struct Case

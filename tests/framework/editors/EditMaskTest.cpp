@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
-using velta::framework::EditMask;
+using namespace velta::framework::editors;
+
+using velta::framework::editors::EditMask;
 
 // Readable QString values in assertion messages.
 static void PrintTo(const QString &text, std::ostream *os)

@@ -23,8 +23,11 @@
 
 #include <functional>
 
+using namespace velta::framework::core;
+using namespace velta::framework::editors;
+using namespace velta::framework::grid;
+
 using namespace velta::data;
-using namespace velta::framework;
 namespace {
 
 using testrows::PrintTo;
@@ -152,7 +155,7 @@ TEST_P(EditorTypingTest, TypedTextReachesTheFieldWhenLeaving)
     retype(editor, p.typed);
     EXPECT_EQ(ds.state(), DatasetState::Edit);
     EXPECT_EQ(fieldValue(p.field), before);
-    EXPECT_TRUE(velta::runPendingLeaveCheck(&window));
+    EXPECT_TRUE(velta::framework::core::runPendingLeaveCheck(&window));
     EXPECT_EQ(fieldValue(p.field), p.stored);
     EXPECT_EQ(QApplication::focusWidget(), editor);
 }
@@ -203,7 +206,7 @@ TEST_F(EditorsTest, EscDropsTheTypingNotTheWindow)
         retype(editor, QStringLiteral("9"));
         QTest::keyClick(editor, Qt::Key_Escape);
         EXPECT_EQ(windowEscapes, 0) << editor->metaObject()->className();
-        EXPECT_TRUE(velta::runPendingLeaveCheck(&window));
+        EXPECT_TRUE(velta::framework::core::runPendingLeaveCheck(&window));
     }
     EXPECT_EQ(referencia->text(), "OV-001");
     EXPECT_EQ(situacao->toPlainText(), "Ativa");
@@ -309,7 +312,7 @@ public:
         tipo->button(1)->click();
         tipoCombo->setFocus();
         QTest::keyClick(tipoCombo, Qt::Key_Down);
-        velta::runPendingLeaveCheck(&window);
+        velta::framework::core::runPendingLeaveCheck(&window);
     }
 };
 
@@ -340,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(
                             d.fieldDef(QString::fromLatin1(name)).readOnly = true;
                     }},
         ReadOnlyRow{"habilita_controles", [](EditorsTest &t, Dataset &) {
-                        velta::HabilitaControles(&t.window, false);
+                        velta::framework::core::HabilitaControles(&t.window, false);
                     }}),
     testrows::rowName);
 
@@ -351,13 +354,13 @@ TEST_F(EditorsTest, HabilitaControlesKnowsTheEditorsKinds)
     auto *grid = new TDBGrid(&source, &window);
     auto *masked = new TDBEdit(&source, QStringLiteral("REFERENCIA"), &window);
     masked->setInputMask(QStringLiteral(">AA-999"));
-    velta::HabilitaControles(&window, false);
+    velta::framework::core::HabilitaControles(&window, false);
     EXPECT_TRUE(referencia->isReadOnly() && referencia->isEnabled());
     EXPECT_FALSE(masked->isEnabled());
     for (QWidget *w : std::initializer_list<QWidget *>{situacao, quantidade, imprimir, tipo, data, tipoCombo, grid})
         EXPECT_FALSE(w->isEnabled()) << w->metaObject()->className();
     EXPECT_TRUE(valorText->isEnabled());
-    velta::HabilitaControles(&window, true);
+    velta::framework::core::HabilitaControles(&window, true);
     EXPECT_FALSE(referencia->isReadOnly());
     EXPECT_TRUE(tipo->isEnabled() && grid->isEnabled() && data->isEnabled());
 }
@@ -390,7 +393,7 @@ TEST_F(EditorsTest, MemoKeepsItsMaximumLength)
 {
     situacao->setMaxLength(8);
     retype(situacao, QStringLiteral("Concluida e arquivada"));
-    EXPECT_TRUE(velta::runPendingLeaveCheck(&window));
+    EXPECT_TRUE(velta::framework::core::runPendingLeaveCheck(&window));
     EXPECT_EQ(fieldValue("SITUACAO"), QVariant(QStringLiteral("Concluid")));
     EXPECT_GT(dialogs.beeps(), 0);
 }

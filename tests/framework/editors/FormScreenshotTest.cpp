@@ -20,8 +20,10 @@
 #include <QImage>
 #include <QVBoxLayout>
 
+using namespace velta::framework::editors;
+using namespace velta::framework::grid;
+
 using namespace velta::data;
-using namespace velta::framework;
 
 namespace {
 

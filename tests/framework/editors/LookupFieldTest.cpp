@@ -12,8 +12,10 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+using namespace velta::framework::core;
+using namespace velta::framework::editors;
+
 using namespace velta::data;
-using namespace velta::framework;
 namespace {
 
 class LookupFieldTest : public velta::test::GridDbTest
@@ -91,7 +93,7 @@ TEST_F(LookupFieldTest, LeaveCheckRefusesWithItsMessageAndKeepsTheFocus)
 {
     tipo->setLeaveCheck([this] {
         if (fieldValue("TIPO").toString() == QLatin1String("X")) {
-            velta::Dialogs::error(QStringLiteral("Tipo não cadastrado no Sistema!"));
+            velta::framework::core::Dialogs::error(QStringLiteral("Tipo não cadastrado no Sistema!"));
             return false;
         }
         return true;

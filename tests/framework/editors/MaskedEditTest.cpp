@@ -10,8 +10,10 @@
 #include <QApplication>
 #include <QFormLayout>
 
+using namespace velta::framework::core;
+using namespace velta::framework::editors;
+
 using namespace velta::data;
-using namespace velta::framework;
 namespace {
 
 using testrows::PrintTo;
@@ -51,7 +53,7 @@ public:
     // Writes the typed text as the screen's save does: leave check, then post.
     bool save()
     {
-        if (!velta::runPendingLeaveCheck(&window))
+        if (!velta::framework::core::runPendingLeaveCheck(&window))
             return false;
         contratos.post();
         return true;
@@ -135,19 +137,19 @@ TEST_F(MaskedEditTest, MaskFollowsEachOpening)
         QString mask;
         QString inputMask;
         QString shown;
-        velta::ControlKind kind;
+        velta::framework::core::ControlKind kind;
     };
     const Step steps[] = {
-        {QStringLiteral("999/99;0"), QStringLiteral("000/00;_"), QStringLiteral("123/45"), velta::ControlKind::Editor},
-        {QStringLiteral("99-999;0;*"), QStringLiteral("00-000;*"), QStringLiteral("12-345"), velta::ControlKind::Editor},
-        {QString(), QString(), QStringLiteral("12345"), velta::ControlKind::EditBox},
-        {QStringLiteral("9999-9;0"), QStringLiteral("0000-0;_"), QStringLiteral("1234-5"), velta::ControlKind::Editor},
+        {QStringLiteral("999/99;0"), QStringLiteral("000/00;_"), QStringLiteral("123/45"), velta::framework::core::ControlKind::Editor},
+        {QStringLiteral("99-999;0;*"), QStringLiteral("00-000;*"), QStringLiteral("12-345"), velta::framework::core::ControlKind::Editor},
+        {QString(), QString(), QStringLiteral("12345"), velta::framework::core::ControlKind::EditBox},
+        {QStringLiteral("9999-9;0"), QStringLiteral("0000-0;_"), QStringLiteral("1234-5"), velta::framework::core::ControlKind::Editor},
     };
     for (const Step &step : steps) {
         openWith(step.mask);
         EXPECT_EQ(numero->inputMask(), step.inputMask) << step.mask.toStdString();
         EXPECT_EQ(numero->displayText(), step.shown) << step.mask.toStdString();
-        EXPECT_EQ(velta::controlKind(numero), step.kind) << step.mask.toStdString();
+        EXPECT_EQ(velta::framework::core::controlKind(numero), step.kind) << step.mask.toStdString();
     }
     contratos.close();
     EXPECT_TRUE(numero->inputMask().isEmpty());

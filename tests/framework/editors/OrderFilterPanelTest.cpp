@@ -12,8 +12,9 @@
 #include <QLabel>
 #include <QRadioButton>
 
+using namespace velta::framework::editors;
+
 using namespace velta::data;
-using namespace velta::framework;
 
 namespace {
 

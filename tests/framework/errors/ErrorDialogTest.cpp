@@ -28,6 +28,10 @@
 #include <csignal>
 #include <stdexcept>
 
+using namespace velta::framework::core;
+using namespace velta::framework::errors;
+using namespace velta::framework::grid;
+
 using namespace velta;
 using namespace velta::test;
 

@@ -15,8 +15,9 @@
 #include <functional>
 #include <utility>
 
+using namespace velta::framework::grid;
+
 using namespace velta::data;
-using namespace velta::framework;
 namespace {
 
 using testrows::PrintTo;
@@ -439,9 +440,9 @@ TEST_F(GridModelTest, SetColumnsReplacesTheColumnsInOneReset)
 TEST_F(GridModelTest, TranslatedCaptionsFollowTheLanguage)
 {
     openOrders(ds);
-    model.setColumns({GridColumn(QStringLiteral("REFERENCIA"), "TF_ConsultaOrdensVenda", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Ordem Venda")),
-                      GridColumn(QStringLiteral("QUANTIDADE"), "TF_ConsultaOrdensVenda", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Ref. Cliente")),
-                      GridColumn(QStringLiteral("SITUACAO"), "TF_ConsultaOrdensVenda", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Cliente"))});
+    model.setColumns({GridColumn(QStringLiteral("REFERENCIA"), "velta::screens::query::TF_ConsultaOrdensVenda", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "Ordem Venda")),
+                      GridColumn(QStringLiteral("QUANTIDADE"), "velta::screens::query::TF_ConsultaOrdensVenda", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "Ref. Cliente")),
+                      GridColumn(QStringLiteral("SITUACAO"), "velta::screens::query::TF_ConsultaOrdensVenda", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "Cliente"))});
     model.setColumnCaption(QStringLiteral("SITUACAO"), QStringLiteral("Fixa"));
     const auto captions = [this] {
         QStringList out;

@@ -21,8 +21,10 @@
 
 #include <stdexcept>
 
+using namespace velta::framework::core;
+using namespace velta::framework::grid;
+
 using namespace velta::data;
-using namespace velta::framework;
 
 namespace {
 
@@ -198,7 +200,7 @@ TEST_F(TDBGridTest, EnterMovesToTheNextShownColumnAndWraps)
 {
     for (const bool screenEnterAsTab : {false, true}) {
         if (screenEnterAsTab)
-            velta::EnterAsTab::install(&window);
+            velta::framework::core::EnterAsTab::install(&window);
         showGrid();
         grid->setCurrentIndex(grid->model()->index(2, Referencia));
         QList<int> visited;
@@ -338,7 +340,7 @@ TEST_F(TDBGridTest, HeadingsFollowTheLanguageAndFitWhenAsked)
         grid->setFitHeadings(fit);
         grid->gridModel()->clearColumns(); // columns new to the grid: their widths apply
         grid->gridModel()->setColumns(
-            {GridColumn(QStringLiteral("REFERENCIA"), "TF_ConsultaOrdensVenda", QT_TRANSLATE_NOOP("TF_ConsultaOrdensVenda", "Ordem Venda")).setWidth(30),
+            {GridColumn(QStringLiteral("REFERENCIA"), "velta::screens::query::TF_ConsultaOrdensVenda", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "Ordem Venda")).setWidth(30),
              GridColumn(QStringLiteral("SITUACAO"), QStringLiteral("Fixa")).setWidth(300)});
         const QHeaderView *header = grid->horizontalHeader();
         EXPECT_EQ(grid->columnWidth(0), fit ? header->sectionSizeHint(0) : 30);

@@ -12,6 +12,9 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace velta::framework::core;
+using namespace velta::framework::print;
+
 using namespace velta;
 using namespace velta::test;
 
@@ -118,7 +121,7 @@ TEST_F(ExportDialog, ExportarRelatorioOpensTheDialog)
     const std::unique_ptr<data::Dataset> lines = openLines();
     TF_Print_Form5 screen;
     bool seen = false;
-    whenModalShows(&screen, "TF_RelatorioExportar", [&](QWidget *window) {
+    whenModalShows(&screen, "velta::framework::print::TF_RelatorioExportar", [&](QWidget *window) {
         auto *dialog = static_cast<TF_RelatorioExportar *>(window);
         seen = true;
         EXPECT_EQ(dialog->Q_Registro, lines.get());

@@ -16,10 +16,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace velta::framework::core;
+using namespace velta::framework::grid;
+using namespace velta::framework::print;
+using namespace velta::framework::report;
+using namespace velta::framework::screens;
+
 using namespace velta;
 using namespace velta::test;
-using framework::GridColumn;
-using framework::TDBGrid;
+using framework::grid::GridColumn;
+using framework::grid::TDBGrid;
 
 namespace {
 
@@ -122,11 +128,11 @@ TEST_F(Listing, TurnsToLandscapeOnceAndDropsWhatDoesNotFit)
         ASSERT_TRUE(listing.CriaRelatorio(&grid));
         EXPECT_EQ(listing.listedFields(), c.listed);
         EXPECT_EQ(listing.isLandscape(), c.landscape);
-        const report::Element *pageNumber = listing.Relatorio.layout().element(QStringLiteral("QRSysDataPagina"));
+        const framework::report::Element *pageNumber = listing.Relatorio.layout().element(QStringLiteral("QRSysDataPagina"));
         EXPECT_DOUBLE_EQ(pageNumber->rect.right(), listing.bandWidth());
 
         const QString pdf = path(QString::fromLatin1(c.name).replace(u' ', u'_') + QStringLiteral(".pdf"));
-        ASSERT_TRUE(report::exportPdf(listing.Relatorio, pdf).ok());
+        ASSERT_TRUE(framework::report::exportPdf(listing.Relatorio, pdf).ok());
         const QSizeF size = reporttest::pdfPageSizePt(pdf);
         EXPECT_EQ(size.width() > size.height(), c.landscape);
         const QString text = reporttest::pdfPages(pdf).join(QString()).simplified();
@@ -151,7 +157,7 @@ TEST_F(Listing, PrintsTheGridsTextsWithTitleLogoAndFooter)
     listing.Relatorio.setIssueTime(QDateTime(QDate(2024, 3, 20), QTime(9, 0)));
     listing.loadLogo();
 
-    report::ReportLayout &layout = listing.Relatorio.layout();
+    framework::report::ReportLayout &layout = listing.Relatorio.layout();
     struct Alignment
     {
         const char *field;
@@ -160,7 +166,7 @@ TEST_F(Listing, PrintsTheGridsTextsWithTitleLogoAndFooter)
     for (const Alignment &a : {Alignment{"CODIGO", Qt::AlignLeft}, Alignment{"NOME", Qt::AlignLeft},
                                Alignment{"DATA", Qt::AlignLeft}, Alignment{"VALOR", Qt::AlignRight}}) {
         for (const char *prefix : {"QRLabel_", "QRDBText_"}) {
-            const report::Element *e = layout.element(QString::fromLatin1(prefix) + QString::fromLatin1(a.field));
+            const framework::report::Element *e = layout.element(QString::fromLatin1(prefix) + QString::fromLatin1(a.field));
             ASSERT_NE(e, nullptr) << prefix << a.field;
             EXPECT_EQ(e->text()->alignment & Qt::AlignHorizontal_Mask, a.horizontal) << prefix << a.field;
         }
@@ -168,7 +174,7 @@ TEST_F(Listing, PrintsTheGridsTextsWithTitleLogoAndFooter)
     }
 
     const QString pdf = path(QStringLiteral("listagem.pdf"));
-    ASSERT_TRUE(report::exportPdf(listing.Relatorio, pdf).ok());
+    ASSERT_TRUE(framework::report::exportPdf(listing.Relatorio, pdf).ok());
     EXPECT_EQ(reporttest::pdfImageCount(pdf), 1);
     const QStringList pages = reporttest::pdfPages(pdf);
     ASSERT_EQ(pages.size(), 1);
@@ -196,7 +202,7 @@ TEST_F(Listing, NothingWithoutADataset)
     list.show();
     list.Grid = &view;
     int previews = 0;
-    whenModalShows(&list, "TF_Preview", [&](QWidget *preview) {
+    whenModalShows(&list, "velta::framework::report::TF_Preview", [&](QWidget *preview) {
         ++previews;
         static_cast<QDialog *>(preview)->reject();
     });
@@ -214,7 +220,7 @@ TEST_F(Listing, PrintButtonPreviewsTheListing)
     list.show();
     ASSERT_TRUE(list.B_Print->isEnabled());
     bool seen = false;
-    whenModalShows(&list, "TF_Preview", [&](QWidget *window) {
+    whenModalShows(&list, "velta::framework::report::TF_Preview", [&](QWidget *window) {
         auto *preview = static_cast<TF_Preview *>(window);
         seen = true;
         EXPECT_EQ(preview->ppViewer1->pageCount(), 1);
@@ -227,8 +233,8 @@ TEST_F(Listing, PrintButtonPreviewsTheListing)
         EXPECT_TRUE(preview->grab().save(file));
         // The page as drawn shows the title among its texts.
         bool titled = false;
-        for (const report::Primitive &p : preview->ppViewer1->pages().front().items) {
-            if (const auto *t = std::get_if<report::TextRun>(&p))
+        for (const framework::report::Primitive &p : preview->ppViewer1->pages().front().items) {
+            if (const auto *t = std::get_if<framework::report::TextRun>(&p))
                 titled = titled || t->text == QStringLiteral("Listagem Linhas de Exportação");
         }
         EXPECT_TRUE(titled);

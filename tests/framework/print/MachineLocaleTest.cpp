@@ -18,6 +18,11 @@
 #include <QEvent>
 #include <QLocale>
 
+using namespace velta::framework::core;
+using namespace velta::framework::editors;
+using namespace velta::framework::grid;
+using namespace velta::framework::report;
+
 using namespace velta;
 using namespace velta::test;
 
@@ -83,10 +88,10 @@ TEST_F(MachineLocale, GridCellsAndBoundBoxesFollowTheLanguage)
 {
     const std::unique_ptr<data::Dataset> lines = openLines();
     data::DataSource source(lines.get());
-    framework::GridModel grid(&source);
-    grid.addColumn(framework::GridColumn(QStringLiteral("VALOR")));
-    framework::TDBEdit edit(&source, QStringLiteral("VALOR"));
-    framework::TDBNumEdit number(&source, QStringLiteral("VALOR"));
+    framework::grid::GridModel grid(&source);
+    grid.addColumn(framework::grid::GridColumn(QStringLiteral("VALOR")));
+    framework::editors::TDBEdit edit(&source, QStringLiteral("VALOR"));
+    framework::editors::TDBNumEdit number(&source, QStringLiteral("VALOR"));
     for (const LanguageCase &c : Languages) {
         SCOPED_TRACE(c.language);
         selectLanguage(c.language);
@@ -101,8 +106,8 @@ TEST_F(MachineLocale, GridCellsAndBoundBoxesFollowTheLanguage)
 // its PDF with pdftotext.
 TEST_F(MachineLocale, ReportTextFollowsTheLanguage)
 {
-    using namespace report::build;
-    report::ReportLayout layout;
+    using namespace framework::report::build;
+    framework::report::ReportLayout layout;
     layout.body.cursor = QStringLiteral("rows");
     layout.body.detail = band(6, {field(QStringLiteral("QUANTIDADE"), {0, 0, 40, 5}, QStringLiteral(",0.000")),
                                   field(QStringLiteral("VALOR"), {50, 0, 40, 5}, QStringLiteral(",0.00")),
@@ -110,12 +115,12 @@ TEST_F(MachineLocale, ReportTextFollowsTheLanguage)
     for (const LanguageCase &c : Languages) {
         SCOPED_TRACE(c.language);
         selectLanguage(c.language);
-        report::TableCursor rows({QStringLiteral("QUANTIDADE"), QStringLiteral("VALOR"), QStringLiteral("DIA")},
+        framework::report::TableCursor rows({QStringLiteral("QUANTIDADE"), QStringLiteral("VALOR"), QStringLiteral("DIA")},
                                  {{2775.0, 8496.0, QDate(2024, 3, 15)}});
-        report::Report rep(layout);
+        framework::report::Report rep(layout);
         rep.setCursor(QStringLiteral("rows"), &rows);
         const QString pdf = path(QStringLiteral("idioma%1.pdf").arg(c.language));
-        ASSERT_TRUE(report::exportPdf(rep, pdf).ok());
+        ASSERT_TRUE(framework::report::exportPdf(rep, pdf).ok());
         const QStringList pages = reporttest::pdfPages(pdf);
         ASSERT_EQ(pages.size(), 1);
         EXPECT_EQ(pages[0].simplified(), QString::fromUtf8(c.quantity) + u' ' + QString::fromUtf8(c.money) + u' '

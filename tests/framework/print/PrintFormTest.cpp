@@ -16,9 +16,13 @@
 
 #include <stdexcept>
 
+using namespace velta::framework::core;
+using namespace velta::framework::print;
+using namespace velta::framework::report;
+
 using namespace velta;
 using namespace velta::test;
-using velta::report::Report;
+using velta::framework::report::Report;
 
 namespace {
 
@@ -198,7 +202,7 @@ TEST_F(PrintForm, CancelledPdfExportLeavesNothing)
         sample.fill(300);
         TF_Print_Form5 screen;
         int pagesStarted = 0;
-        sample.report->onAfterPrint(QStringLiteral("cabecalho"), [&](report::BandEvent &) {
+        sample.report->onAfterPrint(QStringLiteral("cabecalho"), [&](framework::report::BandEvent &) {
             if (++pagesStarted == 3) {
                 auto *progress = screen.findChild<QProgressDialog *>();
                 ASSERT_NE(progress, nullptr);

@@ -43,8 +43,8 @@ protected:
 
     TestDatabase db;
     PgConnPtr app = db.connectApp("velta_app");
-    ScriptedDialogService dialogs;
-    ScopedDialogService scopedDialogs{dialogs};
+    framework::core::ScriptedDialogService dialogs;
+    framework::core::ScopedDialogService scopedDialogs{dialogs};
 
 private:
     QTemporaryDir m_dir;

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace velta::report;
+using namespace velta::framework::report;
 
 namespace {
 const QLocale ptBR(QLocale::Portuguese, QLocale::Brazil);

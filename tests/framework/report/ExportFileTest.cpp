@@ -23,7 +23,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using namespace velta::report;
+using namespace velta::framework::report;
 
 namespace {
 

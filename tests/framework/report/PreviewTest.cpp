@@ -23,7 +23,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
-using namespace velta::report;
+using namespace velta::framework::core;
+
+using namespace velta::framework::report;
 
 namespace {
 
@@ -171,7 +173,7 @@ TEST(Preview, PrintsThroughTheDialogService)
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("printed.pdf"));
     // The printer the user "chose" writes a PDF file.
-    struct PdfPrinterDialogs : velta::ScriptedDialogService
+    struct PdfPrinterDialogs : velta::framework::core::ScriptedDialogService
     {
         QString target;
         bool printDialog(QPrinter &printer, QWidget *parent) override
@@ -182,7 +184,7 @@ TEST(Preview, PrintsThroughTheDialogService)
         }
     } dialogs;
     dialogs.target = target;
-    velta::ScopedDialogService scoped(dialogs);
+    velta::framework::core::ScopedDialogService scoped(dialogs);
     dialogs.confirmPrint(false);
     dialogs.confirmPrint(true);
     TF_Preview preview;

@@ -13,8 +13,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-using namespace velta::report;
-using namespace velta::report::build;
+using namespace velta::framework::report;
+using namespace velta::framework::report::build;
 using reporttest::pdfPages;
 
 namespace {

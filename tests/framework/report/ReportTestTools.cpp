@@ -12,8 +12,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
-using namespace velta::report;
-using namespace velta::report::build;
+using namespace velta::framework::report;
+using namespace velta::framework::report::build;
 
 namespace reporttest {
 

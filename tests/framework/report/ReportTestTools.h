@@ -45,13 +45,13 @@ struct SalesOrderReport
     // in "A_PRODUZIR"; `productionOrdersPerProduct` production orders for each product.
     void fill(int productionOrdersPerProduct = 2);
 
-    velta::report::TableCursor orders;     // Q_Relatorio
-    velta::report::TableCursor production; // Q_RelOrdemProducao, re-filled per product
+    velta::framework::report::TableCursor orders;     // Q_Relatorio
+    velta::framework::report::TableCursor production; // Q_RelOrdemProducao, re-filled per product
     std::vector<QVariantList> allProduction;
     int reopenCount = 0;
-    std::unique_ptr<velta::report::Report> report;
+    std::unique_ptr<velta::framework::report::Report> report;
 };
 
-velta::report::ReportLayout salesOrderLayout();
+velta::framework::report::ReportLayout salesOrderLayout();
 
 } // namespace reporttest

@@ -10,7 +10,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
-using namespace velta::report;
+using namespace velta::framework::report;
 
 namespace {
 

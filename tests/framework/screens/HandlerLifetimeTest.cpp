@@ -9,6 +9,9 @@
 
 #include <memory>
 
+using namespace velta::framework::core;
+using namespace velta::framework::screens;
+
 namespace {
 
 // A control that tells it is going away, as controls whose pop-up or editor closes when
@@ -37,12 +40,12 @@ struct Calls
 // reading freed memory.
 struct HandledControl
 {
-    HandledControl(velta::screens::BaseScreen *screen, Calls &calls, bool deleteAtEnd)
+    HandledControl(velta::framework::screens::BaseScreen *screen, Calls &calls, bool deleteAtEnd)
         : control(new GoingControl(screen->ClientArea))
         , calls(calls)
         , deleteAtEnd(deleteAtEnd)
     {
-        velta::connectGuarded(control, &GoingControl::goingAway, screen, [&calls] {
+        velta::framework::core::connectGuarded(control, &GoingControl::goingAway, screen, [&calls] {
             ++calls.calls;
             if (calls.gone)
                 ++calls.late;
@@ -62,7 +65,7 @@ struct HandledControl
 };
 
 // A base of screens that handles a control of its own.
-class MiddleScreen : public velta::screens::BaseScreen
+class MiddleScreen : public velta::framework::screens::BaseScreen
 {
     Q_OBJECT
 public:

@@ -13,6 +13,10 @@
 #include <QLayout>
 #include <QToolButton>
 
+using namespace velta::framework::core;
+using namespace velta::framework::grid;
+using namespace velta::framework::screens;
+
 using namespace velta;
 using namespace velta::test;
 
@@ -23,8 +27,8 @@ class ListScreenTest : public ScreenTest
 protected:
     void TearDown() override
     {
-        screens::setListingPrinter({});
-        screens::setListFilterFactory({});
+        framework::screens::setListingPrinter({});
+        framework::screens::setListFilterFactory({});
         ScreenTest::TearDown();
     }
 };
@@ -96,7 +100,7 @@ TEST_F(ListScreenTest, HiddenButtonKeepsItsState)
 TEST_F(ListScreenTest, HiddenToolButtonTakesItsDividerAndItem)
 {
     int printed = 0;
-    screens::setListingPrinter([&](const screens::ListingRequest &) { ++printed; });
+    framework::screens::setListingPrinter([&](const framework::screens::ListingRequest &) { ++printed; });
     SampleList kept;
     showActive(&kept);
     QTest::keyClick(&kept, Qt::Key_P, Qt::ControlModifier);
@@ -150,7 +154,7 @@ TEST_F(ListScreenTest, SecondFamilyButtons)
 // back.
 TEST_F(ListScreenTest, FilterCriteriaSurviveBetweenUses)
 {
-    class FakeFilter : public screens::ListFilterDialog
+    class FakeFilter : public framework::screens::ListFilterDialog
     {
     public:
         explicit FakeFilter(bool ok, QStringList *seen)
@@ -158,7 +162,7 @@ TEST_F(ListScreenTest, FilterCriteriaSurviveBetweenUses)
             , m_seen(seen)
         {
             m_criteria.setConnection(&data::DataModule_Library->Database1);
-            screens::prepareCriteriaSet(m_criteria, m_writer);
+            framework::screens::prepareCriteriaSet(m_criteria, m_writer);
         }
         data::Dataset &criteria() override { return m_criteria; }
         void Filtro(data::Dataset &) override
@@ -182,7 +186,7 @@ TEST_F(ListScreenTest, FilterCriteriaSurviveBetweenUses)
 
     QStringList seen;
     bool ok = true;
-    screens::setListFilterFactory([&](QWidget *) { return std::make_unique<FakeFilter>(ok, &seen); });
+    framework::screens::setListFilterFactory([&](QWidget *) { return std::make_unique<FakeFilter>(ok, &seen); });
     SampleList list;
     list.show();
     list.B_Filtro->click();       // no criteria yet; adds "nome0"
@@ -200,8 +204,8 @@ TEST_F(ListScreenTest, FilterCriteriaSurviveBetweenUses)
 // user's language ("Report" in English); the second family's preview opens maximised.
 TEST_F(ListScreenTest, ListingTitleInTheUsersLanguage)
 {
-    std::vector<screens::ListingRequest> requests;
-    screens::setListingPrinter([&](const screens::ListingRequest &r) { requests.push_back(r); });
+    std::vector<framework::screens::ListingRequest> requests;
+    framework::screens::setListingPrinter([&](const framework::screens::ListingRequest &r) { requests.push_back(r); });
     SampleList list;
     list.show();
     list.B_Print->click();

@@ -5,11 +5,13 @@
 
 #include <memory>
 
+using namespace velta::framework::screens;
+
 namespace {
 
 struct Screen
 {
-    velta::screens::ModuleInstance<Screen> instance;
+    velta::framework::screens::ModuleInstance<Screen> instance;
     explicit Screen(Screen *&global)
         : instance(global, this)
     {

@@ -14,6 +14,9 @@
 
 #include <memory>
 
+using namespace velta::framework::core;
+using namespace velta::framework::screens;
+
 using namespace velta;
 using namespace velta::test;
 

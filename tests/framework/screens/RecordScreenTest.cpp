@@ -23,9 +23,12 @@
 #include <atomic>
 #include <thread>
 
+using namespace velta::framework::core;
+using namespace velta::framework::errors;
+
 using namespace velta;
 using namespace velta::test;
-using velta::screens::MissingRight;
+using velta::framework::screens::MissingRight;
 
 namespace {
 

@@ -13,6 +13,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+using namespace velta::framework::core;
+using namespace velta::framework::grid;
+
 namespace velta::test {
 
 QStringList sampleStatement()
@@ -82,9 +85,9 @@ void SampleFields::bind(std::function<data::Dataset *()> table)
     commitTo(memObs, QStringLiteral("obs"), [this] { return memObs->toPlainText(); });
 }
 
-framework::TDBGrid *addListGrid(QWidget *clientArea, data::DataSource *source)
+framework::grid::TDBGrid *addListGrid(QWidget *clientArea, data::DataSource *source)
 {
-    auto *grid = new framework::TDBGrid(source, clientArea);
+    auto *grid = new framework::grid::TDBGrid(source, clientArea);
     grid->setObjectName(QStringLiteral("grdLista"));
     grid->setReadOnly(true);
     auto *layout = new QVBoxLayout(clientArea);

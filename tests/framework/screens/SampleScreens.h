@@ -26,7 +26,7 @@ namespace velta::test {
 QStringList sampleStatement();
 void setSampleWriter(data::UpdateSql &writer);
 // A read-only grid filling the client area.
-framework::TDBGrid *addListGrid(QWidget *clientArea, data::DataSource *source);
+framework::grid::TDBGrid *addListGrid(QWidget *clientArea, data::DataSource *source);
 
 // Plain edit boxes bound by hand: they show the record's values when the screen is shown
 // and write their text into the record at the leave check.
@@ -60,7 +60,7 @@ public:
         grdLista = addListGrid(this->ClientArea, this->DS_MainTable);
         this->Grid = grdLista;
     }
-    framework::TDBGrid *grdLista = nullptr;
+    framework::grid::TDBGrid *grdLista = nullptr;
 };
 
 // A record screen with the sample fields, showing the record's values when shown.
@@ -86,7 +86,7 @@ protected:
     }
 };
 
-struct SampleList : SampleListOf<TF_EntryGrid5>
+struct SampleList : SampleListOf<framework::screens::TF_EntryGrid5>
 {
     SampleList()
         : SampleListOf(QStringLiteral("Cadastro de Teste"))
@@ -94,7 +94,7 @@ struct SampleList : SampleListOf<TF_EntryGrid5>
     }
 };
 
-struct SampleListXE : SampleListOf<TCF_EntryGridXE>
+struct SampleListXE : SampleListOf<framework::screens::TCF_EntryGridXE>
 {
     SampleListXE()
         : SampleListOf(QStringLiteral("Cadastro de Teste XE"))
@@ -102,7 +102,7 @@ struct SampleListXE : SampleListOf<TCF_EntryGridXE>
     }
 };
 
-struct SampleRecord : SampleRecordOf<TF_DetailGrid5>
+struct SampleRecord : SampleRecordOf<framework::screens::TF_DetailGrid5>
 {
     SampleRecord()
         : SampleRecordOf(QStringLiteral("Detalhes do Teste"))
@@ -110,7 +110,7 @@ struct SampleRecord : SampleRecordOf<TF_DetailGrid5>
     }
 };
 
-struct SampleRecordXE : SampleRecordOf<TCF_DetailGridXE>
+struct SampleRecordXE : SampleRecordOf<framework::screens::TCF_DetailGridXE>
 {
     SampleRecordXE()
         : SampleRecordOf(QStringLiteral("Detalhes do Teste XE"))

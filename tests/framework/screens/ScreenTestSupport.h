@@ -84,8 +84,8 @@ protected:
     TestDatabase db;
     PgConnPtr app = db.connectApp("velta_app");
     PgConnPtr super = db.connectSuperuser();
-    ScriptedDialogService dialogs;
-    ScopedDialogService scopedDialogs{dialogs};
+    framework::core::ScriptedDialogService dialogs;
+    framework::core::ScopedDialogService scopedDialogs{dialogs};
 };
 
 // Runs `action` once `window` is the active modal window (from the event loop of the modal

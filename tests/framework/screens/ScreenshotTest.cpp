@@ -10,6 +10,9 @@
 #include <QMenu>
 #include <QPixmap>
 
+using namespace velta::framework::core;
+using namespace velta::framework::grid;
+
 using namespace velta;
 using namespace velta::test;
 

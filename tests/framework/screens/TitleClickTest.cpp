@@ -9,9 +9,13 @@
 
 #include <QHeaderView>
 
+using namespace velta::framework::core;
+using namespace velta::framework::grid;
+using namespace velta::framework::screens;
+
 using namespace velta;
 using namespace velta::test;
-using screens::TitleClickVariant;
+using framework::screens::TitleClickVariant;
 
 namespace {
 
@@ -46,7 +50,7 @@ TEST(OrderedStatement, MarkerLines)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(screens::orderedStatement(c.lines, QStringLiteral("\"nome\""), c.variant), c.expected);
+        EXPECT_EQ(framework::screens::orderedStatement(c.lines, QStringLiteral("\"nome\""), c.variant), c.expected);
     }
 }
 
@@ -84,7 +88,7 @@ TEST_F(TitleClickTest, GridTitleClickOrdersTheList)
     list.MainTable.setSql(QStringList{QStringLiteral("SELECT id, nome, valor FROM velta.tela_teste"),
                                       QStringLiteral("/* Clausula WHERE */"), QStringLiteral("/* Clausula ORDER BY */"),
                                       QStringLiteral(" ORDER BY id DESC")});
-    screens::connectTitleClicks(list.grdLista, &list, [&](const QString &field) { list.CliqueTitulo(field); });
+    framework::screens::connectTitleClicks(list.grdLista, &list, [&](const QString &field) { list.CliqueTitulo(field); });
     list.resize(500, 300);
     showActive(&list);
     QHeaderView *header = list.grdLista->horizontalHeader();
@@ -125,10 +129,10 @@ TEST_F(TitleClickTest, FieldFlagHelpers)
 TEST_F(TitleClickTest, AccessFlagsFromTheRightsTable)
 {
     auto &connection = data::DataModule_Library->Database1;
-    screens::AccessFlags none = screens::readAccessFlags(connection);
+    framework::screens::AccessFlags none = framework::screens::readAccessFlags(connection);
     EXPECT_FALSE(none.NO_Insert || none.NO_Update || none.NO_Delete);
     setRights(1, 0, 1);
-    const screens::AccessFlags set = screens::readAccessFlags(connection);
+    const framework::screens::AccessFlags set = framework::screens::readAccessFlags(connection);
     EXPECT_TRUE(set.NO_Insert);
     EXPECT_FALSE(set.NO_Update);
     EXPECT_TRUE(set.NO_Delete);

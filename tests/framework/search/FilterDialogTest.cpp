@@ -10,9 +10,13 @@
 
 #include <memory>
 
+using namespace velta::framework::core;
+using namespace velta::framework::screens;
+using namespace velta::framework::search;
+
 using namespace velta;
 using namespace velta::test;
-using velta::search::CriterionPanel;
+using velta::framework::search::CriterionPanel;
 
 namespace {
 
@@ -51,7 +55,7 @@ void addCriterion(TF_FiltroGlobal2 &dialog, const QString &conector, const QStri
 }
 
 // A criterion written straight into the criteria set (for cases about the statement).
-void appendCriterion(TF_FiltroGlobal2 &dialog, const search::FilterCriterion &criterion)
+void appendCriterion(TF_FiltroGlobal2 &dialog, const framework::search::FilterCriterion &criterion)
 {
     data::Dataset &rows = dialog.Q_Criterio;
     rows.append();
@@ -199,7 +203,7 @@ TEST_F(FilterDialogTest, RefusedFilters)
     struct Row
     {
         const char *name;
-        search::FilterCriterion criterion;
+        framework::search::FilterCriterion criterion;
         bool ok;
         QString message;
     };
@@ -268,7 +272,7 @@ TEST_F(FilterDialogTest, EightCriteriaAtATime)
     filter([](TF_FiltroGlobal2 &dialog) {
         for (int i = 0; i < 10; ++i)
             appendCriterion(dialog, {"E", "codigo", "IGUAL", QString::number(i), ""});
-        search::CriteriaGrid *grid = dialog.DBCtrlGrid1;
+        framework::search::CriteriaGrid *grid = dialog.DBCtrlGrid1;
         EXPECT_EQ(grid->scrollBar()->maximum(), 2);
         EXPECT_EQ(grid->topRow(), 2); // the last criterion appended is current and shown
         EXPECT_EQ(grid->panel(7)->DBEdit1->text(), QStringLiteral("9"));

@@ -15,6 +15,11 @@
 
 #include <memory>
 
+using namespace velta::framework::core;
+using namespace velta::framework::grid;
+using namespace velta::framework::screens;
+using namespace velta::framework::search;
+
 using namespace velta;
 using namespace velta::test;
 

@@ -13,6 +13,10 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+using namespace velta::framework::core;
+using namespace velta::framework::grid;
+using namespace velta::framework::search;
+
 using namespace velta;
 using namespace velta::test;
 
@@ -122,7 +126,7 @@ TEST_F(OlderVariantsTest, PesquisaGlobal5Report)
     F_PesquisaGlobal5Report->parametrosPesquisa = {sql, 1, 2, 3, pgWordSearch, {}, true, {}};
     whenShown<TF_PesquisaGlobal5Report>([](TF_PesquisaGlobal5Report &dialog) {
         EXPECT_TRUE(dialog.CheckAtivos->isVisible());
-        framework::GridModel *model = dialog.DBGrid1->gridModel();
+        framework::grid::GridModel *model = dialog.DBGrid1->gridModel();
         ASSERT_EQ(model->fieldName(0), QStringLiteral("SEL"));
         for (int row : {0, 1, 2})
             EXPECT_TRUE(model->setData(model->index(row, 0), Qt::Checked, Qt::CheckStateRole));

@@ -16,9 +16,13 @@
 
 #include <vector>
 
+using namespace velta::framework::core;
+using namespace velta::framework::grid;
+using namespace velta::framework::search;
+
 using namespace velta;
 using namespace velta::test;
-using velta::search::LetterCase;
+using velta::framework::search::LetterCase;
 
 namespace {
 

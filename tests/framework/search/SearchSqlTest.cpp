@@ -8,7 +8,7 @@
 
 #include <QDate>
 
-using namespace velta::search;
+using namespace velta::framework::search;
 using velta::data::FieldType;
 
 namespace {

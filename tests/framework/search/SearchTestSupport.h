@@ -60,12 +60,12 @@ protected:
         execSuperuser(SearchFixtureSql);
         data::initDataModuleLibrary();
         data::DataModule_Library->Database1.attach(pg.get());
-        initSearchDialogs();
+        framework::search::initSearchDialogs();
     }
 
     void TearDown() override
     {
-        freeSearchDialogs();
+        framework::search::freeSearchDialogs();
         data::DataModule_Library->Database1.detach();
         data::freeDataModuleLibrary();
     }

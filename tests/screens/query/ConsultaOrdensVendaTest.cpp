@@ -27,6 +27,14 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+using namespace velta::entry;
+using namespace velta::framework::core;
+using namespace velta::framework::editors;
+using namespace velta::framework::grid;
+using namespace velta::framework::report;
+using namespace velta::screens::export_order;
+using namespace velta::screens::query;
+
 using namespace velta;
 using namespace velta::test;
 
@@ -55,11 +63,11 @@ protected:
     }
 
     // The report's PDF text, through pdftotext.
-    QString reportText(report::Report &report)
+    QString reportText(framework::report::Report &report)
     {
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
-        report::exportPdf(report, pdf);
+        framework::report::exportPdf(report, pdf);
         QProcess p;
         p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         p.waitForFinished();
@@ -163,7 +171,7 @@ TEST_F(ConsultaOrdensVendaTest, PrintWithoutMarksGivesAnEmptyReport)
     auto &s = open();
     execOk(conn.get(), "INSERT INTO velta.clausula_in (chave, numero) VALUES (60, 200)");
     QString text = QStringLiteral("<not shown>");
-    s.previewReport = [&](report::Report &r) { text = reportText(r); };
+    s.previewReport = [&](framework::report::Report &r) { text = reportText(r); };
     s.b_imprimeClick();
     EXPECT_EQ(scalar(conn.get(), "SELECT count(*) FROM velta.clausula_in WHERE chave = 60"), "0");
     EXPECT_EQ(s.Q_Relatorio.recordCount(), 0);
@@ -180,7 +188,7 @@ TEST_F(ConsultaOrdensVendaTest, ReportListsEachOrdersOwnProductionOrders)
     s.b_SelecionarTodosClick();
     s.DBLookupComboBox1->setKeyValue(7.0); // changed, not located again
     QString text;
-    s.previewReport = [&](report::Report &r) { text = reportText(r); };
+    s.previewReport = [&](framework::report::Report &r) { text = reportText(r); };
     s.b_imprimeClick();
     EXPECT_EQ(scalar(conn.get(), "SELECT string_agg(numero::text, ',' ORDER BY numero) FROM velta.clausula_in WHERE chave = 60"),
               "100,200");
@@ -339,7 +347,7 @@ TEST_F(ConsultaOrdensVendaTest, FilterRowWrapsInANarrowWindow)
 TEST_F(ConsultaOrdensVendaTest, TextsFollowTheLanguage)
 {
     auto &s = open();
-    framework::GridModel *produtos = s.cxGrid2->gridModel();
+    framework::grid::GridModel *produtos = s.cxGrid2->gridModel();
     const auto bands = [produtos] {
         QStringList out;
         for (int b = 0; b < produtos->bandCount(); ++b)
@@ -394,7 +402,7 @@ TEST_F(ConsultaOrdensVendaTest, ReportTextsNeverOverlapInAnyLanguage)
         ASSERT_TRUE(s.B_LocalizaClick());
         s.b_SelecionarTodosClick();
         const QString pdf = dir.filePath(QStringLiteral("report_%1.pdf").arg(language));
-        s.previewReport = [&](report::Report &r) { EXPECT_TRUE(report::exportPdf(r, pdf).ok()); };
+        s.previewReport = [&](framework::report::Report &r) { EXPECT_TRUE(framework::report::exportPdf(r, pdf).ok()); };
         s.b_imprimeClick();
         EXPECT_TRUE(keepScreenshotFile(pdf, QStringLiteral("report_%1.pdf").arg(language)));
         int pages = 0;
@@ -423,7 +431,7 @@ TEST_F(ConsultaOrdensVendaTest, ReportTextsNeverOverlapInAnyLanguage)
 TEST_F(ConsultaOrdensVendaTest, GridHeadingsFitTheirColumnsInEveryLanguage)
 {
     const auto expectHeadingsFit = [](TF_ConsultaOrdensVenda &s, const char *how) {
-        for (framework::TDBGrid *grid : {s.cxGrid1, s.cxGrid2, s.cxGrid3}) {
+        for (framework::grid::TDBGrid *grid : {s.cxGrid1, s.cxGrid2, s.cxGrid3}) {
             const QHeaderView *header = grid->horizontalHeader();
             for (int c = 0; c < header->count(); ++c) {
                 if (grid->isColumnHidden(c))

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace velta::report::detail {
+namespace velta::framework::report::detail {
 
 namespace {
 
@@ -401,4 +401,4 @@ Block BandLayouter::layout(const std::vector<Element> &elements, double top, dou
     return block;
 }
 
-} // namespace velta::report::detail
+} // namespace velta::framework::report::detail

@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace velta::report::detail {
+namespace velta::framework::report::detail {
 
 // The font a text of the layout is drawn with (the layout's family and size unless its own).
 QFont reportFont(const FontSpec &fontSpec, const QString &family, double pointSize);
@@ -94,4 +94,4 @@ private:
     std::unordered_map<const ImageElement *, std::pair<QByteArray, QImage>> m_pictures;
 };
 
-} // namespace velta::report::detail
+} // namespace velta::framework::report::detail

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace velta::report::detail {
+namespace velta::framework::report::detail {
 
 namespace {
 
@@ -272,4 +272,4 @@ void LayoutRun::runSection(Section &section, double left)
         m_main = nullptr;
 }
 
-} // namespace velta::report::detail
+} // namespace velta::framework::report::detail

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace velta::report::detail {
+namespace velta::framework::report::detail {
 
 // One pass over the report's cursors: bands are laid out row by row and flow to the
 // paginator.
@@ -36,4 +36,4 @@ private:
     SectionRun *m_main = nullptr;
 };
 
-} // namespace velta::report::detail
+} // namespace velta::framework::report::detail

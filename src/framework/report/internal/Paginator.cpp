@@ -1,6 +1,6 @@
 #include "framework/report/internal/Paginator.h"
 
-namespace velta::report::detail {
+namespace velta::framework::report::detail {
 
 namespace {
 constexpr double eps = 1e-6;
@@ -193,4 +193,4 @@ void Flow::endKeep()
     add(std::move(group));
 }
 
-} // namespace velta::report::detail
+} // namespace velta::framework::report::detail

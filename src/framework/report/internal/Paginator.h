@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-namespace velta::report::detail {
+namespace velta::framework::report::detail {
 
 using PageSink = std::function<bool(Page &&)>;
 
@@ -98,4 +98,4 @@ private:
     std::vector<std::unique_ptr<KeepGroup>> m_open;
 };
 
-} // namespace velta::report::detail
+} // namespace velta::framework::report::detail

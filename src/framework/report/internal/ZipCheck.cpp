@@ -6,7 +6,7 @@
 
 #include <zlib.h>
 
-namespace velta::report::detail {
+namespace velta::framework::report::detail {
 
 namespace {
 
@@ -147,4 +147,4 @@ QString damagedXmlPart(const QString &zipPath)
     return {};
 }
 
-} // namespace velta::report::detail
+} // namespace velta::framework::report::detail

@@ -38,6 +38,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace velta::entry;
+using namespace velta::framework::core;
+using namespace velta::framework::editors;
+using namespace velta::screens::export_order;
+
 using namespace velta;
 using namespace velta::test;
 

@@ -38,6 +38,12 @@
 
 #include <functional>
 
+using namespace velta::entry;
+using namespace velta::framework::core;
+using namespace velta::framework::editors;
+using namespace velta::framework::search;
+using namespace velta::screens::export_order;
+
 using namespace velta;
 using namespace velta::test;
 

@@ -28,6 +28,13 @@
 
 #include <functional>
 
+using namespace velta::entry;
+using namespace velta::framework::core;
+using namespace velta::framework::editors;
+using namespace velta::framework::grid;
+using namespace velta::framework::search;
+using namespace velta::screens::export_order;
+
 using namespace velta;
 using namespace velta::test;
 
@@ -322,7 +329,7 @@ TEST_F(OrdemVendaExportacaoTest, FilterJoinsTheListStatementsConditions)
     s.rgSituacao->setItemIndex(2);
     s.B_LocalizaClick();
     ASSERT_EQ(column(s.MainTable, "ID_ORDEM_VENDA"), (QStringList{"200", "100"}));
-    using Criteria = std::vector<search::FilterCriterion>;
+    using Criteria = std::vector<framework::search::FilterCriterion>;
     struct Case { Criteria criteria; QStringList orders; };
     const std::vector<Case> cases = {
         {{{"E", "id_ordem_venda", "IGUAL", "200", ""}}, {"200"}},
@@ -346,7 +353,7 @@ TEST_F(OrdemVendaExportacaoTest, FilterJoinsTheListStatementsConditions)
         data::Dataset &saved = s.Q_Criterio_Filtro2;
         while (!saved.isEmpty())
             saved.deleteRecord();
-        for (const search::FilterCriterion &criterion : c.criteria) {
+        for (const framework::search::FilterCriterion &criterion : c.criteria) {
             saved.append();
             const QString values[] = {criterion.conector, criterion.campo, criterion.operador, criterion.valor1,
                                       criterion.valor2};
