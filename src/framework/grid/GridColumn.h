@@ -10,8 +10,8 @@
 // changes, so a screen declares its columns once, in a table, and its retranslateUi()
 // leaves them alone:
 //
-//   const ColumnDef columns[] = {{"REF_CLIENTE", QT_TRANSLATE_NOOP("TF_X", "Ref. Cliente"), 130}, ...};
-//   GridColumn(QString::fromLatin1(def.field), "TF_X", def.caption).setWidth(def.width)
+//   const ColumnDef columns[] = {{"REF_CLIENTE", QT_TRANSLATE_NOOP("velta::screens::query::TF_X", "Ref. Cliente"), 130}, ...};
+//   GridColumn(QString::fromLatin1(def.field), "velta::screens::query::TF_X", def.caption).setWidth(def.width)
 //
 // Unset parts come from the field's settings in the dataset (FieldDef): an empty caption is
 // the field's display label, an empty format its display format; a field marked read-only

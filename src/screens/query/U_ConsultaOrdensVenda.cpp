@@ -88,7 +88,7 @@ const char *const Quantidades[] = {"PROGRAMADO", "PRODUZIDO", "A_PRODUZIR", "EXP
 
 GridColumn columnOf(const ColumnDef &def)
 {
-    GridColumn column(QString::fromLatin1(def.field), "TF_ConsultaOrdensVenda", def.caption);
+    GridColumn column(QString::fromLatin1(def.field), "velta::screens::query::TF_ConsultaOrdensVenda", def.caption);
     column.setWidth(def.width);
     switch (def.kind) {
     case ColumnDef::Text:

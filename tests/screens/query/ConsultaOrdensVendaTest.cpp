@@ -343,7 +343,8 @@ TEST_F(ConsultaOrdensVendaTest, FilterRowWrapsInANarrowWindow)
 }
 
 // Catches texts of the screen that stay in the first language when the user switches:
-// the products grid's band captions above all, which the grid keeps apart from its columns.
+// the products grid's band captions above all, which the grid keeps apart from its columns,
+// and column headings looked up in another translation context than the one they are in.
 TEST_F(ConsultaOrdensVendaTest, TextsFollowTheLanguage)
 {
     auto &s = open();
@@ -359,6 +360,9 @@ TEST_F(ConsultaOrdensVendaTest, TextsFollowTheLanguage)
     QApplication::processEvents(); // the windows hear of the change through posted events
     EXPECT_EQ(bands(), (QStringList{QString(), QStringLiteral("Production"), QStringLiteral("Shipping")}));
     EXPECT_EQ(s.windowTitle(), QStringLiteral("Sales Order Inquiry"));
+    framework::grid::GridModel *ordens = s.cxGrid1->gridModel();
+    EXPECT_EQ(ordens->column(ordens->columnOf(QStringLiteral("REF_FRIGORIFICO"))).caption(), QStringLiteral("Sales Order"));
+    EXPECT_EQ(produtos->column(produtos->columnOf(QStringLiteral("PROGRAMADO"))).caption(), QStringLiteral("Kg Sold"));
     ASSERT_TRUE(selectLanguage(1));
     QApplication::processEvents();
     EXPECT_EQ(bands(), (QStringList{QString(), QStringLiteral("Produção"), QStringLiteral("Expedição")}));
