@@ -6,7 +6,7 @@
 //   model->addColumn(GridColumn(QStringLiteral("PROGRAMADO"), tr("Kg Vendido")).setFooterSum("#,##0.00"));
 //
 // A caption in the user's language is given as its source text with the translation
-// context, as QT_TRANSLATE_NOOP marks it; the model translates it again when the language
+// context, as QT_TRANSLATE_NOOP marks it; the grid translates it again when the language
 // changes, so a screen declares its columns once, in a table, and its retranslateUi()
 // leaves them alone:
 //
@@ -65,7 +65,6 @@ public:
         retranslate();
         return *this;
     }
-    bool isCaptionTranslated() const { return m_captionSource != nullptr; }
     // Translates a translated caption again; true when its text changed.
     bool retranslate()
     {

@@ -7,7 +7,6 @@
 #include "framework/grid/LookupList.h"
 
 #include <QBrush>
-#include <QEvent>
 
 using namespace velta::framework::core;
 
@@ -295,13 +294,6 @@ void GridModel::retranslate()
         return;
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
     emit columnLayoutChanged();
-}
-
-bool GridModel::event(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    return QAbstractTableModel::event(event);
 }
 
 void GridModel::setColumnDisplayFormat(const QString &fieldName, const QString &format)

@@ -70,8 +70,8 @@ public:
     // A fixed caption (a translated one stops following the language).
     void setColumnCaption(const QString &fieldName, const QString &caption);
     // Translates the translated captions again (GridColumn::setCaption(context, text));
-    // the views lay themselves out again only when a caption changed. Runs by itself on a
-    // change of the language when the model belongs to a widget (its grid's, as a rule).
+    // the views lay themselves out again only when a caption changed. Its grid runs it when
+    // the language changes.
     void retranslate();
     void setColumnDisplayFormat(const QString &fieldName, const QString &format);
 
@@ -116,9 +116,6 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-
-protected:
-    bool event(QEvent *event) override;
 
 signals:
     void footerChanged();

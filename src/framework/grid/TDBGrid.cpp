@@ -211,8 +211,7 @@ void TDBGrid::retranslate()
 
 void TDBGrid::changeEvent(QEvent *event)
 {
-    // Also when the model is not the grid's child (and so hears nothing by itself); a
-    // second retranslate() finds nothing to change.
+    // The model is no widget: the language change reaches it through its grid.
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     QTableView::changeEvent(event);

@@ -34,7 +34,6 @@ public:
 
     // The detail shows an order: the next showing of the tab loads it again.
     void forgetLoad() { m_loaded = false; }
-    bool isLoaded() const { return m_loaded; }
     // The tab became the current one: tabEntered(), then the load when it is due.
     void tabShown();
 
