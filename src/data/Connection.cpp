@@ -201,6 +201,8 @@ void Connection::adopt(PGconn *handle, bool owned)
 
 void Connection::attach(PGconn *handle)
 {
+    // A handle handed over (again) is a session whose prepared statements are not ours to
+    // rely on: close() forgets them.
     close();
     adopt(handle, false);
     if (handle)
@@ -209,6 +211,7 @@ void Connection::attach(PGconn *handle)
 
 PGconn *Connection::detach()
 {
+    dropStatements(!m_owned);
     PGconn *handle = m_handle;
     m_handle = nullptr;
     m_owned = false;
@@ -219,6 +222,7 @@ PGconn *Connection::detach()
 
 void Connection::close()
 {
+    dropStatements(m_handle && !m_owned);
     if (m_handle && m_owned)
         PQfinish(m_handle);
     m_handle = nullptr;
@@ -374,7 +378,16 @@ void Connection::setCancelGrace(std::chrono::milliseconds grace)
     cancelGrace() = grace;
 }
 
-void Connection::send(const ParsedSql &parsed, const std::vector<QVariant> &values)
+void Connection::throwSendFailed()
+{
+    if (PQstatus(m_handle) == CONNECTION_BAD)
+        throwConnectionLost();
+    throw DbError::fromConnection(m_handle, QStringLiteral("XX000"));
+}
+
+// Sends the statement; returns the statement cache's key when it went as a prepared
+// statement (preparing it first on its second run), empty otherwise.
+QByteArray Connection::send(const ParsedSql &parsed, const std::vector<QVariant> &values)
 {
     requireHandle();
     if (m_busy)
@@ -388,15 +401,81 @@ void Connection::send(const ParsedSql &parsed, const std::vector<QVariant> &valu
         statementTrace(parsed.text, p.encoded);
     // A statement without parameters goes by the simple protocol, which also takes several
     // statements in one text.
-    const int sent = parsed.names.isEmpty() && values.empty()
-                         ? PQsendQuery(m_handle, parsed.text.constData())
-                         : PQsendQueryParams(m_handle, parsed.text.constData(), p.count(), p.oids.data(),
-                                             p.pointers.data(), p.lengths.data(), p.formats.data(), 0);
-    if (!sent) {
-        if (PQstatus(m_handle) == CONNECTION_BAD)
-            throwConnectionLost();
-        throw DbError::fromConnection(m_handle, QStringLiteral("XX000"));
+    if (parsed.names.isEmpty() && values.empty()) {
+        if (!PQsendQuery(m_handle, parsed.text.constData()))
+            throwSendFailed();
+        return {};
     }
+    if (!m_staleStatements.empty() && PQtransactionStatus(m_handle) == PQTRANS_IDLE)
+        deallocate(std::exchange(m_staleStatements, {}));
+    const StatementCache::Use use = m_statements.use(parsed.text, p.oids);
+    if (use.prepareFirst) {
+        if (!PQsendPrepare(m_handle, use.name.constData(), parsed.text.constData(), p.count(), p.oids.data()))
+            throwSendFailed();
+        const Outcome out = awaitWithHooks();
+        if (out.error)
+            throw DbError::fromResult(out.error.get(), m_handle);
+        if (!out.last)
+            throwConnectionLost();
+        m_statements.prepared(use.key);
+    }
+    const int sent = use.key.isEmpty()
+                         ? PQsendQueryParams(m_handle, parsed.text.constData(), p.count(), p.oids.data(),
+                                             p.pointers.data(), p.lengths.data(), p.formats.data(), 0)
+                         : PQsendQueryPrepared(m_handle, use.name.constData(), p.count(), p.pointers.data(),
+                                               p.lengths.data(), p.formats.data(), 0);
+    if (!sent)
+        throwSendFailed();
+    return use.key;
+}
+
+// A prepared statement the server can no longer run as it was prepared: the result type of
+// what it reads changed ("cached plan must not change result type"), or the statement is
+// gone (deallocated by someone else). The cache forgets it; the next run prepares it anew.
+bool Connection::forgetStaleStatement(const QByteArray &key, const pg_result *result)
+{
+    const char *state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+    const char *message = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
+    const bool resultTypeChanged = state && qstrcmp(state, "0A000") == 0 && message
+                                   && qstrcmp(message, "cached plan must not change result type") == 0;
+    const bool gone = state && qstrcmp(state, "26000") == 0;
+    if (!resultTypeChanged && !gone)
+        return false;
+    const QByteArray name = m_statements.forget(key);
+    if (resultTypeChanged && !name.isEmpty())
+        m_staleStatements.push_back(name);
+    return true;
+}
+
+// Deallocates prepared statements of ours, ignoring failures (a statement that is gone
+// needs nothing more). Runs only outside a transaction: DEALLOCATE cannot run in an
+// aborted one.
+void Connection::deallocate(const std::vector<QByteArray> &names)
+{
+    if (names.empty() || m_busy || m_abandoned || PQstatus(m_handle) != CONNECTION_OK
+        || PQtransactionStatus(m_handle) != PQTRANS_IDLE)
+        return;
+    QByteArray text;
+    for (const QByteArray &name : names)
+        text += "DEALLOCATE " + name + ';'; // our own names: letters, digits and '_'
+    if (!PQsendQuery(m_handle, text.constData()))
+        return;
+    try {
+        await({}, {}, {});
+    } catch (const DbError &) {
+        // The connection went away: its statements went with it.
+    }
+}
+
+// Forgets the prepared statements (the session they were prepared in is over or no longer
+// ours); with deallocateThem, asks the server to drop them first.
+void Connection::dropStatements(bool deallocateThem)
+{
+    std::vector<QByteArray> names = m_statements.clear();
+    names.insert(names.end(), m_staleStatements.begin(), m_staleStatements.end());
+    m_staleStatements.clear();
+    if (deallocateThem && m_handle)
+        deallocate(names);
 }
 
 void Connection::requestCancel()
@@ -478,9 +557,9 @@ Connection::Outcome Connection::await(const ProgressHandler &progress, std::chro
     return out;
 }
 
-QueryResult Connection::run(const ParsedSql &parsed, const std::vector<QVariant> &values)
+// Waits for the statement sent last with the wait hooks of every statement.
+Connection::Outcome Connection::awaitWithHooks()
 {
-    send(parsed, values);
     // The hooks are set at module load and unload only: read in place, not copied per
     // statement.
     const WaitHooks &hooks = waitHooks();
@@ -496,7 +575,29 @@ QueryResult Connection::run(const ParsedSql &parsed, const std::vector<QVariant>
         if (waited && hooks.finished)
             hooks.finished();
     });
-    Outcome out = await(progress, hooks.after, hooks.interval);
+    return await(progress, hooks.after, hooks.interval);
+}
+
+// Sends the statement and waits for it with `wait`. A prepared statement the server cannot
+// run any more is prepared anew and run again once, when no transaction is open (in a
+// transaction the failure has aborted it: the error goes to the caller, and the next run
+// prepares the statement again).
+Connection::Outcome Connection::execute(const ParsedSql &parsed, const std::vector<QVariant> &values,
+                                        const std::function<Outcome()> &wait)
+{
+    for (bool retried = false;; retried = true) {
+        const QByteArray key = send(parsed, values);
+        Outcome out = wait();
+        if (out.error && !key.isEmpty() && forgetStaleStatement(key, out.error.get()) && !retried
+            && !inTransaction())
+            continue;
+        return out;
+    }
+}
+
+QueryResult Connection::run(const ParsedSql &parsed, const std::vector<QVariant> &values)
+{
+    Outcome out = execute(parsed, values, [this] { return awaitWithHooks(); });
     if (out.error)
         throw DbError::fromResult(out.error.get(), m_handle);
     if (!out.last)
@@ -541,8 +642,7 @@ AsyncResult Connection::execAsync(const QString &sql, const Params &params, cons
 AsyncResult Connection::execParsedAsync(const ParsedSql &parsed, const std::vector<QVariant> &values,
                                         const ProgressHandler &progress, std::chrono::milliseconds interval)
 {
-    send(parsed, values);
-    Outcome out = await(progress, interval, interval);
+    Outcome out = execute(parsed, values, [&] { return await(progress, interval, interval); });
     if (out.error) {
         DbError e = DbError::fromResult(out.error.get(), m_handle);
         if (out.cancelRequested && e.isCancelled())
@@ -559,6 +659,7 @@ void Connection::reconnect()
     requireHandle();
     m_busy = false;
     m_abandoned = false;
+    dropStatements(false); // the new session has none of them
     PQreset(m_handle);
     if (PQstatus(m_handle) != CONNECTION_OK)
         throw DbError::fromConnection(m_handle, QStringLiteral("08001"));

@@ -14,6 +14,7 @@
 
 #include "data/QueryResult.h"
 #include "data/SqlText.h"
+#include "data/StatementCache.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,7 @@
 #include <vector>
 
 struct pg_conn;
+struct pg_result;
 namespace velta::data {
 typedef struct pg_conn PGconn;
 } // namespace velta::data
@@ -188,6 +190,10 @@ public:
     // Closes every open dataset of this connection (before a new handle is attached).
     void closeAllDatasets();
 
+    // How many statements this connection has prepared on the server (a statement with
+    // parameters is prepared when it runs a second time; see StatementCache.h).
+    int preparedStatementCount() const { return m_statements.preparedCount(); }
+
 private:
     friend class Dataset;
     void registerDataset(Dataset *dataset);
@@ -199,11 +205,18 @@ private:
     void prepareSession();
     void runSessionSetup();
     [[noreturn]] void throwConnectionLost();
-    void send(const ParsedSql &parsed, const std::vector<QVariant> &values);
+    [[noreturn]] void throwSendFailed();
+    QByteArray send(const ParsedSql &parsed, const std::vector<QVariant> &values);
     QueryResult run(const ParsedSql &parsed, const std::vector<QVariant> &values);
     struct Outcome;
+    Outcome execute(const ParsedSql &parsed, const std::vector<QVariant> &values,
+                    const std::function<Outcome()> &wait);
     Outcome await(const ProgressHandler &progress, std::chrono::milliseconds first,
                   std::chrono::milliseconds interval);
+    Outcome awaitWithHooks();
+    bool forgetStaleStatement(const QByteArray &key, const pg_result *result);
+    void deallocate(const std::vector<QByteArray> &names);
+    void dropStatements(bool deallocateThem);
     void requestCancel();
     void restoreSession();
 
@@ -217,6 +230,8 @@ private:
     bool m_abandoned = false; // a cancelled statement never ended: only reconnect() helps
     std::vector<std::pair<QString, QString>> m_session; // settings restored by reconnect()
     std::vector<Dataset *> m_datasets;
+    StatementCache m_statements;
+    std::vector<QByteArray> m_staleStatements; // prepared statements to deallocate when idle
 };
 
 class Savepoint;
