@@ -293,6 +293,11 @@ CREATE TABLE velta_ven.ordem_venda (
 ALTER SEQUENCE velta_ven.sq_ordem_venda OWNED BY velta_ven.ordem_venda.id_ordem_venda;
 CREATE INDEX ix_ordem_venda_empresa ON velta_ven.ordem_venda
   (codigo_empresa, categoria, numero_referencia_frigorifico);
+-- The open orders of a company (shipping not concluded), in the order lists' order: the
+-- lists' usual choice, a small share of a company's years.
+CREATE INDEX ix_ordem_venda_aberta ON velta_ven.ordem_venda
+  (codigo_empresa, categoria, numero_referencia_frigorifico)
+  WHERE data_conclusao_expedicao IS NULL;
 CREATE INDEX ix_ordem_venda_proforma ON velta_ven.ordem_venda (id_proforma);
 CREATE INDEX ix_ordem_venda_cliente ON velta_ven.ordem_venda (codigo_cliente);
 

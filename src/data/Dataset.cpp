@@ -52,6 +52,14 @@ void Dataset::setSql(const QStringList &lines)
 {
     close();
     m_sql = lines;
+    m_parsed.reset();
+}
+
+const ParsedSql &Dataset::parsedSql() const
+{
+    if (!m_parsed)
+        m_parsed = parseSql(m_sql.join(u'\n'));
+    return *m_parsed;
 }
 
 void Dataset::setSql(const QString &text)
@@ -61,7 +69,7 @@ void Dataset::setSql(const QString &text)
 
 QStringList Dataset::paramNames() const
 {
-    return parseSql(m_sql.join(u'\n')).names;
+    return parsedSql().names;
 }
 
 void Dataset::setCachedUpdates(bool on)
@@ -164,7 +172,7 @@ void Dataset::open()
         return;
     if (beforeOpen)
         beforeOpen(*this);
-    const ParsedSql parsed = parseSql(m_sql.join(u'\n'));
+    const ParsedSql parsed = parsedSql(); // a copy (shared data): a hook may change the text meanwhile
     const std::vector<QVariant> values = statementValues(parsed);
     adoptResult(m_connection->execParsed(parsed, values));
 }
@@ -175,7 +183,7 @@ bool Dataset::openAsync(const ProgressHandler &progress, std::chrono::millisecon
         return true;
     if (beforeOpen)
         beforeOpen(*this);
-    const ParsedSql parsed = parseSql(m_sql.join(u'\n'));
+    const ParsedSql parsed = parsedSql(); // a copy (shared data): a hook may change the text meanwhile
     const std::vector<QVariant> values = statementValues(parsed);
     AsyncResult r = m_connection->execParsedAsync(parsed, values, progress, interval);
     if (r.outcome == AsyncOutcome::Cancelled)
@@ -262,7 +270,7 @@ void Dataset::refresh()
 {
     requireActive();
     checkBrowseMode();
-    const ParsedSql parsed = parseSql(m_sql.join(u'\n'));
+    const ParsedSql parsed = parsedSql(); // a copy (shared data): a hook may change the text meanwhile
     QueryResult result = m_connection->execParsed(parsed, statementValues(parsed));
     const int keep = m_current;
     m_result = std::move(result);

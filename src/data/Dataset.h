@@ -38,6 +38,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace velta::data {
@@ -341,8 +342,12 @@ private:
     void addSource(DataSource *source);
     void removeSource(DataSource *source);
 
+    // The statement with its placeholders numbered, parsed once per text.
+    const ParsedSql &parsedSql() const;
+
     Connection *m_connection = nullptr;
     QStringList m_sql;
+    mutable std::optional<ParsedSql> m_parsed;
     Params m_params;
     bool m_cachedUpdates = false;
     const UpdateSql *m_updateSql = nullptr;

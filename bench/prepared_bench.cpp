@@ -1,0 +1,259 @@
+// Repeated statements of the screens against bare libpq loops that run the same statements
+// prepared once, and unprepared.
+//
+//   prepared_bench DBNAME [COMPANY [RUNS]]
+// Connects with the PG* environment as velta_app (session set-up as the host does it) to a
+// demo database (scale 100 for meaningful figures). Best of RUNS (5), each after a warm-up
+// run, so that both sides run with their statements prepared:
+//   query_focus_100    - the query screen shown, then 100 orders focused in turn (each
+//                        loads the order's products and the first product's production
+//                        orders);
+//   detail_open_50     - one list and detail open 50 orders in turn, each shown in
+//                        consultation, painted, its "Invoices" tab shown and painted;
+//   reference          - every statement the path sent, with the same values, through bare
+//                        libpq, every value read: prepared once before the runs
+//                        (PQprepare / PQexecPrepared), or unprepared (PQexecParams) for the
+//                        "_vs_unprepared" lines.
+// Prints "<name> ours=<s> reference=<s> ratio=<r>".
+#include "data/U_Datamodule_Library.h"
+#include "entry/ModuleApplication.h"
+#include "entry/ModuleEntries.h"
+#include "ScreenBench.h"
+#include "screens/export_order/InvoicesPanel.h"
+#include "screens/export_order/U_OrdemVendaExportacao.h"
+#include "screens/export_order/U_OrdemVendaExportacaoDetalhe.h"
+#include "screens/query/U_ConsultaOrdensVenda.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace velta::entry;
+using namespace velta::screens::export_order;
+using namespace velta::screens::query;
+
+namespace {
+
+using bench::Clock;
+using bench::seconds;
+
+struct Statement
+{
+    QByteArray text;
+    std::vector<velta::data::EncodedValue> values;
+};
+
+// The statements sent by the module's connection while `path` runs.
+std::vector<Statement> traced(const std::function<void()> &path)
+{
+    std::vector<Statement> trace;
+    auto &db = velta::data::DataModule_Library->Database1;
+    db.statementTrace = [&trace](const QByteArray &text, const std::vector<velta::data::EncodedValue> &values) {
+        trace.push_back({text, values});
+    };
+    path();
+    db.statementTrace = nullptr;
+    return trace;
+}
+
+// Replays statements through bare libpq. With `prepared`, a statement with parameters runs
+// by the name it was prepared under (prepared on first sight, outside any timing).
+class Replay
+{
+public:
+    Replay(PGconn *c, bool prepare)
+        : m_conn(c)
+        , m_prepare(prepare)
+    {
+    }
+
+    void prepareAll(const std::vector<Statement> &trace)
+    {
+        for (const Statement &s : trace)
+            if (m_prepare && !s.values.empty() && !m_names.contains(s.text)) {
+                static int counter = 0;
+                const QByteArray name = "ref_" + QByteArray::number(++counter);
+                std::vector<Oid> oids;
+                for (const auto &v : s.values)
+                    oids.push_back(v.oid);
+                check(PQprepare(m_conn, name.constData(), s.text.constData(), int(oids.size()), oids.data()));
+                m_names.insert(s.text, name);
+            }
+    }
+
+    void run(const std::vector<Statement> &trace)
+    {
+        for (const Statement &s : trace)
+            readAll(execute(s));
+    }
+
+private:
+    PGresult *execute(const Statement &s)
+    {
+        if (s.values.empty())
+            return PQexec(m_conn, s.text.constData());
+        std::vector<const char *> ptrs;
+        std::vector<int> lengths, formats;
+        std::vector<Oid> oids;
+        for (const auto &v : s.values) {
+            ptrs.push_back(v.isNull ? nullptr : v.data.constData());
+            lengths.push_back(int(v.data.size()));
+            formats.push_back(v.binary ? 1 : 0);
+            oids.push_back(v.oid);
+        }
+        const auto name = m_names.constFind(s.text);
+        if (name != m_names.cend())
+            return PQexecPrepared(m_conn, name->constData(), int(ptrs.size()), ptrs.data(), lengths.data(),
+                                  formats.data(), 0);
+        return PQexecParams(m_conn, s.text.constData(), int(ptrs.size()), oids.data(), ptrs.data(), lengths.data(),
+                            formats.data(), 0);
+    }
+
+    static void check(PGresult *r)
+    {
+        const auto st = PQresultStatus(r);
+        if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) {
+            std::fprintf(stderr, "prepared_bench: %s\n", PQresultErrorMessage(r));
+            std::exit(3);
+        }
+    }
+
+    void readAll(PGresult *r)
+    {
+        check(r);
+        const int rows = PQntuples(r), cols = PQnfields(r);
+        for (int i = 0; i < rows; ++i)
+            for (int j = 0; j < cols; ++j)
+                m_bytes += std::char_traits<char>::length(PQgetvalue(r, i, j));
+        PQclear(r);
+    }
+
+    PGconn *m_conn;
+    bool m_prepare;
+    QHash<QByteArray, QByteArray> m_names;
+    size_t m_bytes = 0;
+};
+
+// Best time of `runs` runs of `f`.
+double best(int runs, const std::function<void()> &f)
+{
+    double b = 1e9;
+    for (int i = 0; i < runs; ++i) {
+        const auto t0 = Clock::now();
+        f();
+        b = std::min(b, seconds(t0, Clock::now()));
+    }
+    return b;
+}
+
+// The order opened in the list's record and shown in the detail in consultation: painted,
+// the "Invoices" tab shown and painted, closed.
+void showOrder(TF_OrdemVendaExportacao &list, int company, qint64 order)
+{
+    list.MainTable.close();
+    list.MainTable.setParam(QStringLiteral("codigo_empresa"), double(company));
+    list.MainTable.setParam(QStringLiteral("CHAVE"), double(order));
+    list.MainTable.setParam(QStringLiteral("CATEGORIA"), QStringLiteral("C"));
+    list.MainTable.setParam(QStringLiteral("Situacao"), QStringLiteral("AB"));
+    list.MainTable.open();
+    if (list.MainTable.isEmpty()) {
+        std::fprintf(stderr, "prepared_bench: order %lld not found\n", static_cast<long long>(order));
+        std::exit(2);
+    }
+    TF_OrdemVendaExportacaoDetalhe *detail = F_OrdemVendaExportacaoDetalhe;
+    QTimer::singleShot(0, detail, [detail] {
+        detail->repaint();
+        detail->PageControl->setCurrentWidget(detail->tsInvoices);
+        detail->repaint();
+        detail->close();
+    });
+    detail->Consulta();
+}
+
+void print(const char *name, double ours, double reference)
+{
+    std::printf("%s ours=%.4f reference=%.4f ratio=%.2f\n", name, ours, reference, ours / reference);
+}
+
+// Times the path and both replays of its statements; prints the two lines of `name`.
+void compare(const char *name, PGconn *ref, int runs, const std::function<void()> &path)
+{
+    path(); // warm-up: the module's statements prepared
+    const std::vector<Statement> trace = traced(path);
+    const double ours = best(runs, path);
+    Replay prepared(ref, true);
+    prepared.prepareAll(trace);
+    prepared.run(trace);
+    const double once = best(runs, [&] { prepared.run(trace); });
+    Replay unprepared(ref, false);
+    unprepared.run(trace);
+    const double each = best(runs, [&] { unprepared.run(trace); });
+    std::fprintf(stderr, "%s: %zu statements\n", name, trace.size());
+    print(name, ours, once);
+    print((std::string(name) + "_vs_unprepared").c_str(), ours, each);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: prepared_bench DBNAME [COMPANY [RUNS]]\n");
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const char *db = argv[1];
+    const int company = argc > 2 ? std::atoi(argv[2]) : 1;
+    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
+
+    PGconn *hostConn = bench::connectApp("prepared_bench", db, company);
+    velta::entry::moduleLoad();
+    DBSync(nullptr, hostConn, nullptr);
+    PGconn *ref = bench::connectApp("prepared_bench", db, company);
+
+    {
+        TF_ConsultaOrdensVenda screen;
+        screen.show();
+        QApplication::processEvents();
+        if (screen.Q_OrdensVenda.rowCount() < 100) {
+            std::fprintf(stderr, "prepared_bench: fewer than 100 open orders\n");
+            return 2;
+        }
+        compare("query_focus_100", ref, runs, [&screen] {
+            screen.Q_OrdensVenda.first();
+            for (int i = 0; i < 100; ++i)
+                screen.Q_OrdensVenda.next();
+        });
+    }
+
+    std::vector<qint64> orders;
+    {
+        PGresult *r = PQexec(ref, ("SELECT id_ordem_venda FROM velta_ven.ordem_venda WHERE codigo_empresa = "
+                                   + std::to_string(company) + " AND categoria = 'C' ORDER BY id_ordem_venda DESC LIMIT 50")
+                                      .c_str());
+        for (int i = 0; i < PQntuples(r); ++i)
+            orders.push_back(std::atoll(PQgetvalue(r, i, 0)));
+        PQclear(r);
+    }
+    {
+        TF_OrdemVendaExportacao list;
+        compare("detail_open_50", ref, runs, [&] {
+            for (qint64 order : orders)
+                showOrder(list, company, order);
+        });
+    }
+    PQfinish(ref);
+    LibExit();
+    PQfinish(hostConn);
+    return 0;
+}
