@@ -13,16 +13,28 @@
 //               (detail_open_with_construction);
 //   reference - every statement that path sent, with the same values, through
 //               PQexecParams, every value read with PQgetvalue.
+// The detail is painted when the window system first shows it (waited for, as the start-up
+// benchmark waits for the query screen's first paint).
+// And the first "Detalhes" of a process (detail_cold): RUNS fresh processes each show the
+// query screen (painted), find the order in its list of all situations and press
+// "Detalhes" on it four times, the query screen made active again after each press as the
+// window system does when the detail closes: the first press, which builds every kind of
+// widget and reads every picture the detail needs for the first time in the process
+// (ours), against the best of the three later presses (reference), best of RUNS each.
 // Prints "<name> ours=<s> reference=<s> ratio=<r>".
 #include "data/U_Datamodule_Library.h"
 #include "entry/ModuleApplication.h"
 #include "entry/ModuleEntries.h"
+#include "framework/editors/TRadioGroup.h"
 #include "ScreenBench.h"
 #include "screens/export_order/InvoicesPanel.h"
 #include "screens/export_order/U_OrdemVendaExportacao.h"
 #include "screens/export_order/U_OrdemVendaExportacaoDetalhe.h"
+#include "screens/query/U_ConsultaOrdensVenda.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -37,6 +49,7 @@
 
 using namespace velta::entry;
 using namespace velta::screens::export_order;
+using namespace velta::screens::query;
 
 namespace {
 
@@ -47,6 +60,33 @@ struct Statement
 {
     QByteArray text;
     std::vector<velta::data::EncodedValue> values;
+};
+
+// Once the detail's window has been painted (in its modal run): the "Invoices" tab (the
+// other tab with content) shown and painted, the detail closed. The window system shows a
+// window some event-loop turns after show(), so the first paint is waited for, as the
+// start-up benchmark waits for the query screen's.
+class CloseDetailWhenPainted : public QObject
+{
+public:
+    CloseDetailWhenPainted() { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_painted && watched == F_OrdemVendaExportacaoDetalhe) {
+            m_painted = true;
+            QTimer::singleShot(0, this, [this] {
+                TF_OrdemVendaExportacaoDetalhe *detail = F_OrdemVendaExportacaoDetalhe;
+                detail->PageControl->setCurrentWidget(detail->tsInvoices);
+                detail->repaint();
+                detail->close();
+            });
+        }
+        return false;
+    }
+
+private:
+    bool m_painted = false;
 };
 
 // Opens the order in the list's record and shows it in the detail: painted, then the
@@ -63,14 +103,8 @@ void showOrder(TF_OrdemVendaExportacao &list, qint64 order)
         std::fprintf(stderr, "detail_bench: order %lld not found\n", static_cast<long long>(order));
         std::exit(2);
     }
-    TF_OrdemVendaExportacaoDetalhe *detail = F_OrdemVendaExportacaoDetalhe;
-    QTimer::singleShot(0, detail, [detail] {
-        detail->repaint();
-        detail->PageControl->setCurrentWidget(detail->tsInvoices);
-        detail->repaint();
-        detail->close();
-    });
-    detail->Consulta();
+    CloseDetailWhenPainted closer;
+    F_OrdemVendaExportacaoDetalhe->Consulta();
 }
 
 // The path of "Detalhes": the list (and with it the detail) created, the order shown, the
@@ -87,6 +121,100 @@ void detailsPath(qint64 order, std::vector<Statement> *trace)
         showOrder(*list, order);
     }
     db.statementTrace = nullptr;
+}
+
+// Runs the event loop until the window has been painted (at most two seconds).
+void waitUntilPainted(QWidget *window)
+{
+    struct Watch : QObject
+    {
+        QWidget *window = nullptr;
+        bool painted = false;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            painted = painted || (watched == window && event->type() == QEvent::Paint);
+            return false;
+        }
+    } watch;
+    watch.window = window;
+    qApp->installEventFilter(&watch);
+    QElapsedTimer waited;
+    waited.start();
+    while (!watch.painted && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    qApp->removeEventFilter(&watch);
+}
+
+// Makes the window the active one again, as the window system does when a modal window
+// over it closes, and lets it repaint.
+void reactivate(QWidget *window)
+{
+    window->activateWindow();
+    QElapsedTimer waited;
+    waited.start();
+    while (QApplication::activeWindow() != window && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QCoreApplication::processEvents();
+}
+
+// The child process of detail_cold: the query screen shown and painted, the order chosen in
+// its list, then "Detalhes" pressed four times. Prints "first=<s> later=<s>" (later: the best
+// of the last three).
+int firstDetails(const char *db, qint64 order)
+{
+    PGconn *hostConn = bench::connectApp("detail_bench", db, 1);
+    velta::entry::moduleLoad();
+    DBSync(nullptr, hostConn, nullptr);
+    int rc = 0;
+    {
+        TF_ConsultaOrdensVenda screen;
+        screen.show();
+        waitUntilPainted(&screen);
+        screen.gpSituacao->setValue(QStringLiteral("AB"));
+        screen.B_LocalizaClick();
+        if (!screen.Q_OrdensVenda.locate(QStringLiteral("ID_ORDEM_VENDA"), double(order))) {
+            std::fprintf(stderr, "detail_bench: order %lld is not in the query screen\n", static_cast<long long>(order));
+            rc = 2;
+        }
+        double first = 0, later = 1e9;
+        for (int i = 0; i < 4 && rc == 0; ++i) {
+            CloseDetailWhenPainted closer;
+            const auto t0 = Clock::now();
+            screen.b_detalheClick();
+            const double took = seconds(t0, Clock::now());
+            if (i == 0)
+                first = took;
+            else
+                later = std::min(later, took);
+            reactivate(&screen);
+        }
+        if (rc == 0)
+            std::printf("first=%.6f later=%.6f\n", first, later);
+    }
+    LibExit();
+    PQfinish(hostConn);
+    return rc;
+}
+
+// detail_cold: firstDetails in `runs` fresh processes; the best first and later presses.
+bool coldFigures(const char *db, qint64 order, int runs, double *first, double *later)
+{
+    *first = *later = 1e9;
+    for (int i = 0; i < runs; ++i) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--first-details"), QString::fromLocal8Bit(db), QString::number(order)});
+        if (!child.waitForFinished(120000) || child.exitCode() != 0)
+            return false;
+        const QString out = QString::fromLatin1(child.readAllStandardOutput()).trimmed();
+        const QStringList parts = out.split(QLatin1Char(' '));
+        if (parts.size() != 2 || !parts[0].startsWith(QLatin1String("first=")) || !parts[1].startsWith(QLatin1String("later=")))
+            return false;
+        *first = std::min(*first, parts[0].mid(6).toDouble());
+        *later = std::min(*later, parts[1].mid(6).toDouble());
+    }
+    return true;
 }
 
 size_t bare(PGconn *c, const Statement &s)
@@ -127,6 +255,8 @@ int main(int argc, char **argv)
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--first-details") == 0)
+        return firstDetails(argv[2], std::atoll(argv[3]));
     const char *db = argv[1];
     const int runs = argc > 3 ? std::atoi(argv[3]) : 5;
 
@@ -181,5 +311,12 @@ int main(int argc, char **argv)
                 withConstruction / reference);
     LibExit();
     PQfinish(hostConn);
+
+    double first = 0, later = 0;
+    if (!coldFigures(db, order, runs, &first, &later)) {
+        std::fprintf(stderr, "detail_bench: the first-details run failed\n");
+        return 3;
+    }
+    std::printf("detail_cold ours=%.4f reference=%.4f ratio=%.2f\n", first, later, first / later);
     return 0;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up benchmark: the whole process from the host's start to the first painted query
 # screen (velta_host --quit-after-first-paint) against a bare Qt program that connects with
-# libpq, runs the same statements with the same parameters and paints one window
+# libpq, runs the same statements with the same parameters and paints the same things with
+# plain Qt widgets: tool bar, filter, the three lists with the same rows, maximised
 # (startup_reference). Both offscreen; time from just before the process is started to its
 # first paint; best of RUNS (5).
 #   bench/startup_bench.sh DBNAME [RUNS] [COMPANY]

@@ -1756,7 +1756,7 @@ Please check whether one of them is installed!</translation>
 <context>
     <name>velta::screens::query::TF_ConsultaOrdensVenda</name>
     <message>
-        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+274"/>
+        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+240"/>
         <source>Produção</source>
         <translation>Production</translation>
     </message>
@@ -1771,12 +1771,12 @@ Please check whether one of them is installed!</translation>
         <translation>Sales Order Inquiry</translation>
     </message>
     <message>
-        <location line="-181"/>
+        <location filename="../src/screens/query/ConsultaOrdensVendaColumns.h" line="+45"/>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+1"/>
         <source>Ordens de Venda</source>
         <translation>Sales Orders</translation>
     </message>
@@ -1806,7 +1806,7 @@ Please check whether one of them is installed!</translation>
         <translation>Invert Selection</translation>
     </message>
     <message>
-        <location line="-209"/>
+        <location filename="../src/screens/query/ConsultaOrdensVendaColumns.h" line="-22"/>
         <source>Ordem Venda</source>
         <translation>Sales Order</translation>
     </message>

@@ -1756,7 +1756,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::query::TF_ConsultaOrdensVenda</name>
     <message>
-        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+274"/>
+        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+240"/>
         <source>Produção</source>
         <translation>Producción</translation>
     </message>
@@ -1771,12 +1771,12 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Consulta de Órdenes de Venta</translation>
     </message>
     <message>
-        <location line="-181"/>
+        <location filename="../src/screens/query/ConsultaOrdensVendaColumns.h" line="+45"/>
         <source>Situação</source>
         <translation>Situación</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+1"/>
         <source>Ordens de Venda</source>
         <translation>Órdenes de Venta</translation>
     </message>
@@ -1806,7 +1806,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Invertir Selección</translation>
     </message>
     <message>
-        <location line="-209"/>
+        <location filename="../src/screens/query/ConsultaOrdensVendaColumns.h" line="-22"/>
         <source>Ordem Venda</source>
         <translation>Orden Venta</translation>
     </message>

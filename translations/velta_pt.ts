@@ -1748,7 +1748,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::query::TF_ConsultaOrdensVenda</name>
     <message>
-        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+274"/>
+        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+240"/>
         <source>Produção</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1763,12 +1763,12 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-181"/>
+        <location filename="../src/screens/query/ConsultaOrdensVendaColumns.h" line="+45"/>
         <source>Situação</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+1"/>
         <source>Ordens de Venda</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1798,7 +1798,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-209"/>
+        <location filename="../src/screens/query/ConsultaOrdensVendaColumns.h" line="-22"/>
         <source>Ordem Venda</source>
         <translation type="unfinished"></translation>
     </message>

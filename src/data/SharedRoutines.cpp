@@ -323,15 +323,16 @@ QString LeParametrosSessao()
 
 QString LeParametrosSessao(Connection &conexao)
 {
+    // Read and deleted in one statement: one round trip of the module's start-up less.
     const QueryResult rows = conexao.exec(QStringLiteral(
-        "SELECT name, c_value FROM velta.velta_session WHERE name LIKE '*BDE*%' ORDER BY n_value"));
+        "WITH lidos AS (DELETE FROM velta.velta_session WHERE name LIKE '*BDE*%' RETURNING name, c_value, n_value)\n"
+        "SELECT name, c_value FROM lidos ORDER BY n_value"));
     QStringList lines;
     for (int r = 0; r < rows.rowCount(); ++r) {
         QString name = rows.value(r, 0).toString();
         name.remove(QStringLiteral("*BDE*"));
         lines << name + u'=' + rows.value(r, 1).toString();
     }
-    conexao.exec(QStringLiteral("DELETE FROM velta.velta_session WHERE name LIKE '*BDE*%'"));
     return lines.join(u'\n');
 }
 

@@ -29,7 +29,7 @@ using velta::framework::core::connectGuarded;
 using velta::framework::search::LetterCase;
 using velta::framework::search::SearchOperator;
 
-TF_PesquisaGlobal5 *F_PesquisaGlobal5 = nullptr;
+SharedDialog<TF_PesquisaGlobal5> F_PesquisaGlobal5;
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include "data/DataSource.h"
 #include "framework/screens/BaseScreen.h"
 #include "framework/search/SearchSql.h"
+#include "framework/search/SharedDialog.h"
 
 #include <QVariant>
 
@@ -151,6 +152,6 @@ private:
     void fillOperators();
 };
 
-// The module-wide instance (SearchDialogs.h creates and frees it).
-extern TF_PesquisaGlobal5 *F_PesquisaGlobal5;
+// The module-wide instance (SearchDialogs.h opens and frees it; built on first use).
+extern SharedDialog<TF_PesquisaGlobal5> F_PesquisaGlobal5;
 } // namespace velta::framework::search

@@ -5,7 +5,7 @@
 using namespace velta::framework::screens;
 
 namespace velta::framework::search {
-TF_PesquisaGlobalXE *F_PesquisaGlobalXE = nullptr;
+SharedDialog<TF_PesquisaGlobalXE> F_PesquisaGlobalXE;
 
 TF_PesquisaGlobalXE::TF_PesquisaGlobalXE(QWidget *parent)
     : TF_PesquisaGlobal5(parent)

@@ -20,6 +20,6 @@ protected:
     velta::data::Connection *connection() const override;
 };
 
-// The module-wide instance (SearchDialogs.h creates and frees it).
-extern TF_PesquisaGlobalXE *F_PesquisaGlobalXE;
+// The module-wide instance (SearchDialogs.h opens and frees it; built on first use).
+extern SharedDialog<TF_PesquisaGlobalXE> F_PesquisaGlobalXE;
 } // namespace velta::framework::search

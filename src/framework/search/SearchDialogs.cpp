@@ -10,44 +10,25 @@
 #include <QApplication>
 
 namespace velta::framework::search {
-namespace {
-
-template <typename Dialog>
-void create(Dialog *&instance)
-{
-    if (!instance)
-        instance = new Dialog;
-}
-
-template <typename Dialog>
-void release(Dialog *&instance)
-{
-    Dialog *dialog = instance;
-    instance = nullptr;
-    delete dialog;
-}
-
-} // namespace
-
 void initSearchDialogs()
 {
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return;
-    create(F_PesquisaGlobal);
-    create(F_PesquisaGlobal2);
-    create(F_PesquisaGlobal5);
-    create(F_PesquisaGlobal5Report);
-    create(F_PesquisaGlobalXE);
+    F_PesquisaGlobal.open();
+    F_PesquisaGlobal2.open();
+    F_PesquisaGlobal5.open();
+    F_PesquisaGlobal5Report.open();
+    F_PesquisaGlobalXE.open();
     installFilterDialog();
 }
 
 void freeSearchDialogs()
 {
-    release(F_PesquisaGlobal);
-    release(F_PesquisaGlobal2);
-    release(F_PesquisaGlobal5);
-    release(F_PesquisaGlobal5Report);
-    release(F_PesquisaGlobalXE);
+    F_PesquisaGlobal.release();
+    F_PesquisaGlobal2.release();
+    F_PesquisaGlobal5.release();
+    F_PesquisaGlobal5Report.release();
+    F_PesquisaGlobalXE.release();
     removeFilterDialog();
 }
 } // namespace velta::framework::search

@@ -14,7 +14,7 @@ using namespace velta::framework::core;
 using namespace velta::framework::grid;
 
 namespace velta::framework::search {
-TF_PesquisaGlobal *F_PesquisaGlobal = nullptr;
+SharedDialog<TF_PesquisaGlobal> F_PesquisaGlobal;
 } // namespace velta::framework::search
 
 namespace velta::framework::search {

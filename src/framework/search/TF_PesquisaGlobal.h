@@ -59,5 +59,5 @@ QString reversibleOrderStatement(const QString &statement, const QString &quoted
 } // namespace velta::framework::search
 
 namespace velta::framework::search {
-extern TF_PesquisaGlobal *F_PesquisaGlobal;
+extern SharedDialog<TF_PesquisaGlobal> F_PesquisaGlobal;
 } // namespace velta::framework::search

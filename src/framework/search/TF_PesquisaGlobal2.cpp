@@ -3,7 +3,7 @@
 namespace velta::framework::search {
 using velta::framework::search::SearchOperator;
 
-TF_PesquisaGlobal2 *F_PesquisaGlobal2 = nullptr;
+SharedDialog<TF_PesquisaGlobal2> F_PesquisaGlobal2;
 
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget *parent)
     : TF_PesquisaGlobal5(olderVariant({SearchOperator::Contendo, SearchOperator::Iniciado, SearchOperator::Finalizado,

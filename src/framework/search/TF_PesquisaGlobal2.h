@@ -18,5 +18,5 @@ public:
                   const velta::data::Params &Parameters = {});
 };
 
-extern TF_PesquisaGlobal2 *F_PesquisaGlobal2;
+extern SharedDialog<TF_PesquisaGlobal2> F_PesquisaGlobal2;
 } // namespace velta::framework::search

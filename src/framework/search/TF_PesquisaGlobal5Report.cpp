@@ -13,7 +13,7 @@ using namespace velta::framework::grid;
 namespace velta::framework::search {
 using velta::framework::grid::GridColumn;
 
-TF_PesquisaGlobal5Report *F_PesquisaGlobal5Report = nullptr;
+SharedDialog<TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;
 
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *parent)
     : TF_PesquisaGlobal5(parent)

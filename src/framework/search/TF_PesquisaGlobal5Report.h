@@ -57,5 +57,5 @@ private:
     velta::data::UpdateSql m_localRows;
 };
 
-extern TF_PesquisaGlobal5Report *F_PesquisaGlobal5Report;
+extern SharedDialog<TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;
 } // namespace velta::framework::search

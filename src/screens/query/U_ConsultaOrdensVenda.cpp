@@ -15,6 +15,7 @@
 #include "framework/report/U_Preview.h"
 #include "screens/export_order/U_OrdemVendaExportacao.h"
 #include "screens/export_order/U_OrdemVendaExportacaoDetalhe.h"
+#include "screens/query/ConsultaOrdensVendaColumns.h"
 #include "screens/query/ConsultaOrdensVendaSql.h"
 #include "screens/query/RelatorioOrdensVenda.h"
 
@@ -47,48 +48,13 @@ namespace {
 const QString ProdutosFormat = QStringLiteral(",0.000");
 const QString FooterFormat = QStringLiteral("#,##0.00");
 
-// A grid column: its field, caption (a source text of the screen's translation context,
-// which the grid translates), width and kind. Every column is read-only but the mark;
-// quantities show ProdutosFormat and have a footer sum.
-struct ColumnDef
-{
-    enum Kind { Text, Quantity, Mark };
-    const char *field;
-    const char *caption;
-    int width;
-    Kind kind = Text;
-};
+using columns::ColumnDef;
 
-const ColumnDef OrdensColumns[] = {
-    {"REF_FRIGORIFICO", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "Ordem Venda"), 110},
-    {"REF_CLIENTE", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "Ref. Cliente"), 130},
-    {"DESCRICAO", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "Descrição"), 300},
-    {"PAIS_DESCRICAO", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "País Destino"), 150},
-    {"RAZAO_SOCIAL", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "Cliente"), 280},
-    {"IMPRIMIR", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "Imprimir"), 70, ColumnDef::Mark},
-};
-const ColumnDef ProdutosColumns[] = {
-    {"CODIGO_PRODUTO", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "Código"), 90},
-    {"DESCRICAO", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "Descrição"), 340},
-    {"PROGRAMADO", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "Kg Vendido"), 110, ColumnDef::Quantity},
-    {"PRODUZIDO", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "Kg Produzido"), 110, ColumnDef::Quantity},
-    {"A_PRODUZIR", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "A Produzir"), 110, ColumnDef::Quantity},
-    {"EXPEDIDO", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "Kg Expedido"), 110, ColumnDef::Quantity},
-    {"A_EXPEDIR", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "A Expedir"), 110, ColumnDef::Quantity},
-};
-const ColumnDef ProducaoColumns[] = {
-    {"ID_TABELA_PCP", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "O.P."), 70},
-    {"DESCRICAO", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "Descrição"), 340},
-    {"DATA_PRODUCAO", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "Data Produção"), 100},
-    {"DATA_ETIQUETA", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "Data Etiqueta"), 100},
-    {"PRODUZIDO", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "Kg Produzido"), 110, ColumnDef::Quantity},
-    {"DESCRICAO_SITUACAO", QT_TRANSLATE_NOOP("velta::screens::query::TF_ConsultaOrdensVenda", "Situação"), 100},
-};
 const char *const Quantidades[] = {"PROGRAMADO", "PRODUZIDO", "A_PRODUZIR", "EXPEDIDO", "A_EXPEDIR"};
 
 GridColumn columnOf(const ColumnDef &def)
 {
-    GridColumn column(QString::fromLatin1(def.field), "velta::screens::query::TF_ConsultaOrdensVenda", def.caption);
+    GridColumn column(QString::fromLatin1(def.field), columns::Context, def.caption);
     column.setWidth(def.width);
     switch (def.kind) {
     case ColumnDef::Text:
@@ -195,7 +161,7 @@ void TF_ConsultaOrdensVenda::buildLayout()
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     cxGrid1->setFitHeadings(true);
     auto *m1 = cxGrid1->gridModel();
-    setGridColumns(m1, OrdensColumns, {GridColumn(QStringLiteral("ID_ORDEM_VENDA")).setVisible(false)});
+    setGridColumns(m1, columns::Ordens, {GridColumn(QStringLiteral("ID_ORDEM_VENDA")).setVisible(false)});
     ordens->addWidget(cxGrid1, 1);
     auto *marks = new QVBoxLayout;
     auto speedButton = [this](const QString &name, QStyle::StandardPixmap icon) {
@@ -225,7 +191,7 @@ void TF_ConsultaOrdensVenda::buildLayout()
     cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
     cxGrid2->setFitHeadings(true);
     auto *m2 = cxGrid2->gridModel();
-    setGridColumns(m2, ProdutosColumns);
+    setGridColumns(m2, columns::Produtos);
     // Band captions are set with the other texts.
     m2->addBand(QString(), {QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("DESCRICAO"), QStringLiteral("PROGRAMADO")});
     m_bandaProducao = m2->addBand(QString(), {QStringLiteral("PRODUZIDO"), QStringLiteral("A_PRODUZIR")});
@@ -242,7 +208,7 @@ void TF_ConsultaOrdensVenda::buildLayout()
     cxGrid3->setObjectName(QStringLiteral("cxGrid3"));
     cxGrid3->setFitHeadings(true);
     auto *m3 = cxGrid3->gridModel();
-    setGridColumns(m3, ProducaoColumns);
+    setGridColumns(m3, columns::Producao);
     m3->setRowColor([m3](int row) {
         return m3->rawValue(row, QStringLiteral("DESCRICAO_SITUACAO")).toString() == QLatin1String("Ativa")
                    ? QColor(Qt::red) : QColor();

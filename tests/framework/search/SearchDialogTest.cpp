@@ -407,9 +407,14 @@ TEST_F(SearchDialogTest, SecondConnectionTwin)
 }
 
 // The module's exit frees every dialog and clears its reference; the load creates them again.
+// A dialog is built when its reference is first used, not at the load.
 TEST_F(SearchDialogTest, CreatedAtLoadFreedAtExit)
 {
+    EXPECT_FALSE(F_PesquisaGlobal5.isBuilt());
+    EXPECT_FALSE(F_PesquisaGlobalXE.isBuilt());
     EXPECT_NE(F_PesquisaGlobal5, nullptr);
+    EXPECT_TRUE(F_PesquisaGlobal5.isBuilt());
+    EXPECT_FALSE(F_PesquisaGlobalXE.isBuilt());
     EXPECT_NE(F_PesquisaGlobalXE, nullptr);
     freeSearchDialogs();
     EXPECT_EQ(F_PesquisaGlobal5, nullptr);
