@@ -26,6 +26,7 @@
 #include "entry/ModuleApplication.h"
 #include "entry/ModuleEntries.h"
 #include "framework/editors/TRadioGroup.h"
+#include "DetailPath.h"
 #include "ScreenBench.h"
 #include "screens/export_order/InvoicesPanel.h"
 #include "screens/export_order/U_OrdemVendaExportacao.h"
@@ -56,56 +57,9 @@ namespace {
 using bench::Clock;
 using bench::seconds;
 
-struct Statement
-{
-    QByteArray text;
-    std::vector<velta::data::EncodedValue> values;
-};
-
-// Once the detail's window has been painted (in its modal run): the "Invoices" tab (the
-// other tab with content) shown and painted, the detail closed. The window system shows a
-// window some event-loop turns after show(), so the first paint is waited for, as the
-// start-up benchmark waits for the query screen's.
-class CloseDetailWhenPainted : public QObject
-{
-public:
-    CloseDetailWhenPainted() { qApp->installEventFilter(this); }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !m_painted && watched == F_OrdemVendaExportacaoDetalhe) {
-            m_painted = true;
-            QTimer::singleShot(0, this, [this] {
-                TF_OrdemVendaExportacaoDetalhe *detail = F_OrdemVendaExportacaoDetalhe;
-                detail->PageControl->setCurrentWidget(detail->tsInvoices);
-                detail->repaint();
-                detail->close();
-            });
-        }
-        return false;
-    }
-
-private:
-    bool m_painted = false;
-};
-
-// Opens the order in the list's record and shows it in the detail: painted, then the
-// "Invoices" tab (the other tab with content) shown and painted, then closed.
-void showOrder(TF_OrdemVendaExportacao &list, qint64 order)
-{
-    list.MainTable.close();
-    list.MainTable.setParam(QStringLiteral("codigo_empresa"), 1.0);
-    list.MainTable.setParam(QStringLiteral("CHAVE"), double(order));
-    list.MainTable.setParam(QStringLiteral("CATEGORIA"), QStringLiteral("C"));
-    list.MainTable.setParam(QStringLiteral("Situacao"), QStringLiteral("AB"));
-    list.MainTable.open();
-    if (list.MainTable.isEmpty()) {
-        std::fprintf(stderr, "detail_bench: order %lld not found\n", static_cast<long long>(order));
-        std::exit(2);
-    }
-    CloseDetailWhenPainted closer;
-    F_OrdemVendaExportacaoDetalhe->Consulta();
-}
+using bench::CloseDetailWhenPainted;
+using bench::showOrder;
+using bench::Statement;
 
 // The path of "Detalhes": the list (and with it the detail) created, the order shown, the
 // list freed. With a trace, the statements it sent.

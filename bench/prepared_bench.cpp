@@ -9,7 +9,8 @@
 //                        loads the order's products and the first product's production
 //                        orders);
 //   detail_open_50     - one list and detail open 50 orders in turn, each shown in
-//                        consultation, painted, its "Invoices" tab shown and painted;
+//                        consultation, painted, its "Invoices" tab shown and painted
+//                        (as detail_bench does it);
 //   reference          - every statement the path sent, with the same values, through bare
 //                        libpq, every value read: prepared once before the runs
 //                        (PQprepare / PQexecPrepared), or unprepared (PQexecParams) for the
@@ -18,6 +19,7 @@
 #include "data/U_Datamodule_Library.h"
 #include "entry/ModuleApplication.h"
 #include "entry/ModuleEntries.h"
+#include "DetailPath.h"
 #include "ScreenBench.h"
 #include "screens/export_order/InvoicesPanel.h"
 #include "screens/export_order/U_OrdemVendaExportacao.h"
@@ -45,12 +47,7 @@ namespace {
 
 using bench::Clock;
 using bench::seconds;
-
-struct Statement
-{
-    QByteArray text;
-    std::vector<velta::data::EncodedValue> values;
-};
+using bench::Statement;
 
 // The statements sent by the module's connection while `path` runs.
 std::vector<Statement> traced(const std::function<void()> &path)
@@ -155,30 +152,6 @@ double best(int runs, const std::function<void()> &f)
     return b;
 }
 
-// The order opened in the list's record and shown in the detail in consultation: painted,
-// the "Invoices" tab shown and painted, closed.
-void showOrder(TF_OrdemVendaExportacao &list, int company, qint64 order)
-{
-    list.MainTable.close();
-    list.MainTable.setParam(QStringLiteral("codigo_empresa"), double(company));
-    list.MainTable.setParam(QStringLiteral("CHAVE"), double(order));
-    list.MainTable.setParam(QStringLiteral("CATEGORIA"), QStringLiteral("C"));
-    list.MainTable.setParam(QStringLiteral("Situacao"), QStringLiteral("AB"));
-    list.MainTable.open();
-    if (list.MainTable.isEmpty()) {
-        std::fprintf(stderr, "prepared_bench: order %lld not found\n", static_cast<long long>(order));
-        std::exit(2);
-    }
-    TF_OrdemVendaExportacaoDetalhe *detail = F_OrdemVendaExportacaoDetalhe;
-    QTimer::singleShot(0, detail, [detail] {
-        detail->repaint();
-        detail->PageControl->setCurrentWidget(detail->tsInvoices);
-        detail->repaint();
-        detail->close();
-    });
-    detail->Consulta();
-}
-
 void print(const char *name, double ours, double reference)
 {
     std::printf("%s ours=%.4f reference=%.4f ratio=%.2f\n", name, ours, reference, ours / reference);
@@ -249,7 +222,7 @@ int main(int argc, char **argv)
         TF_OrdemVendaExportacao list;
         compare("detail_open_50", ref, runs, [&] {
             for (qint64 order : orders)
-                showOrder(list, company, order);
+                bench::showOrder(list, order, company);
         });
     }
     PQfinish(ref);

@@ -16,7 +16,9 @@ inline constexpr const char *Q_Empresa = R"SQL(SELECT codigo_empresa, uf,
  ORDER BY 3)SQL";
 
 // Sales orders of a company and category, open ("A": shipping not concluded), closed ("F")
-// or both ("AB"); IMPRIMIR holds the user's marks for the report.
+// or both ("AB"); IMPRIMIR holds the user's marks for the report. Open and closed orders are
+// two branches, each switched on by the situation, so that even a plan made once for any
+// situation reaches the open orders through their own index, whatever the history's size.
 inline constexpr const char *Q_OrdensVenda = R"SQL(SELECT ov.id_ordem_venda,
        ov.numero_referencia_frigorifico AS ref_frigorifico,
        ov.numero_referencia_cliente AS ref_cliente,
@@ -24,14 +26,23 @@ inline constexpr const char *Q_OrdensVenda = R"SQL(SELECT ov.id_ordem_venda,
        pa.descricao AS pais_descricao,
        cl.razao_social,
        0 AS imprimir
-  FROM velta_ven.ordem_venda ov
+  FROM (SELECT o.id_ordem_venda, o.numero_referencia_frigorifico, o.numero_referencia_cliente,
+               o.descricao, o.pais_destino, o.codigo_cliente
+          FROM velta_ven.ordem_venda o
+         WHERE o.codigo_empresa = :CODIGO_EMPRESA
+           AND o.categoria = :CATEGORIA
+           AND o.data_conclusao_expedicao IS NULL
+           AND :Situacao::text IN ('A', 'AB')
+        UNION ALL
+        SELECT o.id_ordem_venda, o.numero_referencia_frigorifico, o.numero_referencia_cliente,
+               o.descricao, o.pais_destino, o.codigo_cliente
+          FROM velta_ven.ordem_venda o
+         WHERE o.codigo_empresa = :CODIGO_EMPRESA
+           AND o.categoria = :CATEGORIA
+           AND o.data_conclusao_expedicao IS NOT NULL
+           AND :Situacao::text IN ('F', 'AB')) ov
   LEFT JOIN velta_fis.pais pa ON pa.id_pais = ov.pais_destino
   LEFT JOIN velta_fin.cliente cl ON cl.codigo_cliente = ov.codigo_cliente
- WHERE ov.codigo_empresa = :CODIGO_EMPRESA
-   AND ov.categoria = :CATEGORIA
-   AND (   (:Situacao = 'A' AND ov.data_conclusao_expedicao IS NULL)
-        OR (:Situacao = 'F' AND ov.data_conclusao_expedicao IS NOT NULL)
-        OR :Situacao = 'AB')
  ORDER BY ov.numero_referencia_frigorifico)SQL";
 
 // Products of an order with what was sold, produced and shipped.

@@ -1,0 +1,77 @@
+#pragma once
+// What the benchmarks of the export order detail share: a statement as the module sent it,
+// and the detail opened on an order by a list that exists, painted, its "Invoices" tab
+// shown and painted, closed.
+
+#include "data/SqlText.h"
+#include "screens/export_order/InvoicesPanel.h"
+#include "screens/export_order/U_OrdemVendaExportacao.h"
+#include "screens/export_order/U_OrdemVendaExportacaoDetalhe.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace bench {
+
+using velta::screens::export_order::F_OrdemVendaExportacaoDetalhe;
+using velta::screens::export_order::TF_OrdemVendaExportacao;
+using velta::screens::export_order::TF_OrdemVendaExportacaoDetalhe;
+
+struct Statement
+{
+    QByteArray text;
+    std::vector<velta::data::EncodedValue> values;
+};
+
+// Once the detail's window has been painted (in its modal run): the "Invoices" tab (the
+// other tab with content) shown and painted, the detail closed. The window system shows a
+// window some event-loop turns after show(), so the first paint is waited for, as the
+// start-up benchmark waits for the query screen's.
+class CloseDetailWhenPainted : public QObject
+{
+public:
+    CloseDetailWhenPainted() { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_painted && watched == F_OrdemVendaExportacaoDetalhe) {
+            m_painted = true;
+            QTimer::singleShot(0, this, [this] {
+                TF_OrdemVendaExportacaoDetalhe *detail = F_OrdemVendaExportacaoDetalhe;
+                detail->PageControl->setCurrentWidget(detail->tsInvoices);
+                detail->repaint();
+                detail->close();
+            });
+        }
+        return false;
+    }
+
+private:
+    bool m_painted = false;
+};
+
+// Opens the order in the list's record and shows it in the detail: painted, then the
+// "Invoices" tab (the other tab with content) shown and painted, then closed.
+inline void showOrder(TF_OrdemVendaExportacao &list, qint64 order, int company = 1)
+{
+    list.MainTable.close();
+    list.MainTable.setParam(QStringLiteral("codigo_empresa"), double(company));
+    list.MainTable.setParam(QStringLiteral("CHAVE"), double(order));
+    list.MainTable.setParam(QStringLiteral("CATEGORIA"), QStringLiteral("C"));
+    list.MainTable.setParam(QStringLiteral("Situacao"), QStringLiteral("AB"));
+    list.MainTable.open();
+    if (list.MainTable.isEmpty()) {
+        std::fprintf(stderr, "bench: order %lld not found\n", static_cast<long long>(order));
+        std::exit(2);
+    }
+    CloseDetailWhenPainted closer;
+    F_OrdemVendaExportacaoDetalhe->Consulta();
+}
+
+} // namespace bench
