@@ -1,0 +1,48 @@
+// The order list's statement reaches a company's open orders through their index even in a
+// plan made once for every situation (a prepared statement's generic plan), and never reads
+// the closed ones for the open list.
+#include "data/SqlText.h"
+#include "screens/query/ConsultaOrdensVendaSql.h"
+#include "TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <libpq-fe.h>
+
+#include <string>
+
+using namespace velta::test;
+
+namespace {
+
+// The plan of the open orders' list, with the planner told to avoid sequential scans (a
+// small test table would otherwise be scanned whatever the indexes) and to plan once.
+std::string planOfOpenOrders(PGconn *c)
+{
+    execOk(c, "SET plan_cache_mode = force_generic_plan");
+    execOk(c, "SET enable_seqscan = off");
+    const QByteArray text = velta::data::parseSql(QString::fromUtf8(velta::screens::query::sql::Q_OrdensVenda)).text;
+    PGresult *p = PQprepare(c, "lista", text.constData(), 0, nullptr);
+    EXPECT_EQ(PQresultStatus(p), PGRES_COMMAND_OK) << PQresultErrorMessage(p);
+    PQclear(p);
+    std::string plan;
+    PGresult *r = PQexec(c, "EXPLAIN (ANALYZE, COSTS OFF, TIMING OFF) EXECUTE lista(1, 'C', 'A')");
+    for (int i = 0; i < PQntuples(r); ++i)
+        plan += std::string(PQgetvalue(r, i, 0)) + '\n';
+    PQclear(r);
+    return plan;
+}
+
+// Catches a situation filter that no index serves when the statement is planned once: the
+// open orders' index must be in the plan, and the closed orders' branch never run.
+TEST(OrderListPlan, OpenOrdersThroughTheirIndexInAPlanMadeOnce)
+{
+    TestDatabase db;
+    auto app = db.connectApp();
+    const std::string plan = planOfOpenOrders(app.get());
+    EXPECT_NE(plan.find("ix_ordem_venda_aberta"), std::string::npos) << plan;
+    EXPECT_NE(plan.find("never executed"), std::string::npos) << plan;
+    EXPECT_EQ(plan.find("Seq Scan on ordem_venda"), std::string::npos) << plan;
+}
+
+} // namespace
