@@ -1,12 +1,20 @@
 // The query screen's production follow-up report: what it prints for the marked orders.
+#include "data/Connection.h"
+#include "data/U_Datamodule_Library.h"
 #include "framework/editors/TRadioGroup.h"
+#include "framework/grid/TDBGrid.h"
+#include "framework/report/ReportViewer.h"
+#include "framework/report/U_Preview.h"
 #include "Golden.h"
 #include "PdfWords.h"
 #include "QueryScreenFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
 
 using namespace velta;
 using namespace velta::framework::report;
@@ -45,6 +53,18 @@ INSERT INTO velta_pcp.lote_entrada (id_lote_entrada, producao, sequencial_produt
 SET session_replication_role = origin;
 )SQL";
 
+// Forty more open orders with contract of company 1 (ids 1001 to 1040, "OV-1001" ...),
+// each selling product 1.
+const char *const moreOrders = R"SQL(
+SET session_replication_role = replica;
+INSERT INTO velta_ven.ordem_venda (id_ordem_venda, codigo_empresa, numero_referencia_frigorifico, numero_referencia_cliente,
+                                   descricao, categoria, pais_destino, codigo_cliente)
+  SELECT g, 1, 'OV-' || g, 'PO-' || g, 'Ordem ' || g, 'C', 1, 10 FROM generate_series(1001, 1040) g;
+INSERT INTO velta_ven.ordem_venda_item (id_ordem_venda_item, id_ordem_venda, sequencial_produto, quantidade)
+  SELECT 10 * g, g, 1, g FROM generate_series(1001, 1040) g;
+SET session_replication_role = origin;
+)SQL";
+
 // Each page's words on a line of their own, in reading order.
 QString pageWords(const QString &pdf)
 {
@@ -74,4 +94,92 @@ TEST_F(ConsultaOrdensVendaPrintTest, ProductionOrdersUnderEachOrderAndProduct)
     s.previewReport = [&](Report &r) { EXPECT_TRUE(exportPdf(r, pdf).ok()); };
     s.b_imprimeClick();
     expectGolden(QStringLiteral(VELTA_QUERY_GOLDEN_DIR "/report_words.txt"), pageWords(pdf));
+}
+
+// Catches a key list that misses marked orders, takes unmarked ones, keeps an earlier
+// print's orders or is filled one statement per order: of 41 listed orders, the marked ones
+// (every third, and the first) are exactly the key list, written by one insert.
+TEST_F(ConsultaOrdensVendaPrintTest, KeyListHoldsExactlyTheMarkedOrdersInOneInsert)
+{
+    db.execSuperuser(moreOrders);
+    execOk(conn.get(), "INSERT INTO velta.clausula_in (chave, numero) VALUES (60, 200), (60, 1002)");
+    auto &s = open();
+    ASSERT_EQ(s.Q_OrdensVenda.recordCount(), 41);
+    QStringList marked;
+    for (int row = 0; row < s.Q_OrdensVenda.recordCount(); ++row) {
+        if (row % 3 != 0)
+            continue;
+        s.Q_OrdensVenda.moveTo(row);
+        s.Q_OrdensVenda.edit();
+        s.Q_OrdensVenda.field(QStringLiteral("IMPRIMIR")).setValue(1);
+        s.Q_OrdensVenda.post();
+        marked << s.Q_OrdensVenda.field(QStringLiteral("ID_ORDEM_VENDA")).asString();
+    }
+    int inserts = 0;
+    data::Connection &module = data::DataModule_Library->Database1;
+    module.statementTrace = [&inserts](const QByteArray &text, const std::vector<data::EncodedValue> &) {
+        inserts += text.contains("INSERT INTO velta.clausula_in");
+    };
+    int reportRows = 0;
+    s.previewReport = [&](Report &r) { reportRows = int(r.cursor(QStringLiteral("Q_Relatorio"))->rowCount()); };
+    s.b_imprimeClick();
+    module.statementTrace = nullptr;
+    EXPECT_EQ(inserts, 1);
+    marked.sort();
+    EXPECT_EQ(QString::fromStdString(scalar(conn.get(), "SELECT string_agg(numero::text, ',' ORDER BY numero::text) FROM velta.clausula_in WHERE chave = 60")),
+              marked.join(u','));
+    EXPECT_EQ(reportRows, 3 + 13); // OV-100's three products, one of each marked new order
+}
+
+// Catches a cancelled preview that changes the query screen: "Cancelar" while the report of
+// 41 marked orders is laid out closes the preview before its last page, and the screen keeps
+// its marks, its current order with that order's products, and the focus in the order grid.
+TEST_F(ConsultaOrdensVendaPrintTest, CancelWhileLayingOutLeavesTheScreenAsItWas)
+{
+    db.execSuperuser(moreOrders);
+    auto &s = open();
+    s.b_SelecionarTodosClick();
+    s.Q_OrdensVenda.moveTo(7);
+    s.Q_OrdensVenda.edit();
+    s.Q_OrdensVenda.field(QStringLiteral("IMPRIMIR")).setValue(0);
+    s.Q_OrdensVenda.post();
+    s.activateWindow();
+    s.cxGrid1->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), s.cxGrid1);
+    const QStringList marks = column(s.Q_OrdensVenda, "IMPRIMIR");
+    const QString order = s.Q_OrdensVenda.field(QStringLiteral("ID_ORDEM_VENDA")).asString();
+    ASSERT_EQ(s.Q_Produtos.field(QStringLiteral("ID_ORDEM_VENDA")).asString(), order);
+
+    bool cancelled = false, completeWhenCancelled = true;
+    int pagesWhenCancelled = 0;
+    QTimer::singleShot(0, [&] {
+        auto *preview = qobject_cast<TF_Preview *>(QApplication::activeModalWidget());
+        ASSERT_NE(preview, nullptr);
+        QObject::connect(preview->ppViewer1, &ReportViewer::generationProgress, preview, [&, preview] {
+            if (cancelled)
+                return;
+            cancelled = true;
+            pagesWhenCancelled = preview->ppViewer1->pageCount();
+            completeWhenCancelled = preview->ppViewer1->isComplete();
+            preview->B_Cancelar->click();
+        });
+    });
+    s.b_imprime->click();
+
+    EXPECT_TRUE(cancelled);
+    EXPECT_GE(pagesWhenCancelled, 1);
+    EXPECT_LT(pagesWhenCancelled, 40);
+    EXPECT_FALSE(completeWhenCancelled);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(column(s.Q_OrdensVenda, "IMPRIMIR"), marks);
+    EXPECT_EQ(s.Q_OrdensVenda.field(QStringLiteral("ID_ORDEM_VENDA")).asString(), order);
+    EXPECT_EQ(s.Q_Produtos.field(QStringLiteral("ID_ORDEM_VENDA")).asString(), order);
+    // The window's focus stays in the grid; it has it again once the window is active.
+    EXPECT_EQ(s.focusWidget(), s.cxGrid1);
+    s.activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), s.cxGrid1);
+    EXPECT_TRUE(s.b_imprime->isEnabled());
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'\n').toStdString();
 }
