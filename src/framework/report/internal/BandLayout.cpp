@@ -195,7 +195,7 @@ BandLayouter::GrowingText BandLayouter::wrap(const QString &text, const Font &fo
 
 namespace {
 // A cache starts again when it grows this large (the memory a run uses stays bounded).
-constexpr qsizetype cacheLimit = 200000;
+constexpr qsizetype cacheLimit = 4096;
 
 // Characters of numbers, dates and codes: a text of them only is measured by adding up its
 // characters.
