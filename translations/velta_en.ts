@@ -529,7 +529,7 @@ Please check whether one of them is installed!</translation>
 <context>
     <name>velta::framework::report::ReportViewer</name>
     <message>
-        <location filename="../src/framework/report/ReportViewer.cpp" line="+98"/>
+        <location filename="../src/framework/report/ReportViewer.cpp" line="+161"/>
         <source>Página %1 de %2</source>
         <translation>Page %1 of %2</translation>
     </message>
@@ -537,7 +537,7 @@ Please check whether one of them is installed!</translation>
 <context>
     <name>velta::framework::report::TF_Preview</name>
     <message>
-        <location filename="../src/framework/report/U_Preview.cpp" line="+61"/>
+        <location filename="../src/framework/report/U_Preview.cpp" line="+67"/>
         <source>Visualização</source>
         <translation>Preview</translation>
     </message>
@@ -593,12 +593,12 @@ Please check whether one of them is installed!</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+32"/>
+        <location line="+46"/>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-40"/>
         <source>Largura da Página</source>
         <translation>Page Width</translation>
     </message>
@@ -613,7 +613,17 @@ Please check whether one of them is installed!</translation>
         <translation>Normal Size</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+16"/>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Interromper o relatório e fechar a janela</source>
+        <translation>Stop the report and close the window</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Imprime</source>
         <translation>Print</translation>
     </message>
@@ -628,12 +638,12 @@ Please check whether one of them is installed!</translation>
         <translation>Exit</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+69"/>
         <source>Gerando o relatório ...</source>
         <translation>Generating the report ...</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+36"/>
         <source>Imprimindo página %1 de %2</source>
         <translation>Printing page %1 of %2</translation>
     </message>
@@ -1756,7 +1766,7 @@ Please check whether one of them is installed!</translation>
 <context>
     <name>velta::screens::query::TF_ConsultaOrdensVenda</name>
     <message>
-        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+240"/>
+        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+242"/>
         <source>Produção</source>
         <translation>Production</translation>
     </message>

@@ -529,7 +529,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::framework::report::ReportViewer</name>
     <message>
-        <location filename="../src/framework/report/ReportViewer.cpp" line="+98"/>
+        <location filename="../src/framework/report/ReportViewer.cpp" line="+161"/>
         <source>Página %1 de %2</source>
         <translation>Página %1 de %2</translation>
     </message>
@@ -537,7 +537,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::framework::report::TF_Preview</name>
     <message>
-        <location filename="../src/framework/report/U_Preview.cpp" line="+61"/>
+        <location filename="../src/framework/report/U_Preview.cpp" line="+67"/>
         <source>Visualização</source>
         <translation>Visualización</translation>
     </message>
@@ -593,12 +593,12 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+32"/>
+        <location line="+46"/>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-40"/>
         <source>Largura da Página</source>
         <translation>Ancho de la Página</translation>
     </message>
@@ -613,7 +613,17 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Tamaño Normal</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+16"/>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Interromper o relatório e fechar a janela</source>
+        <translation>Interrumpir el informe y cerrar la ventana</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Imprime</source>
         <translation>Imprime</translation>
     </message>
@@ -628,12 +638,12 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+69"/>
         <source>Gerando o relatório ...</source>
         <translation>Generando el informe ...</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+36"/>
         <source>Imprimindo página %1 de %2</source>
         <translation>Imprimiendo página %1 de %2</translation>
     </message>
@@ -1756,7 +1766,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::query::TF_ConsultaOrdensVenda</name>
     <message>
-        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+240"/>
+        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+242"/>
         <source>Produção</source>
         <translation>Producción</translation>
     </message>

@@ -522,7 +522,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::framework::report::ReportViewer</name>
     <message>
-        <location filename="../src/framework/report/ReportViewer.cpp" line="+98"/>
+        <location filename="../src/framework/report/ReportViewer.cpp" line="+161"/>
         <source>Página %1 de %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -530,7 +530,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::framework::report::TF_Preview</name>
     <message>
-        <location filename="../src/framework/report/U_Preview.cpp" line="+61"/>
+        <location filename="../src/framework/report/U_Preview.cpp" line="+67"/>
         <source>Visualização</source>
         <translation type="unfinished"></translation>
     </message>
@@ -586,12 +586,12 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+32"/>
+        <location line="+46"/>
         <source>Zoom</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-40"/>
         <source>Largura da Página</source>
         <translation type="unfinished"></translation>
     </message>
@@ -606,7 +606,17 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+16"/>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Interromper o relatório e fechar a janela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Imprime</source>
         <translation type="unfinished"></translation>
     </message>
@@ -621,12 +631,12 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+69"/>
         <source>Gerando o relatório ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+36"/>
         <source>Imprimindo página %1 de %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1748,7 +1758,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::query::TF_ConsultaOrdensVenda</name>
     <message>
-        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+240"/>
+        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+242"/>
         <source>Produção</source>
         <translation type="unfinished"></translation>
     </message>

@@ -129,7 +129,9 @@ Field Dataset::field(const QString &name) const
 
 Field Dataset::findField(const QString &name) const
 {
-    const auto it = m_fieldIndex.constFind(name.toLower());
+    auto it = m_fieldIndex.constFind(name);
+    if (it == m_fieldIndex.constEnd())
+        it = m_fieldIndex.constFind(name.toLower());
     if (it == m_fieldIndex.constEnd())
         return {};
     return Field(const_cast<Dataset *>(this), it.value());
@@ -203,10 +205,16 @@ void Dataset::buildFields()
     m_dataFieldCount = int(m_fields.size());
     for (const auto &[name, type] : m_calcDecl)
         m_fields.push_back({name, type, 0, -1, &fieldDef(name)});
+    // Under the lower-case name, and under the upper-case one too, the way reports and
+    // screens mostly spell field names: looking those up needs no conversion.
     for (size_t i = 0; i < m_fields.size(); ++i) {
         const QString key = m_fields[i].name.toLower();
-        if (!m_fieldIndex.contains(key))
-            m_fieldIndex.insert(key, int(i));
+        if (m_fieldIndex.contains(key))
+            continue;
+        m_fieldIndex.insert(key, int(i));
+        const QString upper = m_fields[i].name.toUpper();
+        if (!m_fieldIndex.contains(upper))
+            m_fieldIndex.insert(upper, int(i));
     }
 }
 

@@ -357,7 +357,7 @@ private:
     std::map<QString, std::unique_ptr<FieldDef>> m_defs; // by lower-case name
     std::vector<std::pair<QString, FieldType>> m_calcDecl;
     std::vector<FieldInfo> m_fields;
-    QHash<QString, int> m_fieldIndex; // lower-case name -> first field of that name
+    QHash<QString, int> m_fieldIndex; // lower- and upper-case name -> first field of that name
     int m_dataFieldCount = 0;
 
     DatasetState m_state = DatasetState::Inactive;

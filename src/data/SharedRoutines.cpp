@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QSysInfo>
 
+#include <iterator>
 #include <stdexcept>
 
 namespace velta::data {
@@ -207,12 +208,24 @@ void LimpaClausulaIn(Connection &conexao, int chave)
 
 void InsereClausulaIn(int chave, const QVariant &valor)
 {
-    InsereClausulaIn(moduleConnection(), chave, valor);
+    InsereClausulaIn(moduleConnection(), chave, QVariantList{valor});
 }
 
 void InsereClausulaIn(Connection &conexao, int chave, const QVariant &valor)
 {
-    QString column;
+    InsereClausulaIn(conexao, chave, QVariantList{valor});
+}
+
+void InsereClausulaIn(int chave, const QVariantList &valores)
+{
+    InsereClausulaIn(moduleConnection(), chave, valores);
+}
+
+namespace {
+enum class KeyListColumn { Numero, Data, Caracter };
+
+KeyListColumn keyListColumn(const QVariant &valor)
+{
     switch (valor.typeId()) {
     case QMetaType::Char:
     case QMetaType::SChar:
@@ -223,20 +236,40 @@ void InsereClausulaIn(Connection &conexao, int chave, const QVariant &valor)
     case QMetaType::UInt:
     case QMetaType::Float:
     case QMetaType::Double:
-        column = QStringLiteral("numero");
-        break;
+        return KeyListColumn::Numero;
     case QMetaType::QDate:
     case QMetaType::QDateTime:
-        column = QStringLiteral("data");
-        break;
+        return KeyListColumn::Data;
     case QMetaType::QString:
-        column = QStringLiteral("caracter");
-        break;
+        return KeyListColumn::Caracter;
     default:
         throw std::runtime_error("Tipo de dado inválido!");
     }
-    conexao.exec(QStringLiteral("INSERT INTO velta.clausula_in (chave, %1) VALUES (:CHAVE, :DADOS)").arg(column),
-                 {{QStringLiteral("CHAVE"), chave}, {QStringLiteral("DADOS"), valor}});
+}
+} // namespace
+
+void InsereClausulaIn(Connection &conexao, int chave, const QVariantList &valores)
+{
+    if (valores.isEmpty())
+        return;
+    // Three arrays side by side, one row per value: its value in the column of its type,
+    // null in the other two.
+    QVariantList columns[3];
+    for (QVariantList &column : columns)
+        column.reserve(valores.size());
+    for (const QVariant &valor : valores) {
+        const auto chosen = size_t(keyListColumn(valor));
+        for (size_t i = 0; i < std::size(columns); ++i)
+            columns[i].append(i == chosen ? valor : QVariant());
+    }
+    conexao.exec(QStringLiteral("INSERT INTO velta.clausula_in (chave, numero, data, caracter)"
+                                " SELECT :CHAVE, v.numero, v.data, v.caracter"
+                                "   FROM unnest(:NUMEROS::numeric[], :DATAS::timestamp[], :TEXTOS::varchar[])"
+                                "        AS v (numero, data, caracter)"),
+                 {{QStringLiteral("CHAVE"), chave},
+                  {QStringLiteral("NUMEROS"), columns[size_t(KeyListColumn::Numero)]},
+                  {QStringLiteral("DATAS"), columns[size_t(KeyListColumn::Data)]},
+                  {QStringLiteral("TEXTOS"), columns[size_t(KeyListColumn::Caracter)]}});
 }
 
 bool RegistroAlterado(const Dataset *dataset)

@@ -115,6 +115,11 @@ void LimpaClausulaIn(int chave);
 void LimpaClausulaIn(Connection &conexao, int chave);
 void InsereClausulaIn(int chave, const QVariant &valor);
 void InsereClausulaIn(Connection &conexao, int chave, const QVariant &valor);
+// Adds every value of the list in one statement (an array parameter per column), each as
+// above; a value of another type throws before anything is inserted. An empty list sends
+// nothing.
+void InsereClausulaIn(int chave, const QVariantList &valores);
+void InsereClausulaIn(Connection &conexao, int chave, const QVariantList &valores);
 
 // Whether the current record of the dataset holds unsaved changes: false when the dataset
 // is missing, closed or empty; otherwise true at the first field that shows a change: a

@@ -327,6 +327,34 @@ QByteArray dateTimeText(const QDateTime &dt)
 
 } // namespace
 
+// Each element in double quotes with its quotes and back slashes escaped, so that commas,
+// braces and blanks inside a text stay in it.
+QByteArray arrayLiteral(const QVariantList &values)
+{
+    QByteArray literal = "{";
+    for (const QVariant &element : values) {
+        if (literal.size() > 1)
+            literal += ',';
+        const int type = element.typeId();
+        if (type == QMetaType::QVariantList || type == QMetaType::QStringList || type == QMetaType::QByteArray)
+            throw std::invalid_argument(std::string("a value of type ") + element.typeName()
+                                        + " cannot be sent inside an array");
+        const EncodedValue encoded = encodeValue(element);
+        if (encoded.isNull) {
+            literal += "NULL";
+            continue;
+        }
+        literal += '"';
+        for (const char c : encoded.data) {
+            if (c == '"' || c == '\\')
+                literal += '\\';
+            literal += c;
+        }
+        literal += '"';
+    }
+    return literal + '}';
+}
+
 EncodedValue encodeValue(const QVariant &value)
 {
     EncodedValue out;
@@ -400,6 +428,10 @@ EncodedValue encodeValue(const QVariant &value)
         out.oid = 17; // bytea
         return out;
     }
+    case QMetaType::QVariantList:
+    case QMetaType::QStringList:
+        out.data = arrayLiteral(value.toList());
+        return out;
     default:
         if (value.canConvert<QString>()) {
             const QString s = value.toString();

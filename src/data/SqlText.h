@@ -90,10 +90,16 @@ struct EncodedValue
 // Null or invalid QVariant and EMPTY TEXT -> SQL NULL; bool -> "1"/"0"; integers as
 // written; doubles integral -> without fraction ("5"), others in shortest round-trip form;
 // QDate "yyyy-MM-dd", QDateTime "yyyy-MM-dd HH:mm:ss[.zzz]", QTime "HH:mm:ss[.zzz]";
-// QByteArray -> bytea in binary format (a null QByteArray is NULL). Throws
+// QByteArray -> bytea in binary format (a null QByteArray is NULL); QVariantList and
+// QStringList -> an array literal of the elements' texts, see arrayLiteral(). Throws
 // std::invalid_argument for a value that has no text form, and DbError 22021 for a text
 // holding a NUL character (which no text column can store).
 EncodedValue encodeValue(const QVariant &value);
+
+// A list as one array parameter: "{"1","a b",NULL}", each element written as encodeValue()
+// writes it (so an empty text is NULL too). The statement casts the parameter to the array
+// it needs (":ids::numeric[]"). Nested lists and bytes throw std::invalid_argument.
+QByteArray arrayLiteral(const QVariantList &values);
 
 // The canonical text of a number: integral values without fraction, others in the
 // shortest form that reads back to the same double (C locale, no exponent in the usual

@@ -150,6 +150,46 @@ TEST_F(RoutinesTest, TextWithNulIsRefusedNotCut)
     EXPECT_EQ(module().scalar(QStringLiteral("SELECT count(*) FROM velta.clausula_in")).toInt(), 0);
 }
 
+// Catches a list filled with a statement per value, a value stored in another column than
+// its single insert chooses or changed on the way (quotes, a back slash, commas and braces
+// in a text), and a list with one refused value partly inserted.
+TEST_F(RoutinesTest, KeyListFilledInOneStatement)
+{
+    LimpaClausulaIn(60);
+    int statements = 0;
+    module().statementTrace = [&statements](const QByteArray &, const std::vector<EncodedValue> &) { ++statements; };
+    const QString text = QStringLiteral("a \"b\", {c} \\ d");
+    InsereClausulaIn(60, QVariantList{12.5, 7, QDate(2024, 3, 3), QDateTime(QDate(2024, 3, 4), QTime(10, 0)), text, 12.5});
+    EXPECT_EQ(statements, 1);
+    const QueryResult r = module().exec(QStringLiteral(
+        "SELECT chave, numero, data, caracter FROM velta.clausula_in ORDER BY numero, data, caracter"));
+    ASSERT_EQ(r.rowCount(), 6);
+    const std::vector<QVariantList> expected = {
+        {60, 7.0, QVariant(), QVariant()},
+        {60, 12.5, QVariant(), QVariant()},
+        {60, 12.5, QVariant(), QVariant()},
+        {60, QVariant(), QDateTime(QDate(2024, 3, 3), QTime(0, 0)), QVariant()},
+        {60, QVariant(), QDateTime(QDate(2024, 3, 4), QTime(10, 0)), QVariant()},
+        {60, QVariant(), QVariant(), text},
+    };
+    for (int row = 0; row < r.rowCount(); ++row)
+        for (int column = 0; column < 4; ++column)
+            EXPECT_EQ(r.value(row, column), expected[size_t(row)][column]) << row << " " << column;
+
+    statements = 0;
+    InsereClausulaIn(60, QVariantList{});
+    EXPECT_EQ(statements, 0);
+    try {
+        InsereClausulaIn(60, QVariantList{1.0, true});
+        FAIL() << "accepted";
+    } catch (const std::runtime_error &e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Tipo de dado inválido!"));
+    }
+    EXPECT_EQ(statements, 0);
+    module().statementTrace = nullptr;
+    EXPECT_EQ(module().scalar(QStringLiteral("SELECT count(*) FROM velta.clausula_in")).toInt(), 6);
+}
+
 // Catches a clear that empties other lists, or a list visible to another session.
 TEST_F(RoutinesTest, KeyListsAreClearedPerListAndPrivate)
 {

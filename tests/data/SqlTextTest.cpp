@@ -100,7 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
                       EncodeCase{"Date", QDate(2024, 3, 3), "2024-03-03"},
                       EncodeCase{"DateTime", QDateTime(QDate(2024, 3, 3), QTime(14, 5, 9)), "2024-03-03 14:05:09"},
                       EncodeCase{"DateTimeMs", QDateTime(QDate(2024, 3, 3), QTime(14, 5, 9, 250)),
-                                 "2024-03-03 14:05:09.250"}),
+                                 "2024-03-03 14:05:09.250"},
+                      EncodeCase{"List", QVariantList{5.0, QStringLiteral("a \"b\", {c} \\ d"), QVariant(), QString("")},
+                                 R"({"5","a \"b\", {c} \\ d",NULL,NULL})"},
+                      EncodeCase{"EmptyList", QVariantList{}, "{}"},
+                      EncodeCase{"StringList", QStringList{QStringLiteral("x"), QStringLiteral("y,z")}, R"({"x","y,z"})"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Catches bytes sent as text (which corrupts zero bytes and non-UTF-8 data).

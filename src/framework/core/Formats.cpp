@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -120,10 +121,10 @@ struct Digits
     QString fraction;
     bool isZero() const
     {
-        for (const QChar c : integer + fraction)
-            if (c != u'0')
-                return false;
-        return true;
+        const auto zeros = [](const QString &digits) {
+            return std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return c == u'0'; });
+        };
+        return zeros(integer) && zeros(fraction);
     }
 };
 
@@ -199,6 +200,7 @@ QString render(const Section &s, Digits d, const QLocale &locale)
     const QString groupSeparator = locale.groupSeparator();
     const qsizetype n = integer.size();
     QString out;
+    out.reserve(n + n / 3 * groupSeparator.size() + fraction.size() + 8);
     bool digitShown = false;
     auto emitDigit = [&](qsizetype k) {
         out += integer.at(k);
@@ -266,6 +268,10 @@ QString formatFloat(const QString &format, double value, const QLocale &locale)
     if (positive.isEmpty() && f.sections.size() == 1) {
         QLocale plain = locale;
         plain.setNumberOptions(QLocale::OmitGroupSeparator);
+        // A whole number (a code, a key) as the general format writes it, its digits, the
+        // cheap way.
+        if (std::fabs(value) < 1e15 && value == std::trunc(value))
+            return plain.toString(qint64(value));
         return plain.toString(value, 'g', 15);
     }
 

@@ -7,6 +7,19 @@
 
 namespace velta::framework::print {
 
+// The values of a row of the dataset in field order (none out of range).
+inline QVariantList rowValuesOf(const data::Dataset &dataset, int row)
+{
+    QVariantList values;
+    if (row < 0 || row >= dataset.rowCount())
+        return values;
+    const int columns = dataset.columnCount();
+    values.reserve(columns);
+    for (int column = 0; column < columns; ++column)
+        values.append(dataset.value(row, column));
+    return values;
+}
+
 class DatasetCursor : public framework::report::DataCursor
 {
 public:
@@ -25,6 +38,7 @@ public:
     }
     QStringList fieldNames() const override { return m_dataset.fieldNames(); }
     qint64 rowCount() const override { return m_dataset.recordCount(); }
+    QVariantList rowValues() const override { return rowValuesOf(m_dataset, m_dataset.recNo()); }
 
 private:
     data::Dataset &m_dataset;

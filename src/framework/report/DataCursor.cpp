@@ -88,6 +88,18 @@ void RowSnapshot::capture(const DataCursor &cursor)
     m_values = cursor.rowValues();
 }
 
+void RowSnapshot::capture(const DataCursor &cursor, const QStringList &fields)
+{
+    if (m_fields.isEmpty()) {
+        m_fields = fields;
+        m_index = indexByUpperName(m_fields);
+    }
+    m_values.clear();
+    m_values.reserve(m_fields.size());
+    for (const QString &field : std::as_const(m_fields))
+        m_values.append(cursor.value(field));
+}
+
 QVariant RowSnapshot::value(const QString &fieldName) const
 {
     const int column = lookUp(m_index, fieldName);

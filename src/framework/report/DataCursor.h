@@ -59,6 +59,9 @@ class RowSnapshot
 {
 public:
     void capture(const DataCursor &cursor);
+    // Keeps only these fields (the others read as null): for callers that know which
+    // fields will be asked for. A snapshot keeps the fields of its first capture.
+    void capture(const DataCursor &cursor, const QStringList &fields);
     bool isEmpty() const { return m_values.isEmpty(); }
     QVariant value(const QString &fieldName) const;
 

@@ -69,9 +69,9 @@ void Report::setIssueTime(const QDateTime &time)
     m_issueTime = time;
 }
 
-RunInfo Report::run(const PageSink &sink, RunMode mode)
+RunInfo Report::run(const PageSink &sink, RunMode mode, const RowProgress &progress)
 {
-    return detail::LayoutRun(*this, sink, mode).execute();
+    return detail::LayoutRun(*this, sink, mode, progress).execute();
 }
 
 std::vector<Page> Report::allPages(RunInfo *info)

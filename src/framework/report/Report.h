@@ -48,6 +48,9 @@ using BandHook = std::function<void(BandEvent &)>;
 using ReopenHook = std::function<void(const DataCursor &master)>;
 // Receives each finished page; returning false stops the run.
 using PageSink = std::function<bool(Page &&)>;
+// Told after each row of the body's cursor: rows done and the cursor's row count (-1 when
+// unknown); returning false stops the run.
+using RowProgress = std::function<bool(qint64 done, qint64 total)>;
 
 enum class RunMode { Counting, Output };
 
@@ -80,11 +83,15 @@ public:
     // After-print hooks run in output passes only.
     void onAfterPrint(const QString &bandName, BandHook hook);
 
+    // A formatter writes a value in a format the same way every time: a run writes each
+    // number once and keeps the text.
     void setFormatter(ValueFormatter formatter);
     // The date and time printed as "date of issue"; by default the time each run starts.
     void setIssueTime(const QDateTime &time);
 
-    RunInfo run(const PageSink &sink, RunMode mode = RunMode::Output);
+    // Lays the pages out one by one into the sink. A run stopped by the sink or the
+    // progress hook ends at once (RunInfo::cancelled): the page being laid out is dropped.
+    RunInfo run(const PageSink &sink, RunMode mode = RunMode::Output, const RowProgress &progress = {});
     // Every page in memory (the preview keeps its pages).
     std::vector<Page> allPages(RunInfo *info = nullptr);
 

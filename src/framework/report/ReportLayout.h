@@ -24,7 +24,11 @@ struct FontSpec
     bool italic = false;
     bool underline = false;
 
-    bool operator==(const FontSpec &) const = default;
+    bool operator==(const FontSpec &o) const
+    {
+        return pointSize == o.pointSize && bold == o.bold && italic == o.italic && underline == o.underline
+               && family == o.family;
+    }
 };
 
 enum class TextSource {

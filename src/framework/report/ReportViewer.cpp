@@ -2,9 +2,14 @@
 
 #include "framework/report/ReportOutput.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScrollBar>
+
+#include <stdexcept>
 
 namespace velta::framework::report {
 
@@ -27,11 +32,63 @@ void ReportViewer::setPages(std::vector<Page> pages, RunInfo info)
 {
     m_pages = std::move(pages);
     m_info = std::move(info);
+    m_complete = true;
     m_cachePage = 0;
     m_current = 0;
     gotoPage(1);
     if (m_pages.empty())
         emit statusChanged(QString());
+}
+
+void ReportViewer::appendPage(Page &&page)
+{
+    m_pages.push_back(std::move(page));
+    if (m_current == 0)
+        gotoPage(1);
+}
+
+RunInfo ReportViewer::generate(Report &report)
+{
+    if (m_generating)
+        throw std::logic_error("ReportViewer::generate: a generation is running");
+    clear();
+    m_complete = false;
+    m_generating = true;
+    m_stopRequested = false;
+    const auto generating = qScopeGuard([this] { m_generating = false; });
+
+    QElapsedTimer sinceTurn;
+    sinceTurn.start();
+    qint64 rowsDone = 0;
+    qint64 rowsTotal = -1;
+    // A turn of the event loop: the window paints what is new and answers the user.
+    const auto turn = [&] {
+        showStatus();
+        emit generationProgress(rowsDone, rowsTotal);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        sinceTurn.restart();
+        return !m_stopRequested;
+    };
+    const RunInfo info = report.run(
+        [&](Page &&page) {
+            appendPage(std::move(page));
+            return m_pages.size() == 1 ? turn() : !m_stopRequested;
+        },
+        RunMode::Output,
+        [&](qint64 done, qint64 total) {
+            rowsDone = done;
+            rowsTotal = total;
+            return sinceTurn.elapsed() >= m_slice.count() ? turn() : !m_stopRequested;
+        });
+    if (!info.cancelled) {
+        m_info = info;
+        m_complete = true;
+        m_cachePage = 0; // page counts are known now
+        viewport()->update();
+    }
+    showStatus();
+    emit generationFinished();
+    return info;
 }
 
 void ReportViewer::clear()
@@ -95,7 +152,13 @@ void ReportViewer::gotoPage(int page)
     updateScrollBars();
     viewport()->update();
     emit pageChanged(m_current);
-    emit statusChanged(tr("Página %1 de %2").arg(m_current).arg(pageCount()));
+    showStatus();
+}
+
+void ReportViewer::showStatus()
+{
+    if (m_current > 0)
+        emit statusChanged(tr("Página %1 de %2").arg(m_current).arg(pageCount()));
 }
 
 void ReportViewer::scrollVertically(int steps)

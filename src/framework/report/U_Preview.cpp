@@ -7,14 +7,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <climits>
 
 using namespace velta::framework::core;
 
@@ -103,13 +109,27 @@ TF_Preview::TF_Preview(QWidget *parent)
     L_Status->setObjectName(QStringLiteral("L_Status"));
     L_Status->setFrameShape(QFrame::StyledPanel);
     L_Status->setContentsMargins(4, 1, 4, 1);
+    PB_Progresso = new QProgressBar(this);
+    PB_Progresso->setObjectName(QStringLiteral("PB_Progresso"));
+    PB_Progresso->setMaximumHeight(L_Status->sizeHint().height());
+    B_Cancelar = new QPushButton(tr("Cancelar"), this);
+    B_Cancelar->setObjectName(QStringLiteral("B_Cancelar"));
+    B_Cancelar->setToolTip(tr("Interromper o relatório e fechar a janela"));
+    B_Cancelar->setAutoDefault(false);
+    auto *statusLine = new QHBoxLayout;
+    statusLine->setContentsMargins(0, 0, 0, 0);
+    statusLine->addWidget(L_Status, 1);
+    statusLine->addWidget(PB_Progresso);
+    statusLine->addWidget(B_Cancelar);
+    PB_Progresso->hide();
+    B_Cancelar->hide();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(ToolBar1);
     layout->addWidget(ppViewer1, 1);
-    layout->addWidget(L_Status);
+    layout->addLayout(statusLine);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -123,6 +143,11 @@ TF_Preview::TF_Preview(QWidget *parent)
             [this](const QPoint &pos) { PopupMenu1->popup(mapToGlobal(pos)); });
 
     connect(B_Sair, &QToolButton::clicked, this, &QDialog::reject);
+    connect(B_Cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ppViewer1, &ReportViewer::generationProgress, this, [this](qint64 done, qint64 total) {
+        PB_Progresso->setRange(0, total > 0 ? int(std::min<qint64>(total, INT_MAX)) : 0);
+        PB_Progresso->setValue(int(std::min<qint64>(done, INT_MAX)));
+    });
     connect(Sair1, &QAction::triggered, this, &QDialog::reject);
     connect(B_Imprime, &QToolButton::clicked, this, &TF_Preview::B_ImprimeClick);
     connect(Imprime1, &QAction::triggered, this, &TF_Preview::B_ImprimeClick);
@@ -160,35 +185,56 @@ void TF_Preview::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     Executed = false;
+    m_generationQueued = false;
     AdrockComboBox1->setCurrentIndex(0);
     ppViewer1->setZoom(ReportViewer::Zoom::PageWidth);
     activateWindow();
     NumEdit1->setFocus();
 }
 
+void TF_Preview::done(int result)
+{
+    ppViewer1->stopGeneration();
+    QDialog::done(result);
+}
+
+void TF_Preview::showGenerating(bool generating)
+{
+    PB_Progresso->setVisible(generating);
+    B_Cancelar->setVisible(generating);
+    B_Imprime->setEnabled(!generating);
+    Imprime1->setEnabled(!generating);
+    if (generating) {
+        PB_Progresso->setRange(0, 0);
+        L_Status->setText(tr("Gerando o relatório ..."));
+    }
+}
+
 void TF_Preview::generate()
 {
     Executed = true;
-    if (!m_report)
+    if (!m_report || ppViewer1->isGenerating())
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    showGenerating(true);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
     try {
-        L_Status->setText(tr("Gerando o relatório ..."));
-        velta::framework::report::RunInfo info;
-        std::vector<velta::framework::report::Page> pages = m_report->allPages(&info);
-        ppViewer1->setPages(std::move(pages), std::move(info));
+        ppViewer1->generate(*m_report);
     } catch (...) {
         m_error = std::current_exception();
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
     }
     QApplication::restoreOverrideCursor();
+    showGenerating(false);
 }
 
 void TF_Preview::B_ImprimeClick()
 {
+    if (ppViewer1->isGenerating())
+        return;
     if (!Executed)
         generate();
-    if (ppViewer1->pageCount() == 0)
+    // Only the whole report is printed.
+    if (!ppViewer1->isComplete() || ppViewer1->pageCount() == 0)
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(m_report ? m_report->layout().title : QString());
@@ -272,8 +318,15 @@ bool TF_Preview::navigationKey(int key, Qt::KeyboardModifiers modifiers)
 
 bool TF_Preview::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == NumEdit1 && event->type() == QEvent::FocusIn && !Executed)
-        generate();
+    // Generated from the event loop, not inside the focus change: the generation lets the
+    // loop run while it lays pages out.
+    if (watched == NumEdit1 && event->type() == QEvent::FocusIn && !Executed && !m_generationQueued) {
+        m_generationQueued = true;
+        QMetaObject::invokeMethod(this, [this] {
+            if (isVisible() && !Executed)
+                generate();
+        }, Qt::QueuedConnection);
+    }
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (navigationKey(key->key(), key->modifiers()))

@@ -13,6 +13,8 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QMenu;
+class QProgressBar;
+class QPushButton;
 class QToolBar;
 class QToolButton;
 
@@ -22,8 +24,12 @@ class TNumEdit;
 
 // The report preview window ("Visualização"): a tool bar with exit, print, page buttons,
 // the page number field and the zoom list, the viewer and a status line. The report is
-// generated when the page number field first gets the focus, right after the window shows.
-// "&Imprime" asks the dialog service's print dialog (DialogService.h) for the printer.
+// generated when the page number field first gets the focus, right after the window shows:
+// the first page shows as soon as it is laid out and the window answers while the rest is
+// (ReportViewer::generate), with a progress bar and "Cancelar" in the status line. Closing
+// the window, or "Cancelar", stops the generation. "&Imprime" waits for the whole report
+// (it is disabled meanwhile) and asks the dialog service's print dialog (DialogService.h)
+// for the printer.
 namespace velta::framework::report {
 class TF_Preview : public QDialog
 {
@@ -51,6 +57,8 @@ public:
     QComboBox *AdrockComboBox1 = nullptr;
     velta::framework::report::ReportViewer *ppViewer1 = nullptr;
     QLabel *L_Status = nullptr;
+    QProgressBar *PB_Progresso = nullptr; // shown while the report is generated
+    QPushButton *B_Cancelar = nullptr;    // likewise; closes the window
     QMenu *PopupMenu1 = nullptr;
     QAction *Imprime1 = nullptr;
     QAction *Irparapgina1 = nullptr;
@@ -58,12 +66,15 @@ public:
     QAction *Sair1 = nullptr;
     bool Executed = false;
 
+    void done(int result) override;
+
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void generate();
+    void showGenerating(bool generating);
     void B_ImprimeClick();
     void AdrockComboBox1Change(int index);
     void NumEdit1Exit();
@@ -71,5 +82,6 @@ private:
 
     velta::framework::report::Report *m_report = nullptr;
     std::exception_ptr m_error;
+    bool m_generationQueued = false;
 };
 } // namespace velta::framework::report

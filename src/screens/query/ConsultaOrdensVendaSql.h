@@ -197,20 +197,23 @@ inline constexpr const char *Q_Relatorio = R"SQL(SELECT x.id_ordem_venda, x.refe
                   p.sequencial_produto, e.codigo_empresa, e.razao_social) x
  ORDER BY x.id_ordem_venda, x.codigo_produto)SQL";
 
-// The production orders under one report row: the plan items of that row's order and
-// product, counted over all their production lots.
+// The production orders under the report's rows, read for the whole report at once: the
+// plan items of every order in key list 60, counted over all their production lots.
+// ID_ORDEM_VENDA (the item's order, else its plan's) and SEQUENCIAL_PRODUTO name the report
+// row they print under; each row's production orders come together, by plan.
 inline constexpr const char *Q_RelOrdemProducao = R"SQL(WITH itens_op AS (
-  SELECT it.id_item_tabela_pcp
+  SELECT it.id_item_tabela_pcp, it.id_ordem_venda
     FROM velta_pcp.item_tabela_pcp it
-   WHERE it.id_ordem_venda = :ID_ORDEM_VENDA AND it.sequencial_produto = :SEQUENCIAL_PRODUTO
+   WHERE it.id_ordem_venda IN (SELECT numero::bigint FROM velta.clausula_in WHERE chave = 60)
   UNION ALL
-  SELECT it.id_item_tabela_pcp
+  SELECT it.id_item_tabela_pcp, t.id_ordem_venda
     FROM velta_pcp.tabela_pcp t
     JOIN velta_pcp.item_tabela_pcp it ON it.id_tabela_pcp = t.id_tabela_pcp
-   WHERE t.id_ordem_venda = :ID_ORDEM_VENDA AND it.id_ordem_venda IS NULL
-     AND it.sequencial_produto = :SEQUENCIAL_PRODUTO
+   WHERE t.id_ordem_venda IN (SELECT numero::bigint FROM velta.clausula_in WHERE chave = 60)
+     AND it.id_ordem_venda IS NULL
 )
-SELECT it.id_tabela_pcp, t.descricao,
+SELECT io.id_ordem_venda, it.sequencial_produto,
+       it.id_tabela_pcp, t.descricao,
        to_char(t.data_programacao, 'DD/MM/YYYY') AS data_producao,
        to_char(it.data_etiqueta, 'DD/MM/YYYY') AS data_etiqueta,
        lp.unidades AS quantidade_produzida_u,
@@ -225,6 +228,6 @@ SELECT it.id_tabela_pcp, t.descricao,
         SELECT count(*) AS unidades, sum(l.peso) AS peso, sum(l.quantidade) AS pecas
           FROM velta_pcp.lote_entrada l
          WHERE l.id_item_tabela_pcp = it.id_item_tabela_pcp AND l.producao = 1) lp
- ORDER BY it.id_tabela_pcp)SQL";
+ ORDER BY io.id_ordem_venda, it.sequencial_produto, it.id_tabela_pcp, it.id_item_tabela_pcp)SQL";
 
 } // namespace velta::screens::query::sql

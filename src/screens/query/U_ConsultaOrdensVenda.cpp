@@ -1,5 +1,6 @@
 #include "screens/query/U_ConsultaOrdensVenda.h"
 
+#include "data/Connection.h"
 #include "data/SharedRoutines.h"
 #include "data/U_Datamodule_Library.h"
 #include "framework/core/ExceptionGuard.h"
@@ -11,6 +12,7 @@
 #include "framework/grid/GridModel.h"
 #include "framework/grid/TDBGrid.h"
 #include "framework/print/DatasetCursor.h"
+#include "framework/print/DatasetGroupCursor.h"
 #include "framework/report/Report.h"
 #include "framework/report/U_Preview.h"
 #include "screens/export_order/U_OrdemVendaExportacao.h"
@@ -355,30 +357,42 @@ void TF_ConsultaOrdensVenda::b_detalheClick()
 
 void TF_ConsultaOrdensVenda::b_imprimeClick()
 {
-    // Key list 60: the marked orders, in grid order.
-    data::LimpaClausulaIn(60);
-    const int idColumn = Q_OrdensVenda.field(QStringLiteral("ID_ORDEM_VENDA")).index();
-    const int markColumn = Q_OrdensVenda.field(QStringLiteral("IMPRIMIR")).index();
-    for (int row = 0; row < Q_OrdensVenda.rowCount(); ++row) {
-        if (Q_OrdensVenda.value(row, markColumn).toDouble() == 1)
-            data::InsereClausulaIn(60, Q_OrdensVenda.value(row, idColumn).toDouble());
-    }
+    {
+        // The report's reads are short, but their estimated cost (thousands of look-ups of
+        // production lots) passes the server's threshold for compiling them, and compiling
+        // takes longer than running them: they run without it.
+        data::Connection &connection = data::moduleConnection();
+        data::Transaction reads(connection);
+        connection.exec(QStringLiteral("SET LOCAL jit = off"));
 
-    Q_Relatorio.close();
-    Q_Relatorio.setParam(QStringLiteral("CODIGO_EMPRESA"), m_listedCompany);
-    Q_Relatorio.open();
+        // Key list 60: the marked orders, in grid order, in one statement.
+        data::LimpaClausulaIn(60);
+        const int idColumn = Q_OrdensVenda.field(QStringLiteral("ID_ORDEM_VENDA")).index();
+        const int markColumn = Q_OrdensVenda.field(QStringLiteral("IMPRIMIR")).index();
+        QVariantList marked;
+        for (int row = 0; row < Q_OrdensVenda.rowCount(); ++row) {
+            if (Q_OrdensVenda.value(row, markColumn).toDouble() == 1)
+                marked.append(Q_OrdensVenda.value(row, idColumn).toDouble());
+        }
+        data::InsereClausulaIn(60, marked);
+
+        Q_Relatorio.close();
+        Q_Relatorio.setParam(QStringLiteral("CODIGO_EMPRESA"), m_listedCompany);
+        Q_Relatorio.open();
+        // The production orders of every report row at once; each row's sub-report takes its own.
+        Q_RelOrdemProducao.close();
+        Q_RelOrdemProducao.open();
+        reads.commit();
+    }
 
     framework::report::Report ppReport2(screens::query::ppReport2Layout(data::LogotipoEmpresa()));
     framework::print::DatasetCursor relatorio(Q_Relatorio);
-    framework::print::DatasetCursor ordensProducao(Q_RelOrdemProducao);
+    framework::print::DatasetGroupCursor ordensProducao(Q_RelOrdemProducao,
+                                                        {QStringLiteral("ID_ORDEM_VENDA"), QStringLiteral("SEQUENCIAL_PRODUTO")});
     ppReport2.setCursor(QString::fromLatin1(screens::query::RelatorioCursor), &relatorio);
     ppReport2.setCursor(QString::fromLatin1(screens::query::RelOrdemProducaoCursor), &ordensProducao);
-    ppReport2.onReopen(QString::fromLatin1(screens::query::SubOrdensProducao), [this](const framework::report::DataCursor &master) {
-        Q_RelOrdemProducao.close();
-        Q_RelOrdemProducao.setParam(QStringLiteral("SEQUENCIAL_PRODUTO"), master.value(QStringLiteral("SEQUENCIAL_PRODUTO")));
-        Q_RelOrdemProducao.setParam(QStringLiteral("ID_ORDEM_VENDA"), master.value(QStringLiteral("ID_ORDEM_VENDA")));
-        Q_RelOrdemProducao.open();
-    });
+    ppReport2.onReopen(QString::fromLatin1(screens::query::SubOrdensProducao),
+                       [&ordensProducao](const framework::report::DataCursor &master) { ordensProducao.selectFor(master); });
     previewReport(ppReport2);
 }
 } // namespace velta::screens::query

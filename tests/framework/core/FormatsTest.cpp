@@ -78,6 +78,11 @@ const NumberCase numberCases[] = {
     {"inner_literal", "00-00", 1234.0, "12-34"},
     {"quoted_semicolon", "0' ; '", 3.0, "3 ; "},
     {"empty_format_general", "", 1234.5, "1234,5"},
+    {"empty_format_whole", "", 7001.0, "7001"},
+    {"empty_format_whole_negative", "", -120.0, "-120"},
+    {"empty_format_whole_fifteen_digits", "", 123456789012345.0, "123456789012345"},
+    {"empty_format_whole_beyond_fifteen_digits", "", 1e16, "1E+16"},
+    {"empty_format_negative_zero", "", -0.0, "0"},
     {"en_us_separators", ",0.00", 1234.5, "1,234.50", &enUS},
     {"de_de_separators", "#,0.000;-#,0.000", -1234.5, "-1.234,500", &deDE},
 };

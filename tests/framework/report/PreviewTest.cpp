@@ -1,6 +1,7 @@
 // The preview window, driven as a user would, offscreen.
 #include "ReportTestTools.h"
 
+#include "framework/report/DataCursor.h"
 #include "framework/report/ReportBuilder.h"
 #include "framework/report/U_Preview.h"
 #include "framework/report/U_PreviewXE.h"
@@ -17,6 +18,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -26,15 +29,17 @@
 using namespace velta::framework::core;
 
 using namespace velta::framework::report;
+using namespace velta::framework::report::build;
 
 namespace {
 
-// Runs `check` once the modal window is up, then closes it.
+// Runs `check` once the modal window is up and has laid its report out, then closes it.
 template<typename Window>
 void whileShown(Window &window, Report &report, const std::function<void()> &check)
 {
     QTimer::singleShot(0, &window, [&window, check] {
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(QTest::qWaitFor([&window] { return window.Executed && !window.ppViewer1->isGenerating(); }));
         check();
         window.reject();
     });
@@ -197,6 +202,130 @@ TEST(Preview, PrintsThroughTheDialogService)
     const QStringList pages = reporttest::pdfPages(target);
     ASSERT_EQ(pages.size(), 2);
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Página 2 de 2")));
+}
+
+namespace {
+
+// A report of `count` pages, one row on each, and the number of rows laid out so far.
+struct LongReport
+{
+    explicit LongReport(int count)
+        : rows({QStringLiteral("N")})
+    {
+        for (int i = 1; i <= count; ++i)
+            rows.append({i});
+        ReportLayout layout;
+        layout.body.cursor = QStringLiteral("rows");
+        Group perRow = group(QStringLiteral("N"));
+        perRow.onNewPage();
+        layout.body.groups = {perRow};
+        layout.body.detail = band(6, {field(QStringLiteral("N"), {0, 0, 30, 5})}).named(QStringLiteral("linha"));
+        report = std::make_unique<Report>(layout);
+        report->setCursor(QStringLiteral("rows"), &rows);
+        report->onBeforePrint(QStringLiteral("linha"), [this](BandEvent &) {
+            ++laidOut;
+            if (onRow)
+                onRow(laidOut);
+        });
+    }
+
+    TableCursor rows;
+    std::unique_ptr<Report> report;
+    int laidOut = 0;
+    std::function<void(int row)> onRow;
+};
+
+} // namespace
+
+// Catches a preview that lays the whole report out before it shows anything, or a window
+// that stops answering meanwhile: while a long report is laid out the first page is shown
+// and painted, an event posted to the window is handled, the progress line and "Cancelar"
+// show and printing waits; at the end every page is there, printing is back and the
+// progress line gone.
+TEST(Preview, ShowsTheFirstPageAndAnswersWhileLayingOut)
+{
+    constexpr int pages = 60;
+    LongReport sample(pages);
+    TF_Preview preview;
+    preview.ppViewer1->setSlice(std::chrono::milliseconds(0)); // a turn of the event loop after every row
+    int paintedWhileLaying = 0;
+    struct PaintWatch : QObject
+    {
+        std::function<void()> painted;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted();
+            return false;
+        }
+    } watch;
+    watch.painted = [&] {
+        if (preview.ppViewer1->isGenerating() && preview.ppViewer1->pageCount() > 0)
+            ++paintedWhileLaying;
+    };
+    preview.ppViewer1->viewport()->installEventFilter(&watch);
+    int answeredAtRow = 0;
+    bool firstPageShown = false, printWaits = false, progressShown = false;
+    sample.onRow = [&](int row) {
+        if (row == 10)
+            QMetaObject::invokeMethod(&preview, [&] { answeredAtRow = sample.laidOut; }, Qt::QueuedConnection);
+        if (row == 30) {
+            firstPageShown = preview.ppViewer1->pageCount() >= 1 && preview.ppViewer1->currentPage() == 1
+                             && preview.NumEdit1->text() == QStringLiteral("1");
+            printWaits = !preview.B_Imprime->isEnabled() && !preview.Imprime1->isEnabled();
+            progressShown = preview.PB_Progresso->isVisible() && preview.B_Cancelar->isVisible()
+                            && preview.PB_Progresso->maximum() == pages && preview.PB_Progresso->value() > 0;
+        }
+    };
+    whileShown(preview, *sample.report, [&] {
+        EXPECT_EQ(preview.ppViewer1->pageCount(), pages);
+        EXPECT_TRUE(preview.ppViewer1->isComplete());
+        EXPECT_EQ(preview.L_Status->text(), QStringLiteral("Página 1 de %1").arg(pages));
+        EXPECT_TRUE(preview.B_Imprime->isEnabled());
+        EXPECT_TRUE(preview.Imprime1->isEnabled());
+        EXPECT_FALSE(preview.PB_Progresso->isVisible());
+        EXPECT_FALSE(preview.B_Cancelar->isVisible());
+    });
+    EXPECT_TRUE(firstPageShown);
+    EXPECT_GT(paintedWhileLaying, 0);
+    EXPECT_GE(answeredAtRow, 10);
+    EXPECT_LT(answeredAtRow, pages);
+    EXPECT_TRUE(printWaits);
+    EXPECT_TRUE(progressShown);
+}
+
+// Catches a layout that goes on after the window is closed, or a window that stays: each
+// way of closing while a long report is laid out ("Cancelar", "&Sair", Esc) closes it and
+// stops the layout within a row.
+TEST(Preview, ClosingWhileLayingOutStopsTheLayout)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(TF_Preview &)> close;
+    };
+    for (const Case &c : {Case{"cancel", [](TF_Preview &p) { p.B_Cancelar->click(); }},
+                          Case{"exit", [](TF_Preview &p) { p.B_Sair->click(); }},
+                          Case{"escape", [](TF_Preview &p) { QTest::keyClick(p.NumEdit1, Qt::Key_Escape); }}}) {
+        SCOPED_TRACE(c.name);
+        LongReport sample(200);
+        TF_Preview preview;
+        preview.ppViewer1->setSlice(std::chrono::milliseconds(0));
+        int closedAtRow = 0;
+        sample.onRow = [&](int row) {
+            if (row == 5)
+                QMetaObject::invokeMethod(&preview, [&] {
+                    closedAtRow = sample.laidOut;
+                    c.close(preview);
+                }, Qt::QueuedConnection);
+        };
+        QTimer::singleShot(5000, &preview, &QDialog::reject); // never hangs the test
+        EXPECT_EQ(preview.Execute(*sample.report), int(QDialog::Rejected));
+        EXPECT_FALSE(preview.isVisible());
+        ASSERT_GT(closedAtRow, 0);
+        EXPECT_LE(sample.laidOut, closedAtRow + 1);
+        EXPECT_FALSE(preview.ppViewer1->isComplete());
+    }
 }
 
 // An error raised while the report is generated closes the window and reaches the caller.

@@ -1,11 +1,12 @@
 #include "ReportTestTools.h"
 
+#include "Golden.h"
+
 #include "framework/report/ReportBuilder.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 #include <QJsonDocument>
 #include <QPainter>
@@ -71,16 +72,7 @@ QJsonObject xlsxCell(const QJsonObject &book, const char *coordinate)
 
 void expectGolden(const QString &name, const QString &actual)
 {
-    const QString path = QStringLiteral(VELTA_REPORT_GOLDEN_DIR "/") + name;
-    if (qEnvironmentVariableIntValue("VELTA_UPDATE_GOLDEN") == 1) {
-        QFile out(path);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(actual.toUtf8());
-        return;
-    }
-    QFile in(path);
-    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << "missing reference " << path.toStdString();
-    EXPECT_EQ(QString::fromUtf8(in.readAll()).toStdString(), actual.toStdString()) << "differs from " << path.toStdString();
+    velta::test::expectGolden(QStringLiteral(VELTA_REPORT_GOLDEN_DIR "/") + name, actual);
 }
 
 QByteArray logoPng()

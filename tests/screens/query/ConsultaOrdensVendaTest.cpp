@@ -10,6 +10,7 @@
 #include "framework/report/Report.h"
 #include "framework/report/ReportOutput.h"
 #include "PdfWords.h"
+#include "QueryScreenFixture.h"
 #include "ScreenFixture.h"
 #include "screens/export_order/U_OrdemVendaExportacao.h"
 #include "screens/export_order/U_OrdemVendaExportacaoDetalhe.h"
@@ -38,46 +39,7 @@ using namespace velta::screens::query;
 using namespace velta;
 using namespace velta::test;
 
-namespace {
-
-class ConsultaOrdensVendaTest : public ScreenFixture
-{
-protected:
-    void SetUp() override
-    {
-        startModule(VELTA_QUERY_FIXTURE);
-    }
-    void TearDown() override
-    {
-        screen.reset();
-        ScreenFixture::TearDown();
-    }
-
-    // The screen as the user first sees it: company 1, open orders with contract.
-    TF_ConsultaOrdensVenda &open()
-    {
-        screen = std::make_unique<TF_ConsultaOrdensVenda>();
-        screen->show();
-        QApplication::processEvents();
-        return *screen;
-    }
-
-    // The report's PDF text, through pdftotext.
-    QString reportText(framework::report::Report &report)
-    {
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
-        framework::report::exportPdf(report, pdf);
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        p.waitForFinished();
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
-
-    std::unique_ptr<TF_ConsultaOrdensVenda> screen;
-};
-
-} // namespace
+using ConsultaOrdensVendaTest = QueryScreenFixture;
 
 // Each situation lists exactly its orders; an order of another category is never listed;
 // print and details act only on a list with rows.

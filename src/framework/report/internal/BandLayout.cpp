@@ -153,21 +153,21 @@ double textWidthMm(const QString &text, const QFont &font)
     return pxToMm(QFontMetricsF(font, &measure).horizontalAdvance(text));
 }
 
-QFont BandLayouter::font(const FontSpec &fontSpec)
+BandLayouter::Font &BandLayouter::font(const FontSpec &fontSpec)
 {
-    for (const auto &[s, f] : m_fonts) {
-        if (s == fontSpec)
-            return f;
+    for (const std::unique_ptr<Font> &f : m_fonts) {
+        if (f->spec == fontSpec)
+            return *f;
     }
     const QFont f = reportFont(fontSpec, m_layout.fontFamily, m_layout.fontSize);
-    m_fonts.emplace_back(fontSpec, f);
-    return f;
+    m_fonts.push_back(std::make_unique<Font>(Font{fontSpec, f, QFontMetricsF(f, &m_measure), {}, {}, {}, {}}));
+    return *m_fonts.back();
 }
 
-BandLayouter::GrowingText BandLayouter::wrap(const QString &text, const QFont &font, double widthMm)
+BandLayouter::GrowingText BandLayouter::wrap(const QString &text, const Font &font, double widthMm)
 {
     GrowingText result;
-    result.lineHeight = pxToMm(QFontMetricsF(font, &m_measure).lineSpacing());
+    result.lineHeight = pxToMm(font.metrics.lineSpacing());
     QString normalized = text;
     normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     const double width = mmToPx(widthMm);
@@ -178,7 +178,7 @@ BandLayouter::GrowingText BandLayouter::wrap(const QString &text, const QFont &f
             result.lines.append(QString());
             continue;
         }
-        QTextLayout layout(paragraph, font, &m_measure);
+        QTextLayout layout(paragraph, font.font, &m_measure);
         layout.setTextOption(option);
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -193,13 +193,86 @@ BandLayouter::GrowingText BandLayouter::wrap(const QString &text, const QFont &f
     return result;
 }
 
-QString BandLayouter::fitted(const QString &text, const QFont &font, double widthMm)
+namespace {
+// A cache starts again when it grows this large (the memory a run uses stays bounded).
+constexpr qsizetype cacheLimit = 4096;
+
+// Characters of numbers, dates and codes: a text of them only is measured by adding up its
+// characters.
+bool isNumeric(char16_t c)
 {
-    const QFontMetricsF metrics(font, &m_measure);
-    const double width = mmToPx(widthMm);
-    if (text.contains(u'\n') || metrics.horizontalAdvance(text) <= width)
+    return (c >= u'0' && c <= u'9') || c == u'.' || c == u',' || c == u'-' || c == u'+' || c == u'/' || c == u':'
+           || c == u'%' || c == u'(' || c == u')' || c == u' ';
+}
+} // namespace
+
+// Measuring is most of a report's layout time: the texts a run repeats are measured once,
+// and numbers, which seldom repeat, add up the widths of their characters. That sum is the
+// text's width exactly when no two neighbours kern (texts are laid out without shaping, so
+// kerning between neighbours is all that could differ), which each pair of neighbours is
+// checked for once.
+double BandLayouter::advance(Font &font, const QString &text)
+{
+    auto it = font.widths.constFind(text);
+    if (it != font.widths.cend())
+        return it.value();
+    double width = 0;
+    if (!sumOfCharacters(font, text, &width))
+        width = font.metrics.horizontalAdvance(text);
+    if (font.widths.size() >= cacheLimit)
+        font.widths.clear();
+    font.widths.insert(text, width);
+    return width;
+}
+
+bool BandLayouter::sumOfCharacters(Font &font, const QString &text, double *width)
+{
+    const auto single = [&font](char16_t c) {
+        auto it = font.characters.constFind(c);
+        if (it == font.characters.cend())
+            it = font.characters.insert(c, font.metrics.horizontalAdvance(QString(QChar(c))));
+        return it.value();
+    };
+    double sum = 0;
+    char16_t previous = 0;
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (!isNumeric(c))
+            return false;
+        const double w = single(c);
+        if (previous) {
+            const quint32 pair = quint32(previous) << 16 | c;
+            auto it = font.unkernedPairs.constFind(pair);
+            if (it == font.unkernedPairs.cend()) {
+                const QChar pairText[] = {QChar(previous), QChar(c)};
+                const QString both(pairText, 2);
+                it = font.unkernedPairs.insert(pair, font.metrics.horizontalAdvance(both) == single(previous) + w);
+            }
+            if (!it.value())
+                return false;
+        }
+        sum += w;
+        previous = c;
+    }
+    *width = sum;
+    return true;
+}
+
+QString BandLayouter::fitted(const QString &text, Font &font, double widthMm)
+{
+    if (text.contains(u'\n'))
         return text;
-    return metrics.elidedText(text, Qt::ElideRight, width);
+    const double width = mmToPx(widthMm);
+    if (advance(font, text) <= width)
+        return text;
+    const std::pair<QString, double> key(text, width);
+    auto cut = font.elided.constFind(key);
+    if (cut == font.elided.cend()) {
+        if (font.elided.size() >= cacheLimit)
+            font.elided.clear();
+        cut = font.elided.insert(key, font.metrics.elidedText(text, Qt::ElideRight, width));
+    }
+    return cut.value();
 }
 
 QVariant BandLayouter::fieldValue(const QString &cursor, const QString &field, const BandContext &context) const
@@ -210,13 +283,29 @@ QVariant BandLayouter::fieldValue(const QString &cursor, const QString &field, c
     return c ? c->value(field) : QVariant();
 }
 
+QString BandLayouter::formatted(const QVariant &value, const QString &format)
+{
+    // Quantities repeat over a report's rows, and writing a number in a display format costs
+    // far more than looking it up.
+    if (value.typeId() != QMetaType::Double || value.toDouble() == 0)
+        return m_format(value, format);
+    const std::pair<QString, double> key(format, value.toDouble());
+    auto it = m_numbers.constFind(key);
+    if (it == m_numbers.cend()) {
+        if (m_numbers.size() >= cacheLimit)
+            m_numbers.clear();
+        it = m_numbers.insert(key, m_format(value, format));
+    }
+    return it.value();
+}
+
 QString BandLayouter::text(const TextElement &t, const BandContext &context, PageField *pageField)
 {
     switch (t.source) {
     case TextSource::Static:
         return t.text;
     case TextSource::Field:
-        return m_format(fieldValue(t.cursor, t.text, context), t.format);
+        return formatted(fieldValue(t.cursor, t.text, context), t.format);
     case TextSource::Sum:
     case TextSource::Count: {
         if (!context.accumulators)
@@ -224,7 +313,7 @@ QString BandLayouter::text(const TextElement &t, const BandContext &context, Pag
         const auto it = context.accumulators->find(&t);
         if (it == context.accumulators->end())
             return {};
-        return t.source == TextSource::Sum ? m_format(it->second.sum, t.format)
+        return t.source == TextSource::Sum ? formatted(it->second.sum, t.format)
                                            : m_format(it->second.count, t.format);
     }
     case TextSource::System:
@@ -260,7 +349,39 @@ QImage BandLayouter::picture(const ImageElement &image, const BandContext &conte
     return cachedImage;
 }
 
+bool BandLayouter::showsNoData(const std::vector<Element> &elements)
+{
+    return std::all_of(elements.begin(), elements.end(), [](const Element &e) {
+        return std::visit(Overloaded{[](const TextElement &t) {
+                                         return t.source == TextSource::Static || t.source == TextSource::System;
+                                     },
+                                     [](const ImageElement &i) { return i.field.isEmpty(); },
+                                     [](const CheckBoxElement &) { return false; },
+                                     [](const auto &) { return true; }},
+                          e.body);
+    });
+}
+
 Block BandLayouter::layout(const std::vector<Element> &elements, double top, double height, bool canSplit,
+                           const BandContext &context)
+{
+    if (!showsNoData(elements))
+        return layOut(elements, top, height, canSplit, context);
+    const auto same = [&](const FixedBlock &f) {
+        return f.band == &elements && f.top == top && f.height == height && f.left == context.left && f.canSplit == canSplit;
+    };
+    auto it = std::find_if(m_fixed.begin(), m_fixed.end(), same);
+    if (it != m_fixed.end() && it->elements == elements)
+        return it->block;
+    Block block = layOut(elements, top, height, canSplit, context);
+    if (it == m_fixed.end())
+        m_fixed.push_back(FixedBlock{&elements, top, height, context.left, canSplit, elements, block});
+    else
+        it->elements = elements, it->block = block;
+    return block;
+}
+
+Block BandLayouter::layOut(const std::vector<Element> &elements, double top, double height, bool canSplit,
                            const BandContext &context)
 {
     std::vector<const Element *> order;
@@ -296,6 +417,7 @@ Block BandLayouter::layout(const std::vector<Element> &elements, double top, dou
 
     Block block;
     block.splittable = canSplit;
+    block.items.reserve(order.size());
     struct Pushed
     {
         double nominalBottom;
@@ -321,7 +443,7 @@ Block BandLayouter::layout(const std::vector<Element> &elements, double top, dou
                            if (t.canGrow) {
                                const Grown &g = grown.at(e);
                                h = std::max(h, e->rect.height() + g.growth);
-                               const QFont f = font(t.font);
+                               const QFont &f = font(t.font).font;
                                const int horizontal = int(t.alignment & Qt::AlignHorizontal_Mask);
                                for (qsizetype i = 0; i < g.text.lines.size(); ++i) {
                                    const double lineTop = y + i * g.text.lineHeight;
@@ -342,9 +464,10 @@ Block BandLayouter::layout(const std::vector<Element> &elements, double top, dou
                            int flags = int(t.alignment) | Qt::TextDontClip;
                            if (t.wordWrap)
                                flags |= Qt::TextWordWrap;
-                           else if (pageField == PageField::None)
-                               value = fitted(value, font(t.font), w);
-                           block.items.push_back(TextRun{QRectF(x, y, w, h), std::move(value), font(t.font), t.color, flags, pageField});
+                           Font &f = font(t.font);
+                           if (!t.wordWrap && pageField == PageField::None)
+                               value = fitted(value, f, w);
+                           block.items.push_back(TextRun{QRectF(x, y, w, h), std::move(value), f.font, t.color, flags, pageField});
                        },
                        [&](const LineElement &l) {
                            block.items.push_back(LineRun{QLineF(x, y, x + w, y + h), l.penWidth, l.color});

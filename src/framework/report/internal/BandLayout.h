@@ -6,9 +6,12 @@
 #include "framework/report/ReportPage.h"
 
 #include <QDateTime>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -71,17 +74,51 @@ public:
                  const BandContext &context);
 
 private:
+    // A band part that shows no data (captions, rules, a logo): laid out once per run and
+    // used again while its elements stay as they were (hooks may change them).
+    struct FixedBlock
+    {
+        const std::vector<Element> *band;
+        double top;
+        double height;
+        double left;
+        bool canSplit;
+        std::vector<Element> elements;
+        Block block;
+    };
+    static bool showsNoData(const std::vector<Element> &elements);
+    Block layOut(const std::vector<Element> &elements, double top, double height, bool canSplit,
+                 const BandContext &context);
+
     struct GrowingText
     {
         QStringList lines;
         double lineHeight = 0;
     };
 
-    QFont font(const FontSpec &fontSpec);
-    GrowingText wrap(const QString &text, const QFont &font, double widthMm);
+    // A font of the run with its metrics on the measuring device and the widths of the
+    // texts measured in it so far (reports repeat their captions, dates and values).
+    struct Font
+    {
+        FontSpec spec;
+        QFont font;
+        QFontMetricsF metrics;
+        QHash<QString, double> widths; // pixels at the measuring resolution
+        QHash<std::pair<QString, double>, QString> elided; // by text and width in pixels
+        QHash<char16_t, double> characters;  // single characters of numbers, dates, codes
+        QHash<quint32, bool> unkernedPairs; // whether two such neighbours are as wide as both
+    };
+
+    Font &font(const FontSpec &fontSpec);
+    // Width of one line of text in pixels at the measuring resolution.
+    double advance(Font &font, const QString &text);
+    bool sumOfCharacters(Font &font, const QString &text, double *width);
+    GrowingText wrap(const QString &text, const Font &font, double widthMm);
     // `text` as it fits on one line of `widthMm`: cut with an ellipsis when longer.
-    QString fitted(const QString &text, const QFont &font, double widthMm);
+    QString fitted(const QString &text, Font &font, double widthMm);
     QString text(const TextElement &t, const BandContext &context, PageField *pageField);
+    // The formatter's text of a value (the formatter writes a value the same way every time).
+    QString formatted(const QVariant &value, const QString &format);
     QVariant fieldValue(const QString &cursor, const QString &field, const BandContext &context) const;
     QImage picture(const ImageElement &image, const BandContext &context);
 
@@ -90,8 +127,10 @@ private:
     QDateTime m_issueTime;
     std::function<DataCursor *(const QString &)> m_cursorByName;
     QImage m_measure; // the device text is measured on (1200 dpi)
-    std::vector<std::pair<FontSpec, QFont>> m_fonts;
+    std::vector<std::unique_ptr<Font>> m_fonts;
     std::unordered_map<const ImageElement *, std::pair<QByteArray, QImage>> m_pictures;
+    std::vector<FixedBlock> m_fixed;
+    QHash<std::pair<QString, double>, QString> m_numbers; // written numbers by format and value
 };
 
 } // namespace velta::framework::report::detail

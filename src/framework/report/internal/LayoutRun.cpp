@@ -7,6 +7,14 @@ namespace velta::framework::report::detail {
 
 namespace {
 
+template<class... Ts>
+struct Overloaded : Ts...
+{
+    using Ts::operator()...;
+};
+template<class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
+
 // The values of a cursor's current row or of a kept row.
 template<typename Source>
 class ValuesOf : public ValueSource
@@ -55,6 +63,27 @@ QString groupKey(const Group &g)
     return g.name.isEmpty() ? g.field : g.name;
 }
 
+// The section's own fields that a band's elements print.
+void addFieldsShown(const Band &band, QStringList &fields)
+{
+    for (const Element &e : band.elements) {
+        std::visit(Overloaded{[&](const TextElement &t) {
+                                  if (t.source == TextSource::Field && t.cursor.isEmpty())
+                                      fields.append(t.text);
+                              },
+                              [&](const ImageElement &i) {
+                                  if (!i.field.isEmpty() && i.cursor.isEmpty())
+                                      fields.append(i.field);
+                              },
+                              [&](const CheckBoxElement &c) {
+                                  if (c.cursor.isEmpty())
+                                      fields.append(c.field);
+                              },
+                              [](const auto &) {}},
+                   e.body);
+    }
+}
+
 } // namespace
 
 struct LayoutRun::SectionRun
@@ -66,9 +95,10 @@ struct LayoutRun::SectionRun
     RowSnapshot last;
 };
 
-LayoutRun::LayoutRun(Report &report, const PageSink &sink, RunMode mode)
+LayoutRun::LayoutRun(Report &report, const PageSink &sink, RunMode mode, RowProgress progress)
     : m_report(report)
     , m_mode(mode)
+    , m_progress(std::move(progress))
     , m_work(report.m_layout)
     , m_layouter(m_work, report.m_formatter ? report.m_formatter : defaultFormatter(),
                  report.m_issueTime.isValid() ? report.m_issueTime : QDateTime::currentDateTime(),
@@ -216,7 +246,25 @@ void LayoutRun::runSection(Section &section, double left)
         }
     };
 
+    // The last row is kept for what shows it: group footers, the summary, and the page
+    // bands of the main section's last page; only the fields they print, unless a hook of
+    // theirs may read any.
+    std::vector<const Band *> showingLast{&section.summary};
+    for (const Group &g : groups)
+        showingLast.push_back(&g.footer);
+    if (isMain)
+        showingLast.insert(showingLast.end(), {&m_work.pageHeader, &m_work.pageFooter});
+    const bool keepLast = std::any_of(showingLast.begin(), showingLast.end(), [](const Band *b) { return !b->isEmpty(); });
+    const bool hooked = std::any_of(showingLast.begin(), showingLast.end(), [this](const Band *b) {
+        return !b->name.isEmpty() && (m_report.m_before.contains(b->name) || m_report.m_after.contains(b->name));
+    });
+    QStringList lastFields;
+    for (const Band *b : showingLast)
+        addFieldsShown(*b, lastFields);
+    lastFields.removeDuplicates();
     bool any = false;
+    qint64 rowsDone = 0;
+    const qint64 rowsTotal = isMain && m_progress ? c->rowCount() : -1;
     while (!c->eof() && !m_paginator.cancelled()) {
         size_t level = 0;
         if (any) {
@@ -259,9 +307,19 @@ void LayoutRun::runSection(Section &section, double left)
             }
         }
         emitBand(section.detail, run, live);
-        run.last.capture(*c);
+        if (keepLast && hooked)
+            run.last.capture(*c);
+        else if (keepLast)
+            run.last.capture(*c, lastFields);
         c->next();
         any = true;
+        if (isMain && m_progress && !m_progress(++rowsDone, rowsTotal))
+            m_paginator.cancel();
+    }
+    if (m_paginator.cancelled()) { // stopped: no footer or summary runs its hooks
+        if (isMain)
+            m_main = nullptr;
+        return;
     }
     if (any)
         closeGroups(0);

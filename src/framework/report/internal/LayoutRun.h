@@ -13,7 +13,7 @@ namespace velta::framework::report::detail {
 class LayoutRun
 {
 public:
-    LayoutRun(Report &report, const PageSink &sink, RunMode mode);
+    LayoutRun(Report &report, const PageSink &sink, RunMode mode, RowProgress progress = {});
     RunInfo execute();
 
 private:
@@ -29,6 +29,7 @@ private:
 
     Report &m_report;
     RunMode m_mode;
+    RowProgress m_progress;
     ReportLayout m_work; // hooks change this copy only
     BandLayouter m_layouter;
     Paginator m_paginator;

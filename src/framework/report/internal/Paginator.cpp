@@ -1,5 +1,7 @@
 #include "framework/report/internal/Paginator.h"
 
+#include <algorithm>
+
 namespace velta::framework::report::detail {
 
 namespace {
@@ -86,7 +88,7 @@ void Paginator::place(Block block)
             openPage();
         const double available = m_bodyBottom - m_y;
         if (block.height <= available + eps) {
-            put(block, m_y);
+            put(std::move(block), m_y);
             m_y += block.height;
             m_hasContent = true;
             return;
@@ -101,7 +103,7 @@ void Paginator::place(Block block)
                 cut = available; // taller than a page and nowhere to cut: cut at the page's end
             if (cut > eps) {
                 auto [above, rest] = block.splitAt(cut);
-                put(above, m_y);
+                put(std::move(above), m_y);
                 m_hasContent = true;
                 finishPage();
                 block = std::move(rest);
@@ -109,7 +111,7 @@ void Paginator::place(Block block)
             }
         }
         if (!m_hasContent) { // no room at all on an empty page: print over the footer
-            put(block, m_y);
+            put(std::move(block), m_y);
             m_y += block.height;
             m_hasContent = true;
             return;
@@ -120,7 +122,13 @@ void Paginator::place(Block block)
 
 void Paginator::put(const Block &block, double y)
 {
-    for (Primitive item : block.items) {
+    Block copy = block;
+    put(std::move(copy), y);
+}
+
+void Paginator::put(Block &&block, double y)
+{
+    for (Primitive &item : block.items) {
         translate(item, y);
         m_page.items.push_back(std::move(item));
     }
@@ -129,6 +137,7 @@ void Paginator::put(const Block &block, double y)
 void Paginator::openPage()
 {
     m_page = Page{};
+    m_page.items.reserve(m_itemsPerPage); // pages of a report hold about as many items
     m_page.size = m_setup.sizeMm();
     m_page.number = ++m_numberInSet;
     m_page.pageSet = int(m_setSizes.size()) - 1;
@@ -155,6 +164,7 @@ void Paginator::openPage()
 void Paginator::finishPage()
 {
     put(m_footer, m_content.bottom() - m_footer.height);
+    m_itemsPerPage = m_page.items.size();
     m_open = false;
     if (!m_sink(std::move(m_page)))
         m_cancelled = true;

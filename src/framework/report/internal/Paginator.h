@@ -48,6 +48,8 @@ public:
 
     void process(Command command);
     void finish();
+    // Stops the run: nothing more is placed, the open page is dropped.
+    void cancel() { m_cancelled = true; }
 
     bool cancelled() const { return m_cancelled; }
     int pageCount() const { return m_pageCount; }
@@ -59,6 +61,7 @@ private:
     void openPage();
     void finishPage();
     void put(const Block &block, double y);
+    void put(Block &&block, double y);
     double bodyBottom() const { return m_bodyBottom; }
 
     PageSetup m_setup;
@@ -75,6 +78,7 @@ private:
     double m_bodyTop = 0; // below the page header and the repeated headers
     double m_bodyBottom = 0;
     std::vector<Block> m_repeats;
+    size_t m_itemsPerPage = 0;
     int m_pageCount = 0;
     int m_numberInSet = 0;
     std::vector<int> m_setSizes{0};
