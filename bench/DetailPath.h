@@ -1,9 +1,9 @@
 #pragma once
-// What the benchmarks of the export order detail share: a statement as the module sent it,
-// and the detail opened on an order by a list that exists, painted, its "Invoices" tab
-// shown and painted, closed.
+// What the benchmarks of the export order detail share: the detail opened on an order by a
+// list that exists, painted, its "Invoices" tab shown and painted, closed (and, from
+// StatementReplay.h, the statements it sent and their bare replay).
 
-#include "data/SqlText.h"
+#include "StatementReplay.h"
 #include "screens/export_order/InvoicesPanel.h"
 #include "screens/export_order/U_OrdemVendaExportacao.h"
 #include "screens/export_order/U_OrdemVendaExportacaoDetalhe.h"
@@ -22,12 +22,6 @@ namespace bench {
 using velta::screens::export_order::F_OrdemVendaExportacaoDetalhe;
 using velta::screens::export_order::TF_OrdemVendaExportacao;
 using velta::screens::export_order::TF_OrdemVendaExportacaoDetalhe;
-
-struct Statement
-{
-    QByteArray text;
-    std::vector<velta::data::EncodedValue> values;
-};
 
 // Once the detail's window has been painted (in its modal run): the "Invoices" tab (the
 // other tab with content) shown and painted, the detail closed. The window system shows a

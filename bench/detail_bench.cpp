@@ -171,34 +171,6 @@ bool coldFigures(const char *db, qint64 order, int runs, double *first, double *
     return true;
 }
 
-size_t bare(PGconn *c, const Statement &s)
-{
-    std::vector<const char *> ptrs;
-    std::vector<int> lengths, formats;
-    std::vector<Oid> oids;
-    for (const auto &v : s.values) {
-        ptrs.push_back(v.isNull ? nullptr : v.data.constData());
-        lengths.push_back(int(v.data.size()));
-        formats.push_back(v.binary ? 1 : 0);
-        oids.push_back(v.oid);
-    }
-    PGresult *r = s.values.empty() ? PQexec(c, s.text.constData())
-                                   : PQexecParams(c, s.text.constData(), int(ptrs.size()), oids.data(), ptrs.data(),
-                                                  lengths.data(), formats.data(), 0);
-    const auto st = PQresultStatus(r);
-    if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) {
-        std::fprintf(stderr, "detail_bench: %s\n", PQresultErrorMessage(r));
-        std::exit(3);
-    }
-    size_t bytes = 0;
-    const int rows = PQntuples(r), cols = PQnfields(r);
-    for (int i = 0; i < rows; ++i)
-        for (int j = 0; j < cols; ++j)
-            bytes += std::char_traits<char>::length(PQgetvalue(r, i, j));
-    PQclear(r);
-    return bytes;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -249,13 +221,12 @@ int main(int argc, char **argv)
     }
 
     PGconn *ref = bench::connectApp("detail_bench", db, 1);
-    for (const auto &s : trace)
-        bare(ref, s);
+    bench::Replay replay(ref, false);
+    replay.run(trace);
     double reference = 1e9;
     for (int i = 0; i < runs; ++i) {
         const auto t0 = Clock::now();
-        for (const auto &s : trace)
-            bare(ref, s);
+        replay.run(trace);
         reference = std::min(reference, seconds(t0, Clock::now()));
     }
     PQfinish(ref);

@@ -21,15 +21,11 @@
 #include "entry/ModuleEntries.h"
 #include "DetailPath.h"
 #include "ScreenBench.h"
-#include "screens/export_order/InvoicesPanel.h"
 #include "screens/export_order/U_OrdemVendaExportacao.h"
 #include "screens/export_order/U_OrdemVendaExportacaoDetalhe.h"
 #include "screens/query/U_ConsultaOrdensVenda.h"
 
 #include <QApplication>
-#include <QHash>
-#include <QTabWidget>
-#include <QTimer>
 
 #include <libpq-fe.h>
 
@@ -47,6 +43,7 @@ namespace {
 
 using bench::Clock;
 using bench::seconds;
+using bench::Replay;
 using bench::Statement;
 
 // The statements sent by the module's connection while `path` runs.
@@ -61,84 +58,6 @@ std::vector<Statement> traced(const std::function<void()> &path)
     db.statementTrace = nullptr;
     return trace;
 }
-
-// Replays statements through bare libpq. With `prepared`, a statement with parameters runs
-// by the name it was prepared under (prepared on first sight, outside any timing).
-class Replay
-{
-public:
-    Replay(PGconn *c, bool prepare)
-        : m_conn(c)
-        , m_prepare(prepare)
-    {
-    }
-
-    void prepareAll(const std::vector<Statement> &trace)
-    {
-        for (const Statement &s : trace)
-            if (m_prepare && !s.values.empty() && !m_names.contains(s.text)) {
-                static int counter = 0;
-                const QByteArray name = "ref_" + QByteArray::number(++counter);
-                std::vector<Oid> oids;
-                for (const auto &v : s.values)
-                    oids.push_back(v.oid);
-                check(PQprepare(m_conn, name.constData(), s.text.constData(), int(oids.size()), oids.data()));
-                m_names.insert(s.text, name);
-            }
-    }
-
-    void run(const std::vector<Statement> &trace)
-    {
-        for (const Statement &s : trace)
-            readAll(execute(s));
-    }
-
-private:
-    PGresult *execute(const Statement &s)
-    {
-        if (s.values.empty())
-            return PQexec(m_conn, s.text.constData());
-        std::vector<const char *> ptrs;
-        std::vector<int> lengths, formats;
-        std::vector<Oid> oids;
-        for (const auto &v : s.values) {
-            ptrs.push_back(v.isNull ? nullptr : v.data.constData());
-            lengths.push_back(int(v.data.size()));
-            formats.push_back(v.binary ? 1 : 0);
-            oids.push_back(v.oid);
-        }
-        const auto name = m_names.constFind(s.text);
-        if (name != m_names.cend())
-            return PQexecPrepared(m_conn, name->constData(), int(ptrs.size()), ptrs.data(), lengths.data(),
-                                  formats.data(), 0);
-        return PQexecParams(m_conn, s.text.constData(), int(ptrs.size()), oids.data(), ptrs.data(), lengths.data(),
-                            formats.data(), 0);
-    }
-
-    static void check(PGresult *r)
-    {
-        const auto st = PQresultStatus(r);
-        if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) {
-            std::fprintf(stderr, "prepared_bench: %s\n", PQresultErrorMessage(r));
-            std::exit(3);
-        }
-    }
-
-    void readAll(PGresult *r)
-    {
-        check(r);
-        const int rows = PQntuples(r), cols = PQnfields(r);
-        for (int i = 0; i < rows; ++i)
-            for (int j = 0; j < cols; ++j)
-                m_bytes += std::char_traits<char>::length(PQgetvalue(r, i, j));
-        PQclear(r);
-    }
-
-    PGconn *m_conn;
-    bool m_prepare;
-    QHash<QByteArray, QByteArray> m_names;
-    size_t m_bytes = 0;
-};
 
 // Best time of `runs` runs of `f`.
 double best(int runs, const std::function<void()> &f)

@@ -1,19 +1,15 @@
 #include "framework/report/ReportOutput.h"
 
+#include "framework/report/internal/Overloaded.h"
+
 #include <QPdfWriter>
 #include <QPrinter>
+
+using velta::framework::report::detail::Overloaded;
 
 namespace velta::framework::report {
 
 namespace {
-
-template<class... Ts>
-struct Overloaded : Ts...
-{
-    using Ts::operator()...;
-};
-template<class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
 
 QRectF scaled(const QRectF &r, double k)
 {

@@ -1,5 +1,7 @@
 #include "framework/report/internal/BandLayout.h"
 
+#include "framework/report/internal/Overloaded.h"
+
 #include <QFontMetricsF>
 #include <QTextLayout>
 
@@ -21,14 +23,6 @@ double mmToPx(double mm)
 {
     return mm * measureDpi / 25.4;
 }
-
-template<class... Ts>
-struct Overloaded : Ts...
-{
-    using Ts::operator()...;
-};
-template<class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
 
 QString defaultDateFormat(SystemValue value)
 {
@@ -153,14 +147,14 @@ double textWidthMm(const QString &text, const QFont &font)
     return pxToMm(QFontMetricsF(font, &measure).horizontalAdvance(text));
 }
 
-BandLayouter::Font &BandLayouter::font(const FontSpec &fontSpec)
+BandLayouter::Font &BandLayouter::font(const FontSpec &wanted)
 {
     for (const std::unique_ptr<Font> &f : m_fonts) {
-        if (f->spec == fontSpec)
+        if (f->style == wanted)
             return *f;
     }
-    const QFont f = reportFont(fontSpec, m_layout.fontFamily, m_layout.fontSize);
-    m_fonts.push_back(std::make_unique<Font>(Font{fontSpec, f, QFontMetricsF(f, &m_measure), {}, {}, {}, {}}));
+    const QFont f = reportFont(wanted, m_layout.fontFamily, m_layout.fontSize);
+    m_fonts.push_back(std::make_unique<Font>(Font{wanted, f, QFontMetricsF(f, &m_measure), {}, {}, {}, {}}));
     return *m_fonts.back();
 }
 

@@ -100,7 +100,7 @@ private:
     // texts measured in it so far (reports repeat their captions, dates and values).
     struct Font
     {
-        FontSpec spec;
+        FontSpec style; // as the layout asks for it
         QFont font;
         QFontMetricsF metrics;
         QHash<QString, double> widths; // pixels at the measuring resolution
@@ -109,7 +109,7 @@ private:
         QHash<quint32, bool> unkernedPairs; // whether two such neighbours are as wide as both
     };
 
-    Font &font(const FontSpec &fontSpec);
+    Font &font(const FontSpec &wanted);
     // Width of one line of text in pixels at the measuring resolution.
     double advance(Font &font, const QString &text);
     bool sumOfCharacters(Font &font, const QString &text, double *width);

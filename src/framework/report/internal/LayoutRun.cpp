@@ -1,19 +1,13 @@
 #include "framework/report/internal/LayoutRun.h"
 
+#include "framework/report/internal/Overloaded.h"
+
 #include <algorithm>
 #include <stdexcept>
 
 namespace velta::framework::report::detail {
 
 namespace {
-
-template<class... Ts>
-struct Overloaded : Ts...
-{
-    using Ts::operator()...;
-};
-template<class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
 
 // The values of a cursor's current row or of a kept row.
 template<typename Source>

@@ -1,19 +1,13 @@
 #include "framework/report/internal/Paginator.h"
 
+#include "framework/report/internal/Overloaded.h"
+
 #include <algorithm>
 
 namespace velta::framework::report::detail {
 
 namespace {
 constexpr double eps = 1e-6;
-
-template<class... Ts>
-struct Overloaded : Ts...
-{
-    using Ts::operator()...;
-};
-template<class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
 
 // Height of a kept group up to its first page break.
 double heightUntilBreak(const std::vector<Command> &items, bool *broke)
