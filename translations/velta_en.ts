@@ -754,7 +754,7 @@ Please check whether one of them is installed!</translation>
 <context>
     <name>velta::framework::screens::TF_DetailGrid5</name>
     <message>
-        <location filename="../src/framework/screens/RecordScreen.cpp" line="+304"/>
+        <location filename="../src/framework/screens/RecordScreen.cpp" line="+306"/>
         <source>&amp;Novo</source>
         <translation>&amp;New</translation>
     </message>
@@ -799,12 +799,12 @@ Please check whether one of them is installed!</translation>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location line="-198"/>
+        <location line="-200"/>
         <source>Deseja excluir registro?</source>
         <translation>Do you delete record?</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+171"/>
         <source>Dados alterados. Deseja gravar o registro?</source>
         <translation>Do you save record?</translation>
     </message>
@@ -1096,7 +1096,7 @@ Please check whether one of them is installed!</translation>
 <context>
     <name>velta::screens::export_order::InvoicesPanel</name>
     <message>
-        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="+85"/>
+        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="+90"/>
         <source>&amp;Desfazer Encerramento Expedição</source>
         <translation>&amp;Undo Shipping Closure</translation>
     </message>
@@ -1109,7 +1109,7 @@ Please check whether one of them is installed!</translation>
 <context>
     <name>velta::screens::export_order::TF_OrdemVendaExportacao</name>
     <message>
-        <location filename="../src/screens/export_order/U_OrdemVendaExportacao.cpp" line="+172"/>
+        <location filename="../src/screens/export_order/U_OrdemVendaExportacao.cpp" line="+174"/>
         <source>Ordem Venda de Exportação</source>
         <translation>Export Sales Order</translation>
     </message>
@@ -1124,7 +1124,7 @@ Please check whether one of them is installed!</translation>
         <translation>Locate Invoice</translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-124"/>
         <source>Integração</source>
         <translation>Integration</translation>
     </message>
@@ -1361,6 +1361,131 @@ Please check whether one of them is installed!</translation>
         <source>Ordens Pagamento</source>
         <translation>Payment Orders</translation>
     </message>
+    <message>
+        <location filename="../src/screens/export_order/DetalheGravacao.cpp" line="+76"/>
+        <source>ATENÇÃO: É necessário informar o Descrição da Ordem de Venda.</source>
+        <translation>ATTENTION: The Sales Order Description must be entered.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>ATENÇÃO: É necessário informar o código Incoterms.</source>
+        <translation>ATTENTION: The Incoterms code must be entered.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>ATENÇÃO: É necessário informar o País.</source>
+        <translation>ATTENTION: The Country must be entered.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Contrato câmbio preferêncial inexistente nesta empresa!</source>
+        <translation>Preferred exchange contract does not exist in this company!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contrato câmbio preferêncial inexistente nesta empresa para o banco preferêncial informado !</source>
+        <translation>Preferred exchange contract does not exist in this company for the preferred bank entered !</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>O importador não pode ser nulo se existir invoice cadastrada!</source>
+        <translation>The importer cannot be empty when an invoice exists!</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>É necessário selecionar pelo menos uma empresa para liberar a produção!</source>
+        <translation>At least one company must be selected to release production!</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Agente não possui &quot;Tipo de Comissão&quot; informada no seu cadastro.</source>
+        <translation>The agent has no &quot;Commission Type&quot; in its registration.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Somente agentes com Tipo de Comissão serão aceitos!</source>
+        <translation>Only agents with a Commission Type are accepted!</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Alteração do &quot;Mercado Destino&quot; não é permitida pois já existem %1 etiquetas produzidas!</source>
+        <translation>Changing the &quot;Destination Market&quot; is not allowed because %1 labels have already been produced!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>É Necessário Informar o Destino do Abate !</source>
+        <translation>The Slaughter Destination Must Be Entered !</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ordem Venda de Exportação</source>
+        <translation>Export Sales Order</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>O ano do Shipments Date não pode ser maior que o ano do Shipments Date Finish</source>
+        <translation>The year of the Shipments Date cannot be later than the year of the Shipments Date Finish</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A semana do Shipments Date não pode ser maior que a semana do Shipments Date Finish</source>
+        <translation>The week of the Shipments Date cannot be later than the week of the Shipments Date Finish</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Atenção! Esse Importador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This importer is inactive in the system. Check the Entity Register! </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Atenção! Esse Notificador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This notify party is inactive in the system. Check the Entity Register! </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Atenção! Esse Consignatário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This consignee is inactive in the system. Check the Entity Register! </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Atenção! Esse Despachante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This customs broker is inactive in the system. Check the Entity Register! </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This agent is inactive in the system. Check the Entity Register! </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Não é possível realizar esta operação com um Cliente Bloqueado!</source>
+        <translation>This operation cannot be done with a Blocked Customer!</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Operação não Permitida! Não é possível alterar a Proforma, pois a Ordem de Venda já está relacionada a uma Ordem de Produção.</source>
+        <translation>Operation not Allowed! The Proforma cannot be changed, because the Sales Order is already related to a Production Order.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Atenção! É Obrigatório informar a Proforma. Por favor verifique! </source>
+        <translation>Attention! The Proforma is Mandatory. Please check! </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>É necessário informar o campo Comprador!</source>
+        <translation>The Buyer field must be entered!</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>O número do proforma foi alterado, essa alteração irá alterar os produtos conforme a nova Proforma, deseja continuar? </source>
+        <translation>The proforma number was changed, this change will change the products according to the new Proforma, do you want to continue? </translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>ATENÇÃO: É necessário ajustar a distribuição de volume a produzir.</source>
+        <translation>ATTENTION: The distribution of the volume to produce must be adjusted.</translation>
+    </message>
 </context>
 <context>
     <name>velta::screens::export_order::VendaPanel</name>
@@ -1376,7 +1501,7 @@ Please check whether one of them is installed!</translation>
         <translation>Enter the country of origin!</translation>
     </message>
     <message>
-        <location line="+333"/>
+        <location line="+334"/>
         <source>Negociação</source>
         <translation>Negotiation</translation>
     </message>
@@ -1761,6 +1886,51 @@ Please check whether one of them is installed!</translation>
         <location line="+14"/>
         <source>Informe o Banco.</source>
         <translation>Enter the bank.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/export_order/VendaProforma.cpp" line="+50"/>
+        <source>Atenção! Proforma não localizada no Sistema ou relacionada a uma Ordem de Venda! Por favor, verifique!</source>
+        <translation>Attention! Proforma not found in the System or related to a Sales Order! Please check!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Atenção! Código do Importador não informado na Proforma! Regularize o Cadastro da Proforma antes de prosseguir.</source>
+        <translation>Attention! Importer Code not entered on the Proforma! Correct the Proforma before going on.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Atenção! Não existem Itens Cadastrados na Proforma! Regularize o Cadastro da Proforma antes de prosseguir.</source>
+        <translation>Attention! There are no Items on the Proforma! Correct the Proforma before going on.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Atenção! Existem Itens Cadastrados na Proforma com Código do Produto vazio ! Regularize o Cadastro da Proforma antes de prosseguir.</source>
+        <translation>Attention! There are Items on the Proforma with an empty Product Code ! Correct the Proforma before going on.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Atenção! Deve ser informado a(s) empresa(s) produção na aba Produção! Regularize o Cadastro da Proforma antes de prosseguir.</source>
+        <translation>Attention! The producing company(ies) must be entered on the Production tab! Correct the Proforma before going on.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A Proforma informada não poderá ser vinculada a essa Ordem de Venda porque não se encontra Aprovada! Por favor, verifique!</source>
+        <translation>The Proforma entered cannot be linked to this Sales Order because it is not Approved! Please check!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A Proforma informada não poderá ser vinculada a essa Ordem de Venda porque não se encontra Aprovada pelo Cliente (Proforma Aceita)! Por favor, verifique!</source>
+        <translation>The Proforma entered cannot be linked to this Sales Order because it is not Approved by the Customer (Proforma Accepted)! Please check!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A Proforma informada não poderá ser vinculada a essa Ordem de Venda porque não se encontra Regularizada! Por favor, verifique!</source>
+        <translation>The Proforma entered cannot be linked to this Sales Order because it is not Regularized! Please check!</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Operação não Permitida! Não é possível alterar a Proforma, pois a Ordem de Venda já está relacionada a uma Ordem de Produção.</source>
+        <translation>Operation not Allowed! The Proforma cannot be changed, because the Sales Order is already related to a Production Order.</translation>
     </message>
 </context>
 <context>

@@ -754,7 +754,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::framework::screens::TF_DetailGrid5</name>
     <message>
-        <location filename="../src/framework/screens/RecordScreen.cpp" line="+304"/>
+        <location filename="../src/framework/screens/RecordScreen.cpp" line="+306"/>
         <source>&amp;Novo</source>
         <translation>&amp;Nuevo</translation>
     </message>
@@ -799,12 +799,12 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>&amp;Borra</translation>
     </message>
     <message>
-        <location line="-198"/>
+        <location line="-200"/>
         <source>Deseja excluir registro?</source>
         <translation>Desea borrar el registro?</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+171"/>
         <source>Dados alterados. Deseja gravar o registro?</source>
         <translation>Desea gravar el registro?</translation>
     </message>
@@ -1096,7 +1096,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::export_order::InvoicesPanel</name>
     <message>
-        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="+85"/>
+        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="+90"/>
         <source>&amp;Desfazer Encerramento Expedição</source>
         <translation>&amp;Deshacer Cierre de Expedición</translation>
     </message>
@@ -1109,7 +1109,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::export_order::TF_OrdemVendaExportacao</name>
     <message>
-        <location filename="../src/screens/export_order/U_OrdemVendaExportacao.cpp" line="+172"/>
+        <location filename="../src/screens/export_order/U_OrdemVendaExportacao.cpp" line="+174"/>
         <source>Ordem Venda de Exportação</source>
         <translation>Orden de Venta de Exportación</translation>
     </message>
@@ -1124,7 +1124,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Localizar Factura</translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-124"/>
         <source>Integração</source>
         <translation>Integración</translation>
     </message>
@@ -1361,6 +1361,131 @@ Verifique se algum destes softwares estão instalado!</source>
         <source>Ordens Pagamento</source>
         <translation>Órdenes de Pago</translation>
     </message>
+    <message>
+        <location filename="../src/screens/export_order/DetalheGravacao.cpp" line="+76"/>
+        <source>ATENÇÃO: É necessário informar o Descrição da Ordem de Venda.</source>
+        <translation>ATENCIÓN: Es necesario informar la Descripción de la Orden de Venta.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>ATENÇÃO: É necessário informar o código Incoterms.</source>
+        <translation>ATENCIÓN: Es necesario informar el código Incoterms.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>ATENÇÃO: É necessário informar o País.</source>
+        <translation>ATENCIÓN: Es necesario informar el País.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Contrato câmbio preferêncial inexistente nesta empresa!</source>
+        <translation>¡Contrato de cambio preferencial inexistente en esta empresa!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contrato câmbio preferêncial inexistente nesta empresa para o banco preferêncial informado !</source>
+        <translation>¡Contrato de cambio preferencial inexistente en esta empresa para el banco preferencial informado !</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>O importador não pode ser nulo se existir invoice cadastrada!</source>
+        <translation>¡El importador no puede ser nulo si existe invoice registrada!</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>É necessário selecionar pelo menos uma empresa para liberar a produção!</source>
+        <translation>¡Es necesario seleccionar por lo menos una empresa para liberar la producción!</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Agente não possui &quot;Tipo de Comissão&quot; informada no seu cadastro.</source>
+        <translation>El agente no tiene &quot;Tipo de Comisión&quot; informado en su registro.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Somente agentes com Tipo de Comissão serão aceitos!</source>
+        <translation>¡Solo se aceptan agentes con Tipo de Comisión!</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Alteração do &quot;Mercado Destino&quot; não é permitida pois já existem %1 etiquetas produzidas!</source>
+        <translation>¡No se permite alterar el &quot;Mercado Destino&quot; pues ya existen %1 etiquetas producidas!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>É Necessário Informar o Destino do Abate !</source>
+        <translation>¡Es Necesario Informar el Destino de la Faena !</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ordem Venda de Exportação</source>
+        <translation>Orden de Venta de Exportación</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>O ano do Shipments Date não pode ser maior que o ano do Shipments Date Finish</source>
+        <translation>El año del Shipments Date no puede ser mayor que el año del Shipments Date Finish</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A semana do Shipments Date não pode ser maior que a semana do Shipments Date Finish</source>
+        <translation>La semana del Shipments Date no puede ser mayor que la semana del Shipments Date Finish</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Atenção! Esse Importador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este Importador está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Atenção! Esse Notificador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este Notificado está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Atenção! Esse Consignatário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este Consignatario está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Atenção! Esse Despachante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este Despachante está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este Agente está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Não é possível realizar esta operação com um Cliente Bloqueado!</source>
+        <translation>¡No es posible realizar esta operación con un Cliente Bloqueado!</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Operação não Permitida! Não é possível alterar a Proforma, pois a Ordem de Venda já está relacionada a uma Ordem de Produção.</source>
+        <translation>¡Operación no Permitida! No es posible alterar la Proforma, pues la Orden de Venta ya está relacionada a una Orden de Producción.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Atenção! É Obrigatório informar a Proforma. Por favor verifique! </source>
+        <translation>¡Atención! Es Obligatorio informar la Proforma. ¡Por favor verifique! </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>É necessário informar o campo Comprador!</source>
+        <translation>¡Es necesario informar el campo Comprador!</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>O número do proforma foi alterado, essa alteração irá alterar os produtos conforme a nova Proforma, deseja continuar? </source>
+        <translation>El número de la proforma fue alterado, esta alteración cambiará los productos conforme la nueva Proforma, ¿desea continuar? </translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>ATENÇÃO: É necessário ajustar a distribuição de volume a produzir.</source>
+        <translation>ATENCIÓN: Es necesario ajustar la distribución del volumen a producir.</translation>
+    </message>
 </context>
 <context>
     <name>velta::screens::export_order::VendaPanel</name>
@@ -1376,7 +1501,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>¡Indique el País de Origen!</translation>
     </message>
     <message>
-        <location line="+333"/>
+        <location line="+334"/>
         <source>Negociação</source>
         <translation>Negociación</translation>
     </message>
@@ -1761,6 +1886,51 @@ Verifique se algum destes softwares estão instalado!</source>
         <location line="+14"/>
         <source>Informe o Banco.</source>
         <translation>Indique el Banco.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/export_order/VendaProforma.cpp" line="+50"/>
+        <source>Atenção! Proforma não localizada no Sistema ou relacionada a uma Ordem de Venda! Por favor, verifique!</source>
+        <translation>¡Atención! ¡Proforma no localizada en el Sistema o relacionada a una Orden de Venta! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Atenção! Código do Importador não informado na Proforma! Regularize o Cadastro da Proforma antes de prosseguir.</source>
+        <translation>¡Atención! ¡Código del Importador no informado en la Proforma! Regularice el Registro de la Proforma antes de proseguir.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Atenção! Não existem Itens Cadastrados na Proforma! Regularize o Cadastro da Proforma antes de prosseguir.</source>
+        <translation>¡Atención! ¡No existen Ítems Registrados en la Proforma! Regularice el Registro de la Proforma antes de proseguir.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Atenção! Existem Itens Cadastrados na Proforma com Código do Produto vazio ! Regularize o Cadastro da Proforma antes de prosseguir.</source>
+        <translation>¡Atención! ¡Existen Ítems Registrados en la Proforma con Código del Producto vacío ! Regularice el Registro de la Proforma antes de proseguir.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Atenção! Deve ser informado a(s) empresa(s) produção na aba Produção! Regularize o Cadastro da Proforma antes de prosseguir.</source>
+        <translation>¡Atención! ¡Debe informarse la(s) empresa(s) de producción en la pestaña Producción! Regularice el Registro de la Proforma antes de proseguir.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A Proforma informada não poderá ser vinculada a essa Ordem de Venda porque não se encontra Aprovada! Por favor, verifique!</source>
+        <translation>¡La Proforma informada no podrá ser vinculada a esta Orden de Venta porque no se encuentra Aprobada! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A Proforma informada não poderá ser vinculada a essa Ordem de Venda porque não se encontra Aprovada pelo Cliente (Proforma Aceita)! Por favor, verifique!</source>
+        <translation>¡La Proforma informada no podrá ser vinculada a esta Orden de Venta porque no se encuentra Aprobada por el Cliente (Proforma Aceptada)! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A Proforma informada não poderá ser vinculada a essa Ordem de Venda porque não se encontra Regularizada! Por favor, verifique!</source>
+        <translation>¡La Proforma informada no podrá ser vinculada a esta Orden de Venta porque no se encuentra Regularizada! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Operação não Permitida! Não é possível alterar a Proforma, pois a Ordem de Venda já está relacionada a uma Ordem de Produção.</source>
+        <translation>¡Operación no Permitida! No es posible alterar la Proforma, pues la Orden de Venta ya está relacionada a una Orden de Producción.</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,14 @@ QString exceptionMessage(const std::exception_ptr &exception)
 void reportException(QObject *context, const std::exception_ptr &exception) noexcept
 {
     ErrorReport report;
+    if (exception) {
+        try {
+            std::rethrow_exception(exception);
+        } catch (const Abort &) {
+            return;
+        } catch (...) {
+        }
+    }
     try {
         report = {context, exceptionMessage(exception), exception};
         const ErrorSink &sink = currentSink();

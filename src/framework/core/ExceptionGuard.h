@@ -29,6 +29,14 @@ struct ErrorReport
 
 using ErrorSink = std::function<void(const ErrorReport &)>;
 
+// Ends an action quietly once its own message has been shown (a refused check before a
+// save): the sink never sees it, and guard() swallows it like any other exception.
+class Abort : public std::exception
+{
+public:
+    const char *what() const noexcept override { return "action cancelled"; }
+};
+
 // Replaces the sink; an empty function restores the default. Returns the previous sink
 // (empty when it was the default).
 ErrorSink setErrorSink(ErrorSink sink);
@@ -36,7 +44,7 @@ ErrorSink setErrorSink(ErrorSink sink);
 // The text of an exception: what() for std::exception (UTF-8), a fixed text otherwise.
 QString exceptionMessage(const std::exception_ptr &exception);
 
-// Hands the exception to the sink. Never throws: when the sink itself throws, the error box
+// Hands the exception to the sink (an Abort goes nowhere). Never throws: when the sink itself throws, the error box
 // of the dialog service shows the first exception's text.
 void reportException(QObject *context, const std::exception_ptr &exception) noexcept;
 

@@ -155,6 +155,7 @@ void RecordScreen::Grava()
         if (table.isEditing())
             table.post();
         table.applyUpdates();
+        beforeCommit();
         transaction.commit();
         table.commitUpdates();
     } catch (...) {
@@ -163,6 +164,7 @@ void RecordScreen::Grava()
             table.edit();
         throw;
     }
+    afterCommit();
 }
 
 void RecordScreen::Cancela()

@@ -62,6 +62,9 @@ public:
 
     virtual void Novo();
     virtual void Altera();
+    // Posts MainTable, applies its updates, runs beforeCommit() and commits, all in one
+    // transaction; afterCommit() runs once the commit succeeded. A failure rolls everything
+    // back and leaves the row in edit state with the user's values.
     virtual void Grava();
     virtual void Cancela();
     // Runs the current field's leave check once and lets its value reach the dataset;
@@ -107,6 +110,11 @@ protected:
 
     explicit RecordScreen(QDialog &window);
     void setControls(const Controls &controls) { m_controls = controls; }
+
+    // The save's hooks: writes that belong to the same transaction as the record (after its
+    // own updates), and what follows a successful commit.
+    virtual void beforeCommit() {}
+    virtual void afterCommit() {}
 
     // The screen's show handler (FormShow).
     virtual void runShowHandler() = 0;

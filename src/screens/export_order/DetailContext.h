@@ -8,6 +8,7 @@
 
 class QAction;
 class QString;
+class QVariant;
 class QWidget;
 
 namespace velta::data {
@@ -70,6 +71,17 @@ public:
     virtual const QString &workingFolder() const = 0;
     // Opens the complement dialog on one address, modally.
     virtual void showComplemento(TF_OrdemVendaExportacaoComplemento::Endereco which) = 0;
+
+    // ---- the proforma link and the writing actions
+    // The proforma number at show, or the last accepted change of it.
+    virtual QString proformaAccepted() const = 0;
+    virtual void setProformaAccepted(const QString &numero) = 0;
+    // The save replaces the order's producing companies by the proforma's (a null key: nothing).
+    virtual void takeProducingCompaniesFrom(const QVariant &idProforma) = 0;
+    // The tab loads again the next time it is shown.
+    virtual void reloadTab(DetailTab tab) = 0;
+    // The shipment closed, or reopened when it is closed: saves the order first.
+    virtual void closeOrReopenShipment() = 0;
 
 protected:
     ~DetailContext() = default;

@@ -1,5 +1,6 @@
 #include "screens/export_order/InvoicesPanel.h"
 
+#include "framework/core/ExceptionGuard.h"
 #include "framework/editors/TDBText.h"
 #include "screens/export_order/DetailContext.h"
 #include "screens/export_order/DetalheSql.h"
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace velta::framework::core;
 using namespace velta::framework::editors;
 
 namespace velta::screens::export_order {
@@ -29,6 +31,7 @@ InvoicesPanel::InvoicesPanel(DetailContext &context, QWidget *parent)
     B_EncerrarExpedicao = new QPushButton(this);
     B_EncerrarExpedicao->setObjectName(QStringLiteral("B_EncerrarExpedicao"));
     B_EncerrarExpedicao->setEnabled(false);
+    connectGuarded(B_EncerrarExpedicao, &QPushButton::clicked, this, [this] { m_context.closeOrReopenShipment(); });
     lbFechamento = new TDBText(context.recordSource(), QStringLiteral("FECHAMENTO"), this);
     lbFechamento->setObjectName(QStringLiteral("lbFechamento"));
     closure->addWidget(B_EncerrarExpedicao);
@@ -64,6 +67,8 @@ void InvoicesPanel::showOrder()
 
 void InvoicesPanel::applyEnabling()
 {
+    // Closing and reopening write at once: never in a consultation or a read-only opening.
+    m_context.enableControl(B_EncerrarExpedicao, true);
     // Add and delete of the invoices and their menu items, through enableControl(): always
     // without the logistics integration, with it by OSGT_PERMITE_EDITAR_INVOICE.
 }

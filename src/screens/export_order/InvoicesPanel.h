@@ -27,7 +27,7 @@ public:
     void openInvoices();
 
     // "&Encerrar Expedição" while the shipment is open, "&Desfazer Encerramento Expedição"
-    // once it is closed. Disabled until the order's save can run the action.
+    // once it is closed; the detail saves the order and writes the closure.
     QPushButton *B_EncerrarExpedicao = nullptr;
     // FECHAMENTO of the record.
     velta::framework::editors::TDBText *lbFechamento = nullptr;

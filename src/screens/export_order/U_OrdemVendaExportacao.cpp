@@ -10,6 +10,7 @@
 #include "framework/grid/GridColumn.h"
 #include "framework/grid/GridModel.h"
 #include "framework/grid/TDBGrid.h"
+#include "screens/export_order/GravacaoSql.h"
 #include "screens/export_order/OrdemVendaExportacaoSql.h"
 #include "screens/export_order/U_OrdemVendaExportacaoDetalhe.h"
 
@@ -77,9 +78,6 @@ TF_OrdemVendaExportacao::TF_OrdemVendaExportacao(QWidget *parent)
     : TF_EntryGrid5(parent)
     , Q_Empresa(database())
     , cdsSemanas(database())
-    , Q_AtualizaDistribuicao(database())
-    , Q_VerificaDistribuicao(database())
-    , Q_InseriProdutosProforma(database())
     , m_instance(F_OrdemVendaExportacao, this)
 {
     setObjectName(QStringLiteral("F_OrdemVendaExportacao"));
@@ -89,6 +87,8 @@ TF_OrdemVendaExportacao::TF_OrdemVendaExportacao(QWidget *parent)
     MainTable.setConnection(database());
     MainTable.setSql(QString::fromUtf8(sql::MainTable));
     UPD_MainTable = screens::export_order::mainTableWriter();
+    MainTable.afterInsert = [this](data::Dataset &) { MainTableAfterInsert(); };
+    MainTable.beforePost = [this](data::Dataset &) { MainTableBeforePost(); };
     setOrderParams(0.0, 0.0, QStringLiteral("C"), QStringLiteral("A"));
 
     Q_Empresa.setSql(QString::fromUtf8(sql::Q_Empresa));
@@ -117,6 +117,8 @@ TF_OrdemVendaExportacao::TF_OrdemVendaExportacao(QWidget *parent)
 TF_OrdemVendaExportacao::~TF_OrdemVendaExportacao()
 {
     // The base's destruction closes MainTable; the detail screen goes with the list.
+    MainTable.afterInsert = nullptr;
+    MainTable.beforePost = nullptr;
     framework::screens::releaseListTable(MainTable);
     delete F_OrdemVendaExportacaoDetalhe;
     F_OrdemVendaExportacaoDetalhe = nullptr;
@@ -289,12 +291,70 @@ void TF_OrdemVendaExportacao::setOrderParams(const QVariant &company, double cha
     MainTable.setParam(QStringLiteral("Situacao"), situacao);
 }
 
-// New, change and delete of an order, the detail's save and the logistics queue are not
-// available yet: their buttons stay off (updateButtons).
-void TF_OrdemVendaExportacao::B_NovoClick() {}
-void TF_OrdemVendaExportacao::B_AlteraClick() {}
-void TF_OrdemVendaExportacao::B_ExcluiClick() {}
+void TF_OrdemVendaExportacao::B_NovoClick()
+{
+    F_OrdemVendaExportacaoDetalhe->NovoRegistro(MainTable);
+    relocate(MainTable.isActive() && !MainTable.isEmpty() ? MainTable.field(QStringLiteral("ID_ORDEM_VENDA")).value()
+                                                          : QVariant());
+}
+
+void TF_OrdemVendaExportacao::B_AlteraClick()
+{
+    if (MainTable.isEmpty())
+        return;
+    const QVariant order = MainTable.field(QStringLiteral("ID_ORDEM_VENDA")).value();
+    F_OrdemVendaExportacaoDetalhe->AlteraRegistro(MainTable);
+    relocate(order);
+}
+
+void TF_OrdemVendaExportacao::B_ExcluiClick()
+{
+    if (MainTable.isEmpty())
+        return;
+    // A refused delete (an order with items, invoices, producing companies...) comes back
+    // from the database as its foreign key, which the error dialog turns into the user's text.
+    F_OrdemVendaExportacaoDetalhe->ExcluiRegistro(MainTable, true, 0);
+    updateButtons();
+}
+
+// The advanced search comes with the invoice search screen: until then the button stays off.
 void TF_OrdemVendaExportacao::B_LocalizaInvoiceClick() {}
+
+void TF_OrdemVendaExportacao::relocate(const QVariant &order)
+{
+    // The list is read again after the detail closes; the order worked on stays current
+    // when it is still listed.
+    B_LocalizaClick();
+    if (order.isValid() && !order.isNull() && MainTable.isActive())
+        MainTable.locate(QStringLiteral("ID_ORDEM_VENDA"), order);
+}
+
+void TF_OrdemVendaExportacao::MainTableAfterInsert()
+{
+    const QVariant company = cbEmpresa->keyValue();
+    auto set = [this](const char *field, const QVariant &value) {
+        MainTable.field(QString::fromLatin1(field)).setValue(value);
+    };
+    set("ID_ORDEM_VENDA", data::ProximaSequencia(QStringLiteral("velta_ven.sq_ordem_venda")));
+    set("CODIGO_EMPRESA", company.isValid() && !company.isNull() ? company : data::EmpresaAtual());
+    set("TIPO_CONSIGNATARIO", QStringLiteral("N"));
+    set("tipo_comissao", QStringLiteral("G"));
+    set("PERCENTUAL_COMISSAO", 0.0);
+    set("VALOR_ADIANTAMENTO", 0.0);
+    set("EXIGENCIA", 0.0);
+    set("USUARIO_CRIACAO", data::UsuarioBanco());
+    set("PRE_PAGAMENTO", QStringLiteral("P"));
+    set("CATEGORIA", QStringLiteral("C"));
+    set("TIPO", QStringLiteral("ED"));
+    set("TIPO_EXPORTACAO_OSGT", QVariant());
+    set("CIFRA_MOEDA_NACIONAL", database()->scalar(QString::fromUtf8(sql::Q_CifraMoedaNacional)));
+    F_OrdemVendaExportacaoDetalhe->forgetLoadedTabs();
+}
+
+void TF_OrdemVendaExportacao::MainTableBeforePost()
+{
+    F_OrdemVendaExportacaoDetalhe->ChecaAntesGravar();
+}
 
 void TF_OrdemVendaExportacao::grdOVDblClick()
 {
@@ -326,10 +386,7 @@ void TF_OrdemVendaExportacao::showProdutos(const QModelIndex &cell)
 void TF_OrdemVendaExportacao::updateButtons()
 {
     Ativa_Desativa_Botoes();
-    for (QToolButton *button : {B_Novo, B_Altera, B_Exclui, B_LocalizaInvoice})
-        button->setEnabled(false);
-    for (QAction *item : {Novo1, Altera1, Exclui1})
-        item->setEnabled(false);
+    B_LocalizaInvoice->setEnabled(false);
 }
 
 void TF_OrdemVendaExportacao::MainTableAfterOpen()
@@ -343,6 +400,7 @@ void TF_OrdemVendaExportacao::MainTableAfterPost()
 {
     TF_EntryGrid5::MainTableAfterPost();
     updateButtons();
+    F_OrdemVendaExportacaoDetalhe->DepoisGravar();
 }
 
 void TF_OrdemVendaExportacao::MainTableAfterDelete()

@@ -42,11 +42,9 @@ public:
     // The 52 shipment weeks (NUMERO_SEMANA 1..52, SEMANA "Week 01".."Week 52").
     velta::data::Dataset cdsSemanas;
     velta::data::DataSource *DS_Semanas = nullptr;
-    // Statements the header's save runs.
-    velta::data::Dataset Q_AtualizaDistribuicao;
-    velta::data::Dataset Q_VerificaDistribuicao;
-    velta::data::Dataset Q_InseriProdutosProforma;
-    // The proforma number the order had before the current edit.
+    // The statements the header's save runs inside its transaction (Q_AtualizaDistribuicao,
+    // Q_VerificaDistribuicao, Q_InseriProdutosProforma) are in GravacaoSql.h; the detail
+    // runs them (beforeCommit). The proforma number the order had before the current edit:
     QString vNumeroProformaOld;
 
     QToolButton *B_LocalizaInvoice = nullptr;
@@ -75,6 +73,12 @@ public:
 protected:
     void FormShow() override;
     void MainTableAfterOpen() override;
+    // A new order's defaults; the detail's loaded tabs are forgotten.
+    void MainTableAfterInsert();
+    // The checks and derivations before the record is posted (the detail's, which knows
+    // the fields to focus); a refused check throws core::Abort.
+    void MainTableBeforePost();
+    // After a post, the question about the proforma's products (the detail's).
     void MainTableAfterPost() override;
     void MainTableAfterDelete() override;
     void retranslateUi() override;
@@ -85,6 +89,8 @@ private:
     // Ativa_Desativa_Botoes, then the actions that are not available yet switched off.
     void updateButtons();
     void grdOVDblClick();
+    // Localiza, then the order back as the current row when it is still listed.
+    void relocate(const QVariant &order);
     // The order's product names in a read-only memo that drops down under the clicked
     // "Produtos" cell.
     void showProdutos(const QModelIndex &cell);

@@ -36,6 +36,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -129,6 +130,28 @@ public:
     const QString &workingFolder() const override { return m_workingFolder; }
     // Opens the complement dialog on one address, modally.
     void showComplemento(TF_OrdemVendaExportacaoComplemento::Endereco which) override;
+    QString proformaAccepted() const override { return NumeroProformaShow; }
+    void setProformaAccepted(const QString &numero) override { NumeroProformaShow = numero; }
+    void takeProducingCompaniesFrom(const QVariant &idProforma) override;
+    void reloadTab(DetailTab tab) override;
+    void closeOrReopenShipment() override { B_EncerrarExpedicaoClick(); }
+
+    // ---- saving (DetalheGravacao.cpp)
+    // The checks and derivations before the record is posted, in their order; a refused
+    // check shows its message, moves the focus and throws core::Abort (the record keeps its
+    // state and the user's values). Run by the list's MainTable before each post.
+    void ChecaAntesGravar();
+    // After a post inside the save: a changed proforma asks whether its products replace
+    // the order's (No gives the number back and refuses the save).
+    void DepoisGravar();
+    // The save: the pending leave check, then post, the header's writer and the writes
+    // that belong with it (producing companies and products of a new proforma, the
+    // production distribution) in one transaction.
+    void Grava() override;
+    // The loaded tabs are forgotten (a new order loads them again).
+    void forgetLoadedTabs();
+    // Closes or reopens the order's shipment ("Invoices" tab).
+    void B_EncerrarExpedicaoClick();
 
     // ---- handlers
     // Category: the "Tipo" panel enabled and shown only for "Com Contrato".
@@ -145,6 +168,9 @@ signals:
     void proformaEditableChanged(bool editable);
 
 protected:
+    void B_NovoClick() override;
+    void beforeCommit() override;
+    void afterCommit() override;
     void FormShow() override;
     void FormActivate() override;
     bool FormClose() override;
@@ -161,6 +187,23 @@ private:
     void categoryOrTypeChanged();
     void applyCategoryTabs();
     void applyIntegration();
+
+    // A failed check: its message, the focus on the field, and the post refused.
+    [[noreturn]] void refuse(int kind, const QString &text, const QString &caption, QWidget *focus);
+
+    // What the save writes besides the header, decided by the checks and the proforma link.
+    struct PendingWrites
+    {
+        QVariant producingCompaniesOf;   // the proforma whose producing companies replace the order's
+        bool refreshDistribution = false; // the "Produção" tab is shown
+        bool replaceProducts = false;     // the user accepted the new proforma's products
+        QString proformaNumber;
+        QString previousProformaNumber;
+        std::optional<QString> restoreProforma; // the user kept the products: the number goes back
+    };
+    PendingWrites m_pending;
+    bool m_saving = false;
+    double m_quantityToDistribute = 0;
 
     // The panels, in the order of their tabs (DetailTab).
     std::array<DetailTabPanel *, std::size_t(DetailTab::Count)> m_panels{};

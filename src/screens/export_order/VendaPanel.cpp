@@ -203,7 +203,8 @@ void VendaPanel::build()
         [this] { return edtPortoExit(); });
     wireLookup(Incoterms, [this] { return openSearch(sql::PesquisaIncoterms); }, [this] { return edtIncotermsExit(); });
     wireLookup(Banco, [this] { return openSearch(sql::PesquisaBanco); }, [this] { return edtBancoExit(); });
-    // The proforma's search belongs to the proforma link; F3 reaches its button all the same.
+    // F3 in the proforma field reaches its search button whatever its state.
+    wireLookup(Proforma, [this] { return pesquisaProforma(); }, [this] { return edtProformaExit(); });
     Proforma.field->enableF3();
 
     // Each address button opens the complement dialog on its address.

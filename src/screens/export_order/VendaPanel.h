@@ -180,6 +180,12 @@ public:
     bool edtDestinoAbateExit();
     bool edtPortoExit();
     bool edtIdiomaExit();
+    // The proforma link (VendaProforma.cpp): a changed number is checked against its
+    // proforma and the proforma's data taken over; the search lists the proformas the order
+    // may take and returns the chosen number.
+    bool edtProformaExit();
+    QVariant pesquisaProforma();
+    void takeOverProforma(const QString &numero);
 
     // The bank texts' search buttons.
     void B_BancoBrasilClick();
@@ -233,6 +239,14 @@ private:
     bool consultation() const;
     // The statement's row for the code in codeField (:codigo); no row when no code is entered.
     velta::data::QueryResult lookupCode(const QString &codeField, const char *statement) const;
+    // Q_Proforma for the order's company, the number and the order.
+    velta::data::QueryResult openProforma(const QString &numero) const;
+    // Why the found proforma (or none) cannot be linked, in the order of the checks; empty
+    // when it can.
+    QString proformaRefusal(const velta::data::QueryResult &proforma) const;
+    // Production already planned for the order.
+    bool productionPlanned() const;
+    static bool hasValue(const QVariant &v);
     // The company requires a buyer (OBRIGA_COMPRADOR_ORDEM_VENDA).
     bool buyerRequired() const;
 

@@ -198,7 +198,7 @@ TEST_F(OrdemVendaExportacaoDetalheTest, ShowOfStoredOrders)
         EXPECT_EQ(shownTabs(), c.tabs);
         EXPECT_EQ(d.pnlTipo->isVisibleTo(&d), c.tipoShown);
         EXPECT_EQ(d.tsInvoices->B_EncerrarExpedicao->text(), QString::fromUtf8(c.closeCaption));
-        EXPECT_FALSE(d.tsInvoices->B_EncerrarExpedicao->isEnabled());
+        EXPECT_TRUE(d.tsInvoices->B_EncerrarExpedicao->isEnabled());
         EXPECT_FALSE(d.rgCategoria->isEnabled());
         EXPECT_FALSE(d.rgTipo->isEnabled());
         EXPECT_EQ(d.PageControl->currentWidget(), d.PageControl->widget(0));
@@ -340,10 +340,12 @@ TEST_F(OrdemVendaExportacaoDetalheTest, TabsLoadOncePerShow)
     EXPECT_EQ(d.PageControl->currentWidget(), d.tsVenda);
     d.PageControl->setCurrentWidget(d.tsInvoices);
     EXPECT_EQ(opened, 4);
-    // Visiting "Produtos" posts the edited order and keeps it in edit state.
+    // Visiting "Produtos" posts the edited order (its checks run: this one has no country)
+    // and keeps it in edit state.
     d.PageControl->setCurrentWidget(d.tsProdutos);
     EXPECT_EQ(d.MainTable->state(), data::DatasetState::Edit);
-    EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join('\n').toStdString();
+    EXPECT_EQ(dialogs.texts().size(), 2);
+    EXPECT_EQ(dialogs.texts().filter(QStringLiteral("ATENÇÃO: É necessário informar o País.")), dialogs.texts());
 }
 
 // The complement dialog shows only the chosen address, bound to the record, with the

@@ -377,6 +377,9 @@ TEST_F(OrdemVendaExportacaoTest, FilterJoinsTheListStatementsConditions)
 TEST_F(OrdemVendaExportacaoTest, WriterRoundTrip)
 {
     data::Dataset &t = record(1, 0);
+    // The writer alone: the header's defaults and checks belong to the save (their own tests).
+    t.afterInsert = nullptr;
+    t.beforePost = nullptr;
     auto set = [&t](const char *field, const QVariant &value) { t.field(QString::fromLatin1(field)).setValue(value); };
     auto apply = [&t] {
         t.applyUpdates();
@@ -455,27 +458,43 @@ TEST_F(OrdemVendaExportacaoTest, WriterRoundTrip)
     EXPECT_EQ(scalar(conn.get(), "SELECT count(*) FROM velta_ven.ordem_venda"), "5");
 }
 
-// Until the editing actions arrive, Novo, Altera, Exclui and the advanced search stay off,
-// also after the button rule ran again; print is hidden; Sair stands after the advanced search.
-TEST_F(OrdemVendaExportacaoTest, ButtonsThatStayOff)
+// Novo, Altera and Exclui follow the rows and the rights, their menu items with them; the
+// advanced search stays off until the invoice search exists; print is hidden; Sair stands
+// after the advanced search.
+TEST_F(OrdemVendaExportacaoTest, RecordButtonsFollowRowsAndRights)
 {
     auto &s = shown();
-    auto checkOff = [&s](const char *when) {
-        for (QToolButton *b : {s.B_Novo, s.B_Altera, s.B_Exclui, s.B_LocalizaInvoice})
-            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString() << " " << when;
-        for (QAction *a : {s.Novo1, s.Altera1, s.Exclui1})
-            EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString() << " " << when;
+    auto check = [&s](bool novo, bool altera, bool exclui, const char *when) {
+        EXPECT_EQ(s.B_Novo->isEnabled(), novo) << when;
+        EXPECT_EQ(s.B_Altera->isEnabled(), altera) << when;
+        EXPECT_EQ(s.B_Exclui->isEnabled(), exclui) << when;
+        EXPECT_EQ(s.Novo1->isEnabled(), novo) << when;
+        EXPECT_EQ(s.Altera1->isEnabled(), altera) << when;
+        EXPECT_EQ(s.Exclui1->isEnabled(), exclui) << when;
+        EXPECT_FALSE(s.B_LocalizaInvoice->isEnabled()) << when;
     };
     ASSERT_FALSE(s.MainTable.isEmpty());
-    checkOff("after show");
+    check(true, true, true, "after show");
     s.Ativa_Desativa_Botoes();
     s.B_LocalizaClick();
-    checkOff("after Localiza");
+    check(true, true, true, "after Localiza");
     s.rgCategoria->setItemIndex(1);
     s.rgSituacao->setItemIndex(1);
     s.B_LocalizaClick();
     ASSERT_TRUE(s.MainTable.isEmpty());
-    checkOff("without rows");
+    check(true, false, false, "without rows");
+    // Without the insert and delete rights (read when the list is shown); the update right
+    // does not switch Altera off: the record opens read-only.
+    db.execSuperuser("INSERT INTO velta.direito_programa (usuario, programa, no_insert, no_update, no_delete) "
+                     "VALUES ('velta_app', 7314, 1, 1, 1)");
+    execOk(conn.get(), "SELECT pkg_velta.set_programa(7314)");
+    s.hide();
+    shown();
+    s.rgCategoria->setItemIndex(0);
+    s.rgSituacao->setItemIndex(0);
+    s.B_LocalizaClick();
+    ASSERT_FALSE(s.MainTable.isEmpty());
+    check(false, true, false, "without rights");
 
     EXPECT_TRUE(s.B_Print->isHidden());
     EXPECT_FALSE(s.Imprime1->isVisible());
@@ -545,7 +564,7 @@ TEST_F(OrdemVendaExportacaoTest, UsableWithoutShowing)
     EXPECT_EQ(record(2, 400).recordCount(), 1);
     EXPECT_EQ(list->companyLabel(), QStringLiteral("(02) Filial Dois Ltda."));
     EXPECT_EQ(list->companyTradeName(), QStringLiteral("Dois"));
-    EXPECT_FALSE(list->B_Altera->isEnabled());
+    EXPECT_TRUE(list->B_Altera->isEnabled());
     list.reset();
     EXPECT_EQ(F_OrdemVendaExportacao, nullptr);
     EXPECT_EQ(F_OrdemVendaExportacaoDetalhe, nullptr);
