@@ -132,6 +132,10 @@ void HostSession::closeWindowsAfter(int milliseconds, const QString &screenshotP
             QWidget *window = QApplication::activeModalWidget();
             if (!window)
                 window = QApplication::activeWindow();
+            // Without a window manager (a bare X server) no window may have been activated.
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (!window && w->isVisible())
+                    window = w;
             if (window)
                 window->grab().save(screenshotPath);
         }

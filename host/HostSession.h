@@ -28,7 +28,8 @@ public:
     static QList<QPair<QString, QString>> parameterRows(PGconn *conn, const HostSettings &settings);
 
     // For scripted runs: closes every top-level window after the delay, saving a picture of
-    // the active one first when a path is given.
+    // the active one (the modal one, else the active window, else a visible one) first when a
+    // path is given.
     void closeWindowsAfter(int milliseconds, const QString &screenshotPath = {});
 
     // For measurements: once the first window has been painted completely, prints

@@ -1,9 +1,16 @@
 // Stand-in for the suite's host program: connects to the database as an application login,
 // runs the suite's session set-up, leaves its connection parameters for the module in
 // velta.velta_session, loads the module and calls its entries in order.
+//
+// The export order workplace is no entry of the shared library: for it (--workplace, and the
+// host's own window of --menu) the host runs the module's static libraries linked into it,
+// the load sequence and DBSync of that linked copy included, and does not load the shared
+// library at all, so that one copy of the module's state serves the whole session.
 #include "HostSession.h"
+#include "HostWindow.h"
 
 #include "entry/ModuleEntries.h"
+#include "entry/Workplace.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -43,7 +50,13 @@ void describeOptions(QCommandLineParser &cli)
          QStringLiteral("1")},
         {QStringLiteral("program"), QStringLiteral("Program number whose access rights apply."),
          QStringLiteral("n"), QStringLiteral("7313")},
-        {QStringLiteral("non-modal"), QStringLiteral("Show the query screen non-modally.")},
+        {QStringLiteral("non-modal"), QStringLiteral("Show the query screen (or the workplace) non-modally.")},
+        {QStringLiteral("workplace"),
+         QStringLiteral("Open the export order workplace (the list of export orders, maximised) instead of the "
+                        "query screen.")},
+        {QStringLiteral("menu"),
+         QStringLiteral("Open the host's own window, whose menu and tool bar open the query screen and the export "
+                        "order workplace (\"Ordens de Venda de Exportação\").")},
         {QStringLiteral("module"), QStringLiteral("Path of the module's shared library."), QStringLiteral("path"),
          QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libordens_venda.so"))},
         {QStringLiteral("quit-after"),
@@ -95,6 +108,26 @@ bool askPassword(const QString &login, QString *password)
     return ok;
 }
 
+// The workplace and the host's window, on the module's copy linked into the host: its DBSync,
+// its screens, its LibExit. The window opens each screen modally (see HostWindow.h).
+int runLinkedModule(QApplication &app, velta::host::HostSession &session, bool menu, bool modal)
+{
+    DBSync(nullptr, session.handle(), nullptr);
+    int rc = 0;
+    if (menu) {
+        velta::host::HostWindow window([] { Ex_F_ConsultaOrdensVenda(nullptr, true); },
+                                       [] { velta::entry::showWorkplace(true); });
+        window.show();
+        rc = app.exec();
+    } else {
+        velta::entry::showWorkplace(modal);
+        if (!modal && !QApplication::topLevelWidgets().isEmpty())
+            rc = app.exec();
+    }
+    LibExit();
+    return rc;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -134,6 +167,15 @@ int main(int argc, char **argv)
     if (!session.connect(settings, &error))
         return fail(error);
 
+    if (cli.isSet(QStringLiteral("quit-after")))
+        session.closeWindowsAfter(option("quit-after").toInt(), option("screenshot"));
+    if (cli.isSet(QStringLiteral("quit-after-first-paint")))
+        velta::host::HostSession::closeWindowsAfterFirstPaint();
+
+    const bool modal = !cli.isSet(QStringLiteral("non-modal"));
+    if (cli.isSet(QStringLiteral("workplace")) || cli.isSet(QStringLiteral("menu")))
+        return runLinkedModule(app, session, cli.isSet(QStringLiteral("menu")), modal);
+
     void *module = dlopen(qPrintable(option("module")), RTLD_NOW | RTLD_LOCAL);
     if (!module)
         return fail(QStringLiteral("cannot load the module: %1").arg(QString::fromLocal8Bit(dlerror())));
@@ -143,13 +185,7 @@ int main(int argc, char **argv)
     if (!dbSync || !showQuery || !libExit)
         return fail(QStringLiteral("the module does not export DBSync, Ex_F_ConsultaOrdensVenda and LibExit"));
 
-    if (cli.isSet(QStringLiteral("quit-after")))
-        session.closeWindowsAfter(option("quit-after").toInt(), option("screenshot"));
-    if (cli.isSet(QStringLiteral("quit-after-first-paint")))
-        velta::host::HostSession::closeWindowsAfterFirstPaint();
-
     dbSync(nullptr, session.handle(), nullptr);
-    const bool modal = !cli.isSet(QStringLiteral("non-modal"));
     showQuery(nullptr, modal);
     int rc = 0;
     if (!modal && !QApplication::topLevelWidgets().isEmpty())

@@ -493,6 +493,13 @@ SELECT f.sequencial_produto, f.familia, f.ordinal,
                                   ORDER BY p.sequencial_produto)::integer - 1 AS ordinal
           FROM velta_ven.produto p) f;
 
+-- A technical sheet of each finished product (the proforma link copies the product's sheet
+-- into the order item).
+INSERT INTO velta_pcp.ficha_tecnica (id_ficha_tecnica, codigo_ficha_tecnica, descricao, tipo)
+SELECT p.sequencial_produto, 'FT-' || p.codigo_produto, 'Ficha técnica - ' || p.descricao, 'P'
+  FROM velta_ven.produto p;
+UPDATE velta_ven.produto SET id_ficha_tecnica = sequencial_produto;
+
 -- Export templates of the beef cuts and consumer packs (copied into new order lines).
 INSERT INTO velta_ven.produto_template_exportacao (sequencial_produto, descricao_produto,
                                                    embalagem_primaria, embalagem_secundaria,
@@ -536,8 +543,9 @@ INSERT INTO velta_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descric
 
 -- Company 1 keeps masks, prices as FOB plus freight, the logistics integration (with editing
 -- still allowed here), the distribution among producing companies and a required buyer.
--- The branch types its prices, links its contract orders to proformas and numbers its
--- invoices automatically from the head office's counter.
+-- The branch types its prices, links its contract orders to proformas (approved ones: it
+-- uses the approval workflow, not the web process) and numbers its invoices automatically
+-- from the head office's counter.
 INSERT INTO velta_ven.parametro_exportacao (
   codigo_empresa, utiliza_valor_base_fob, utiliza_especificacao_produto,
   mascara_certificado_sanitario, mascara_numero_container, mascara_numero_invoice,
@@ -554,4 +562,4 @@ VALUES
    '0000000000', '9999/99', 1, 1, 'F', 0, NULL, NULL, 0, 0, NULL, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0,
    0, NULL),
   (2, 0, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, 'I', 1, 'PF-', 0, 1, 0, '/VR', 1, 0,
-   1, 0, 0, 0, 0, 0, NULL, 0, 0, 8);
+   1, 0, 0, 0, 0, 0, NULL, 0, 1, 8);

@@ -240,8 +240,9 @@ ANALYZE demo_work.item;
 
 ------------------------------------------------------------------------------------------
 -- Proformas of the branch (it links its contract orders to proformas): one behind each of
--- those orders, and a few more still free to be linked (accepted, billed, on the web or
--- waiting for approval).
+-- those orders, and a few more that no order names (accepted, billed, on the web or waiting
+-- for approval), none of them regularised. 25_free_proformas.sql adds free ones that link,
+-- and one of each case the link refuses.
 ------------------------------------------------------------------------------------------
 
 CREATE TABLE demo_work.proforma AS

@@ -1,11 +1,13 @@
-// The host program as a user starts it: help and a start without a display, and a password
-// given where every local user can read it.
+// The host program as a user starts it: help and a start without a display, a password
+// given where every local user can read it, and the export order workplace.
 #include "TestDatabase.h"
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 using namespace velta::test;
 
@@ -95,5 +97,35 @@ TEST(HostProgram, RefusesPasswordInConnectionString)
         EXPECT_EQ(run.code, 1) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(QLatin1String("PGPASSWORD"))) << run.err.toStdString();
         EXPECT_FALSE(run.err.contains(QLatin1String("s3cret"))) << run.err.toStdString();
+    }
+}
+
+// Catches a workplace (--workplace, or the host's own window of --menu) that fails to start on
+// the linked copy of the module, ends abnormally at LibExit, or leaves no picture for the
+// scripted run.
+TEST(HostProgram, WorkplaceAndMenuRunScripted)
+{
+    TestDatabase db;
+    db.execSuperuser(R"SQL(
+SET session_replication_role = replica;
+INSERT INTO velta_fis.empresa (codigo_empresa, razao_social, nome_fantasia) VALUES (2, 'Filial Ltda.', 'Filial');
+INSERT INTO velta.usuario_empresa (usuario, codigo_empresa) VALUES ('velta_app', 2);
+INSERT INTO velta_fin.indice (codigo_indice, descricao, cifra) VALUES (1, 'Real', 'R$');
+INSERT INTO velta.config_velta (id_config_velta, moeda_nacional) VALUES (1, 1);
+INSERT INTO velta_ven.parametro_exportacao (codigo_empresa) VALUES (2);
+)SQL");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QList<QPair<QString, QString>> offscreen = {{"QT_QPA_PLATFORM", "offscreen"}};
+    for (const QString &mode : {QStringLiteral("--workplace"), QStringLiteral("--menu")}) {
+        const QString picture = dir.filePath(mode.mid(2) + QStringLiteral(".png"));
+        const HostRun run = runHost({QStringLiteral("--conninfo"), QString::fromStdString(db.conninfo("velta_app")),
+                                     QStringLiteral("--company"), QStringLiteral("2"), mode,
+                                     QStringLiteral("--quit-after"), QStringLiteral("1500"),
+                                     QStringLiteral("--screenshot"), picture},
+                                    offscreen);
+        EXPECT_EQ(run.status, QProcess::NormalExit) << mode.toStdString() << run.err.toStdString();
+        EXPECT_EQ(run.code, 0) << mode.toStdString() << run.err.toStdString();
+        EXPECT_FALSE(QImage(picture).isNull()) << mode.toStdString();
     }
 }
