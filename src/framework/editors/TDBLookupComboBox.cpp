@@ -104,7 +104,9 @@ void TDBLookupComboBox::userChose(int row)
 void TDBLookupComboBox::hidePopup()
 {
     QComboBox::hidePopup();
-    emit closeUp();
+    // A choice made in the drop-down (mouse or Enter) hides it before the item becomes
+    // current: the close-up is told once the event that closed it is over.
+    QMetaObject::invokeMethod(this, &TDBLookupComboBox::closeUp, Qt::QueuedConnection);
 }
 
 } // namespace velta::framework::editors

@@ -14,7 +14,8 @@
 // key moves it). A bound combo shows the item of the field's key (none when the key is not
 // in the list) and writes the chosen key into the field at once, after putting the dataset
 // in edit state; when the field cannot be changed (or the combo is read-only) the choice is
-// undone with a beep. closeUp() tells that the drop-down closed.
+// undone with a beep. closeUp() tells that the drop-down closed, once the chosen item is
+// current.
 
 #include "framework/editors/FieldDataLink.h"
 

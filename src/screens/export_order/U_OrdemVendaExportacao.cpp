@@ -291,42 +291,61 @@ void TF_OrdemVendaExportacao::setOrderParams(const QVariant &company, double cha
     MainTable.setParam(QStringLiteral("Situacao"), situacao);
 }
 
+QVariant TF_OrdemVendaExportacao::currentOrder() const
+{
+    return MainTable.isActive() && !MainTable.isEmpty() ? MainTable.field(QStringLiteral("ID_ORDEM_VENDA")).value()
+                                                        : QVariant();
+}
+
 void TF_OrdemVendaExportacao::B_NovoClick()
 {
+    const QVariant before = currentOrder();
+    m_newOrder.clear();
     F_OrdemVendaExportacaoDetalhe->NovoRegistro(MainTable);
-    relocate(MainTable.isActive() && !MainTable.isEmpty() ? MainTable.field(QStringLiteral("ID_ORDEM_VENDA")).value()
-                                                          : QVariant());
+    // The new order when it was saved, else the order that was current before.
+    relocate({m_newOrder, before});
 }
 
 void TF_OrdemVendaExportacao::B_AlteraClick()
 {
     if (MainTable.isEmpty())
         return;
-    const QVariant order = MainTable.field(QStringLiteral("ID_ORDEM_VENDA")).value();
+    const QVariant order = currentOrder();
     F_OrdemVendaExportacaoDetalhe->AlteraRegistro(MainTable);
-    relocate(order);
+    relocate({order});
 }
 
 void TF_OrdemVendaExportacao::B_ExcluiClick()
 {
     if (MainTable.isEmpty())
         return;
+    const QVariant order = currentOrder();
     // A refused delete (an order with items, invoices, producing companies...) comes back
-    // from the database as its foreign key, which the error dialog turns into the user's text.
-    F_OrdemVendaExportacaoDetalhe->ExcluiRegistro(MainTable, true, 0);
+    // from the database as its foreign key, which the error dialog turns into the user's
+    // text; the order stays the current row.
+    try {
+        F_OrdemVendaExportacaoDetalhe->ExcluiRegistro(MainTable, true, 0);
+    } catch (...) {
+        MainTable.locate(QStringLiteral("ID_ORDEM_VENDA"), order);
+        updateButtons();
+        throw;
+    }
     updateButtons();
 }
 
 // The advanced search comes with the invoice search screen: until then the button stays off.
 void TF_OrdemVendaExportacao::B_LocalizaInvoiceClick() {}
 
-void TF_OrdemVendaExportacao::relocate(const QVariant &order)
+void TF_OrdemVendaExportacao::relocate(const QVariantList &orders)
 {
-    // The list is read again after the detail closes; the order worked on stays current
-    // when it is still listed.
+    // The list is read again after the detail closes; the first of the orders still listed
+    // becomes the current row.
     B_LocalizaClick();
-    if (order.isValid() && !order.isNull() && MainTable.isActive())
-        MainTable.locate(QStringLiteral("ID_ORDEM_VENDA"), order);
+    if (!MainTable.isActive())
+        return;
+    for (const QVariant &order : orders)
+        if (order.isValid() && !order.isNull() && MainTable.locate(QStringLiteral("ID_ORDEM_VENDA"), order))
+            return;
 }
 
 void TF_OrdemVendaExportacao::MainTableAfterInsert()
@@ -335,7 +354,8 @@ void TF_OrdemVendaExportacao::MainTableAfterInsert()
     auto set = [this](const char *field, const QVariant &value) {
         MainTable.field(QString::fromLatin1(field)).setValue(value);
     };
-    set("ID_ORDEM_VENDA", data::ProximaSequencia(QStringLiteral("velta_ven.sq_ordem_venda")));
+    m_newOrder = data::ProximaSequencia(QStringLiteral("velta_ven.sq_ordem_venda"));
+    set("ID_ORDEM_VENDA", m_newOrder);
     set("CODIGO_EMPRESA", company.isValid() && !company.isNull() ? company : data::EmpresaAtual());
     set("TIPO_CONSIGNATARIO", QStringLiteral("N"));
     set("tipo_comissao", QStringLiteral("G"));

@@ -89,8 +89,9 @@ private:
     // Ativa_Desativa_Botoes, then the actions that are not available yet switched off.
     void updateButtons();
     void grdOVDblClick();
-    // Localiza, then the order back as the current row when it is still listed.
-    void relocate(const QVariant &order);
+    // Localiza, then the first of the orders that is still listed as the current row.
+    void relocate(const QVariantList &orders);
+    QVariant currentOrder() const;
     // The order's product names in a read-only memo that drops down under the clicked
     // "Produtos" cell.
     void showProdutos(const QModelIndex &cell);
@@ -100,6 +101,7 @@ private:
     // The company the labels are about: the combo's, else the listed order's.
     QVariant currentCompany() const;
 
+    QVariant m_newOrder; // the key the last new order took
     velta::data::UpdateSql m_semanasWriter; // comment-only: the weeks stay on the client
     velta::framework::screens::ModuleInstance<TF_OrdemVendaExportacao> m_instance;
 };

@@ -15,6 +15,7 @@
 #include "framework/grid/LookupList.h"
 #include "framework/grid/TDBGrid.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QFormLayout>
@@ -386,6 +387,27 @@ TEST_F(EditorsTest, UnboundLookupGivesTheKeyAndMovesTheList)
     EXPECT_EQ(empresa.currentText(), "Peso");
     empresa.setKeyValue(QStringLiteral("X"));
     EXPECT_EQ(empresa.currentIndex(), -1);
+}
+
+// Catches a close-up that is told before the chosen item is current: choosing with the
+// mouse or with Enter in the drop-down hides it first and selects afterwards.
+TEST_F(EditorsTest, CloseUpSeesTheChosenItem)
+{
+    TDBLookupComboBox empresa(&tiposSource, QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO"), &window);
+    QVariantList seen;
+    QObject::connect(&empresa, &TDBLookupComboBox::closeUp, [&] { seen << empresa.keyValue(); });
+    empresa.setKeyValue(QStringLiteral("U"));
+    window.show();
+    empresa.show();
+    empresa.setFocus();
+    for (int row : {0, 1}) {
+        empresa.showPopup();
+        QAbstractItemView *view = empresa.view();
+        view->setCurrentIndex(view->model()->index(row, empresa.modelColumn()));
+        QTest::keyClick(view, Qt::Key_Return);
+        QTRY_COMPARE(seen.size(), row + 1);
+    }
+    EXPECT_EQ(seen, (QVariantList{QStringLiteral("P"), QStringLiteral("U")}));
 }
 
 // Catches a memo that accepts text beyond its maximum length.

@@ -467,7 +467,7 @@ TEST_F(GravacaoTest, DeleteRefusedWithChildren)
     }
     EXPECT_EQ(orderColumn("descricao", 200), "Com invoice");
     EXPECT_EQ(stored("SELECT count(*) FROM velta_ven.invoice WHERE id_ordem_venda = 200"), "1");
-    EXPECT_TRUE(record().locate(QStringLiteral("ID_ORDEM_VENDA"), 200.0));
+    EXPECT_EQ(field("ID_ORDEM_VENDA"), QStringLiteral("200")) << "the refused order stays the current row";
 
     ASSERT_TRUE(record().locate(QStringLiteral("ID_ORDEM_VENDA"), 600.0));
     dialogs.answer(DialogResult::Yes);
