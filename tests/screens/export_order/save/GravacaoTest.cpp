@@ -3,11 +3,13 @@
 // with produced labels, the production distribution, the proforma link and its products,
 // failures inside the save, delete, shipment close and reopen with the rights, and Novo.
 #include "data/DbError.h"
+#include "data/SharedRoutines.h"
 #include "data/U_Datamodule_Library.h"
 #include "framework/core/ExceptionGuard.h"
 #include "framework/editors/TDBEdit.h"
 #include "framework/editors/TRadioGroup.h"
 #include "ScreenFixture.h"
+#include "screens/export_order/GravacaoSql.h"
 #include "screens/export_order/InvoicesPanel.h"
 #include "screens/export_order/U_OrdemVendaExportacao.h"
 #include "screens/export_order/U_OrdemVendaExportacaoDetalhe.h"
@@ -350,6 +352,28 @@ TEST_F(GravacaoTest, ProformaEntry)
     dialogs.answer(DialogResult::Yes);
     ASSERT_TRUE(save()) << dialogs.texts().join(u'|').toStdString();
     EXPECT_EQ(orderColumn("id_proforma", 600), "<null>");
+}
+
+// The proforma search lists what the order may take: its company's proformas, free, of an
+// acceptable situation, approved (an empty approval counts) and regularised; the order's own
+// proforma stays listed.
+TEST_F(GravacaoTest, ProformaSearchListsWhatTheOrderMayTake)
+{
+    auto listed = [](double order, const QVariant &current) {
+        const data::QueryResult r = data::moduleConnection().exec(
+            sql::PesquisaProforma(), {{QStringLiteral("codigo_empresa"), 1.0},
+                                      {QStringLiteral("id_ordem_venda"), order},
+                                      {QStringLiteral("id_proforma"), current}});
+        QStringList numbers;
+        for (int row = 0; row < r.rowCount(); ++row)
+            numbers << r.value(row, QStringLiteral("Proforma")).toString();
+        numbers.sort();
+        return numbers;
+    };
+    EXPECT_EQ(listed(600, {}), (QStringList{QStringLiteral("PF-10"), QStringLiteral("PF-11")}));
+    execute("UPDATE velta_ven.ordem_venda SET id_proforma = 10 WHERE id_ordem_venda = 400");
+    EXPECT_EQ(listed(600, {}), QStringList{QStringLiteral("PF-11")});
+    EXPECT_EQ(listed(400, 10.0), (QStringList{QStringLiteral("PF-10"), QStringLiteral("PF-11")}));
 }
 
 // A new proforma accepted at the save replaces the products of the previous one and brings
