@@ -35,7 +35,8 @@ inline constexpr const char *cdsSemanas = R"SQL(SELECT CAST(NULL AS integer) AS 
 // The export orders of a company (CHAVE 0) or the one order CHAVE, of a category, open ("A":
 // shipment not concluded), closed ("F") or both ("AB"); newest first. Orders of a company
 // without export parameters, and every order while the national currency is not
-// configured, are not loaded (inner joins).
+// configured, are not loaded (inner joins). The keys come from one branch per situation, so
+// that the open orders are found through their own index however long the company's history.
 inline constexpr const char *MainTable = R"SQL(SELECT /*PROG# 7314*/
        ov.id_ordem_venda,
        ov.codigo_empresa,
@@ -158,7 +159,19 @@ inline constexpr const char *MainTable = R"SQL(SELECT /*PROG# 7314*/
          ORDER BY io.data_transacao DESC, io.id_integracao_osgt DESC
          LIMIT 1) AS status_integracao,
        cmp.razao_social AS nome_comprador
-  FROM velta_ven.ordem_venda ov
+  FROM (SELECT o.*
+          FROM velta_ven.ordem_venda o
+         WHERE o.codigo_empresa = :codigo_empresa::bigint
+           AND o.categoria = :CATEGORIA::text
+           AND o.data_conclusao_expedicao IS NULL
+           AND :Situacao::text IN ('A', 'AB')
+        UNION ALL
+        SELECT o.*
+          FROM velta_ven.ordem_venda o
+         WHERE o.codigo_empresa = :codigo_empresa::bigint
+           AND o.categoria = :CATEGORIA::text
+           AND o.data_conclusao_expedicao IS NOT NULL
+           AND :Situacao::text IN ('F', 'AB')) ov
   JOIN velta_fis.empresa em ON em.codigo_empresa = ov.codigo_empresa
   JOIN velta_ven.parametro_exportacao pe ON pe.codigo_empresa = ov.codigo_empresa
   JOIN velta.config_velta cv ON cv.id_config_velta = 1
@@ -181,12 +194,7 @@ inline constexpr const char *MainTable = R"SQL(SELECT /*PROG# 7314*/
   LEFT JOIN velta_ven.entidade pfe ON pfe.id_entidade = pf.codigo_importador
   LEFT JOIN velta_pcp.idioma idi ON idi.id_idioma = ov.id_idioma
   LEFT JOIN velta_ven.entidade cmp ON cmp.id_entidade = ov.codigo_comprador
- WHERE ov.codigo_empresa = :codigo_empresa::bigint
-   AND ov.categoria = :CATEGORIA::text
-   AND (:CHAVE::bigint = 0 OR ov.id_ordem_venda = :CHAVE::bigint)
-   AND (   (:Situacao::text = 'A' AND ov.data_conclusao_expedicao IS NULL)
-        OR (:Situacao::text = 'F' AND ov.data_conclusao_expedicao IS NOT NULL)
-        OR :Situacao::text = 'AB')
+ WHERE (:CHAVE::bigint = 0 OR ov.id_ordem_venda = :CHAVE::bigint)
 /* Clausula WHERE */
 /* Clausula ORDER BY */
  ORDER BY ov.id_ordem_venda DESC)SQL";
