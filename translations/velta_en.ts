@@ -10,6 +10,412 @@
     </message>
 </context>
 <context>
+    <name>RelatorioFichaTecnica</name>
+    <message>
+        <location filename="../src/screens/documents/RelatorioFichaTecnica.cpp" line="+131"/>
+        <source>Ficha Técnica</source>
+        <translation>Technical Sheet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+163"/>
+        <source>Usuário: </source>
+        <translation>User: </translation>
+    </message>
+    <message>
+        <location line="-163"/>
+        <location line="+163"/>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <location line="-163"/>
+        <location line="+163"/>
+        <source>Pag.:</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <location line="-157"/>
+        <source>FICHA TÉCNICA DE CORTES &quot;IN NATURA&quot;</source>
+        <translation>TECHNICAL SHEET OF FRESH CUTS</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DATA DE EMISSÃO</source>
+        <translation>ISSUE DATE</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DATA DA REVISÃO</source>
+        <translation>REVISION DATE</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NÚMERO DA REVISÃO</source>
+        <translation>REVISION NUMBER</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PÁGINAS</source>
+        <translation>PAGES</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Elaboração:</source>
+        <translation>Prepared by:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Aprovado por:</source>
+        <translation>Approved by:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Descrição de Tipo:</source>
+        <translation>Type Description:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Descrição Industrial</source>
+        <translation>Industrial Description</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Código Produto:</source>
+        <translation>Product Code:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Registro SIF/DIPOA</source>
+        <translation>SIF/DIPOA Registration</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Classificação de Peso da Peça:</source>
+        <translation>Piece Weight Range:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Qtde. Peças por Caixa:</source>
+        <translation>Pieces per Box:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GTIN-13:</source>
+        <translation>GTIN-13:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Informações Adicionais:</source>
+        <translation>Additional Information:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Validade:</source>
+        <translation>Shelf Life:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temp. de Conservação:</source>
+        <translation>Storage Temp.:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tipo de Embalagem Primária:</source>
+        <translation>Primary Packaging Type:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peso Médio por Caixa:</source>
+        <translation>Average Weight per Box:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GTIN-14:</source>
+        <translation>GTIN-14:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contra Marca do Cliente:</source>
+        <translation>Customer&apos;s Counter-mark:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>CARACTERÍSTICAS DA QUALIDADE</source>
+        <translation>QUALITY CHARACTERISTICS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PADRÃO MICROBIOLÓGICO</source>
+        <translation>MICROBIOLOGICAL STANDARD</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>INFORMAÇÃO NUTRICIONAL - PORÇÃO DE 100G (1/2 PRATO FUNDO)</source>
+        <translation>NUTRITION FACTS - 100G SERVING (1/2 DEEP PLATE)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quantidade por porção</source>
+        <translation>Amount per serving</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%VD**</source>
+        <translation>%DV**</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>** Valores Diários com base em uma dieta de 2.000 kcal ou 8.400 kJ. Seus valores diários podem ser maiores ou menores dependendo de suas necessidades energéticas.</source>
+        <translation>** Daily Values based on a 2,000 kcal or 8,400 kJ diet. Your daily values may be higher or lower depending on your energy needs.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>** Não estabelecidos</source>
+        <translation>** Not established</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>CARACTERÍSTICAS PRODUTO</source>
+        <translation>PRODUCT CHARACTERISTICS</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+9"/>
+        <source>FOTOS</source>
+        <translation>PHOTOS</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>EMBALAGEM PRIMÁRIA</source>
+        <translation>PRIMARY PACKAGING</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+12"/>
+        <source>CÓDIGO</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <location line="+12"/>
+        <location line="+7"/>
+        <source>DESCRIÇÃO</source>
+        <translation>DESCRIPTION</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>EMBALAGEM SECUNDÁRIA</source>
+        <translation>SECONDARY PACKAGING</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>FOTO</source>
+        <translation>PHOTO</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>REVISÃO</source>
+        <translation>REVISION</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+5"/>
+        <source>Produtos - Fiscal</source>
+        <translation>Products - Tax</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Produto:</source>
+        <translation>Product:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Classificação Fiscal:</source>
+        <translation>Tax Classification:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Grupo ICMS:</source>
+        <translation>ICMS Group:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Destaca IPI Base de Cálculo Imposto</source>
+        <translation>Show IPI in Tax Base</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Substituição Tributária PIS/CONFINS</source>
+        <translation>PIS/COFINS Tax Substitution</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Permite Desconto Diferença ICMS</source>
+        <translation>Allow ICMS Difference Discount</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Substituição Tributária Retenção</source>
+        <translation>Withholding Tax Substitution</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Papel Imune</source>
+        <translation>Tax-exempt Paper</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Comestível</source>
+        <translation>Edible</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Utiliza Pagamento de Imposto à Vista</source>
+        <translation>Tax Paid in Cash</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Principal</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Número RECOPI:</source>
+        <translation>RECOPI Number:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FATURAMENTO</source>
+        <translation>INVOICING</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição Faturamento:</source>
+        <translation>Invoicing Description:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição Ministério:</source>
+        <translation>Ministry Description:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tipo de Frete:</source>
+        <translation>Freight Type:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Carne</source>
+        <translation>Meat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sebo</source>
+        <translation>Tallow</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Farinha</source>
+        <translation>Meal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NBM:</source>
+        <translation>NBM:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Código INAC:</source>
+        <translation>INAC Code:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HAM:</source>
+        <translation>HAM:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Crédito Presumido:</source>
+        <translation>Presumed Credit:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EFD</source>
+        <translation>EFD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gênero</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Classificação:</source>
+        <translation>Classification:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Código EX:</source>
+        <translation>EX Code:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Código do Serviço:</source>
+        <translation>Service Code:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alíquota ICMS:</source>
+        <translation>ICMS Rate:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>COMBUSTÍVEL</source>
+        <translation>FUEL</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Código ANP:</source>
+        <translation>ANP Code:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição ANP:</source>
+        <translation>ANP Description:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Percentual de Gás Natural p/ GLP:</source>
+        <translation>Natural Gas Percentage for LPG:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>ALTERAÇÕES</source>
+        <translation>CHANGES</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+</context>
+<context>
     <name>RelatorioOrdensVenda</name>
     <message>
         <location filename="../src/screens/query/RelatorioOrdensVenda.cpp" line="+104"/>
@@ -1091,6 +1497,59 @@ Please check whether one of them is installed!</translation>
         <location line="+1"/>
         <source>Inativos</source>
         <translation>Inactive</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::documents::TF_RFichaTecnica</name>
+    <message>
+        <location filename="../src/screens/documents/U_RFichaTecnica.cpp" line="+216"/>
+        <source>Ficha Técnica</source>
+        <translation>Technical Sheet</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Layout Comercial</source>
+        <translation>Commercial Layout</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Layout Exportação</source>
+        <translation>Export Layout</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Layout Fábrica</source>
+        <translation>Factory Layout</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Layout P&amp;&amp;D</source>
+        <translation>R&amp;&amp;D Layout</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Layout Fiscal</source>
+        <translation>Tax Layout</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>ATENÇÃO! Produto não localizado.</source>
+        <translation>WARNING! Product not found.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Atenção! É necessário informar um produto. Por favor verifique!</source>
+        <translation>Warning! A product must be entered. Please check!</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Atenção! É necessário selecionar ao menos uma opção de Relatório. Por favor verifique!</source>
+        <translation>Warning! At least one report option must be selected. Please check!</translation>
     </message>
 </context>
 <context>

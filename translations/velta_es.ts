@@ -10,6 +10,412 @@
     </message>
 </context>
 <context>
+    <name>RelatorioFichaTecnica</name>
+    <message>
+        <location filename="../src/screens/documents/RelatorioFichaTecnica.cpp" line="+131"/>
+        <source>Ficha Técnica</source>
+        <translation>Ficha Técnica</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+163"/>
+        <source>Usuário: </source>
+        <translation>Usuario: </translation>
+    </message>
+    <message>
+        <location line="-163"/>
+        <location line="+163"/>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <location line="-163"/>
+        <location line="+163"/>
+        <source>Pag.:</source>
+        <translation>Pág.:</translation>
+    </message>
+    <message>
+        <location line="-157"/>
+        <source>FICHA TÉCNICA DE CORTES &quot;IN NATURA&quot;</source>
+        <translation>FICHA TÉCNICA DE CORTES &quot;IN NATURA&quot;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DATA DE EMISSÃO</source>
+        <translation>FECHA DE EMISIÓN</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DATA DA REVISÃO</source>
+        <translation>FECHA DE LA REVISIÓN</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NÚMERO DA REVISÃO</source>
+        <translation>NÚMERO DE LA REVISIÓN</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PÁGINAS</source>
+        <translation>PÁGINAS</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Elaboração:</source>
+        <translation>Elaboración:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Aprovado por:</source>
+        <translation>Aprobado por:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Descrição de Tipo:</source>
+        <translation>Descripción de Tipo:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Descrição Industrial</source>
+        <translation>Descripción Industrial</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Código Produto:</source>
+        <translation>Código Producto:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Registro SIF/DIPOA</source>
+        <translation>Registro SIF/DIPOA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Classificação de Peso da Peça:</source>
+        <translation>Clasificación de Peso de la Pieza:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Qtde. Peças por Caixa:</source>
+        <translation>Cant. Piezas por Caja:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GTIN-13:</source>
+        <translation>GTIN-13:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Informações Adicionais:</source>
+        <translation>Informaciones Adicionales:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Validade:</source>
+        <translation>Validez:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temp. de Conservação:</source>
+        <translation>Temp. de Conservación:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tipo de Embalagem Primária:</source>
+        <translation>Tipo de Embalaje Primario:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peso Médio por Caixa:</source>
+        <translation>Peso Medio por Caja:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GTIN-14:</source>
+        <translation>GTIN-14:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contra Marca do Cliente:</source>
+        <translation>Contramarca del Cliente:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>CARACTERÍSTICAS DA QUALIDADE</source>
+        <translation>CARACTERÍSTICAS DE CALIDAD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PADRÃO MICROBIOLÓGICO</source>
+        <translation>PATRÓN MICROBIOLÓGICO</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>INFORMAÇÃO NUTRICIONAL - PORÇÃO DE 100G (1/2 PRATO FUNDO)</source>
+        <translation>INFORMACIÓN NUTRICIONAL - PORCIÓN DE 100G (1/2 PLATO HONDO)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quantidade por porção</source>
+        <translation>Cantidad por porción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%VD**</source>
+        <translation>%VD**</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>** Valores Diários com base em uma dieta de 2.000 kcal ou 8.400 kJ. Seus valores diários podem ser maiores ou menores dependendo de suas necessidades energéticas.</source>
+        <translation>** Valores Diarios con base en una dieta de 2.000 kcal u 8.400 kJ. Sus valores diarios pueden ser mayores o menores dependiendo de sus necesidades energéticas.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>** Não estabelecidos</source>
+        <translation>** No establecidos</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>CARACTERÍSTICAS PRODUTO</source>
+        <translation>CARACTERÍSTICAS PRODUCTO</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+9"/>
+        <source>FOTOS</source>
+        <translation>FOTOS</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>EMBALAGEM PRIMÁRIA</source>
+        <translation>EMBALAJE PRIMARIO</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+12"/>
+        <source>CÓDIGO</source>
+        <translation>CÓDIGO</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <location line="+12"/>
+        <location line="+7"/>
+        <source>DESCRIÇÃO</source>
+        <translation>DESCRIPCIÓN</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>EMBALAGEM SECUNDÁRIA</source>
+        <translation>EMBALAJE SECUNDARIO</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>FOTO</source>
+        <translation>FOTO</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>REVISÃO</source>
+        <translation>REVISIÓN</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+5"/>
+        <source>Produtos - Fiscal</source>
+        <translation>Productos - Fiscal</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Produto:</source>
+        <translation>Producto:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Classificação Fiscal:</source>
+        <translation>Clasificación Fiscal:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Grupo ICMS:</source>
+        <translation>Grupo ICMS:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Destaca IPI Base de Cálculo Imposto</source>
+        <translation>Destaca IPI Base de Cálculo Impuesto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Substituição Tributária PIS/CONFINS</source>
+        <translation>Sustitución Tributaria PIS/CONFINS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Permite Desconto Diferença ICMS</source>
+        <translation>Permite Descuento Diferencia ICMS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Substituição Tributária Retenção</source>
+        <translation>Sustitución Tributaria Retención</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Papel Imune</source>
+        <translation>Papel Inmune</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Comestível</source>
+        <translation>Comestible</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Utiliza Pagamento de Imposto à Vista</source>
+        <translation>Utiliza Pago de Impuesto al Contado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Principal</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Número RECOPI:</source>
+        <translation>Número RECOPI:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FATURAMENTO</source>
+        <translation>FACTURACIÓN</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição Faturamento:</source>
+        <translation>Descripción Facturación:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição Ministério:</source>
+        <translation>Descripción Ministerio:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tipo de Frete:</source>
+        <translation>Tipo de Flete:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Carne</source>
+        <translation>Carne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sebo</source>
+        <translation>Sebo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Farinha</source>
+        <translation>Harina</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NBM:</source>
+        <translation>NBM:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Código INAC:</source>
+        <translation>Código INAC:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HAM:</source>
+        <translation>HAM:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Crédito Presumido:</source>
+        <translation>Crédito Presunto:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EFD</source>
+        <translation>EFD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gênero</source>
+        <translation>Género</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Classificação:</source>
+        <translation>Clasificación:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Código EX:</source>
+        <translation>Código EX:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Código do Serviço:</source>
+        <translation>Código del Servicio:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alíquota ICMS:</source>
+        <translation>Alícuota ICMS:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>COMBUSTÍVEL</source>
+        <translation>COMBUSTIBLE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Código ANP:</source>
+        <translation>Código ANP:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição ANP:</source>
+        <translation>Descripción ANP:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Percentual de Gás Natural p/ GLP:</source>
+        <translation>Porcentaje de Gas Natural p/ GLP:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>ALTERAÇÕES</source>
+        <translation>ALTERACIONES</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+</context>
+<context>
     <name>RelatorioOrdensVenda</name>
     <message>
         <location filename="../src/screens/query/RelatorioOrdensVenda.cpp" line="+104"/>
@@ -1091,6 +1497,59 @@ Verifique se algum destes softwares estão instalado!</source>
         <location line="+1"/>
         <source>Inativos</source>
         <translation>Inactivos</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::documents::TF_RFichaTecnica</name>
+    <message>
+        <location filename="../src/screens/documents/U_RFichaTecnica.cpp" line="+216"/>
+        <source>Ficha Técnica</source>
+        <translation>Ficha Técnica</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Layout Comercial</source>
+        <translation>Diseño Comercial</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Layout Exportação</source>
+        <translation>Diseño Exportación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Layout Fábrica</source>
+        <translation>Diseño Fábrica</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Layout P&amp;&amp;D</source>
+        <translation>Diseño I&amp;&amp;D</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Layout Fiscal</source>
+        <translation>Diseño Fiscal</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>ATENÇÃO! Produto não localizado.</source>
+        <translation>¡ATENCIÓN! Producto no encontrado.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Atenção! É necessário informar um produto. Por favor verifique!</source>
+        <translation>¡Atención! Es necesario informar un producto. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Atenção! É necessário selecionar ao menos uma opção de Relatório. Por favor verifique!</source>
+        <translation>¡Atención! Es necesario seleccionar al menos una opción de Informe. ¡Por favor verifique!</translation>
     </message>
 </context>
 <context>

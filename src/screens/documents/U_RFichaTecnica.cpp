@@ -217,7 +217,6 @@ void TF_RFichaTecnica::retranslateUi()
     if (!lblProduto)
         return;
     lblProduto->setText(tr("Produto"));
-    pnlTipoRelatorio->setTitle(tr("Relatório"));
     ckbLayoutComercial->setText(tr("Layout Comercial"));
     ckbLayoutExportacao->setText(tr("Layout Exportação"));
     ckbLayoutFabrica->setText(tr("Layout Fábrica"));
