@@ -85,11 +85,12 @@ void dimensionaMemo(BandEvent &event, const QString &name)
         frame->rect.setHeight(altura + 0.0937 * mmPerInch);
         event.band().height = frame->rect.top() + frame->rect.height() + 0.15 * mmPerInch;
     } else {
-        // A revision row: its rules as tall as the memo and 0.06 in.
+        // A revision row: its rules, and the row, as tall as the memo and 0.06 in, so the
+        // rules of one row meet those of the next.
         for (const char *rule : {"Rule1", "Rule2", "Rule3"})
             if (Element *line = event.element(name + QString::fromLatin1(rule)))
                 line->rect.setHeight(altura + 0.06 * mmPerInch);
-        event.band().height = memo->rect.top() + altura + 0.06 * mmPerInch;
+        event.band().height = altura + 0.06 * mmPerInch;
     }
 }
 

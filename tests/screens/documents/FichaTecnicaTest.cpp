@@ -102,7 +102,9 @@ TEST_F(FichaTecnicaTest, EachLayoutShowsItsSectionsWithTheProductsData)
     };
     for (const LayoutCase &c : cases) {
         SCOPED_TRACE(c.layout);
-        const QString text = pdfText(screen->gerarPDF(1, c.layout, dir.filePath(QStringLiteral("l%1.pdf").arg(c.layout))));
+        const QString pdf = screen->gerarPDF(1, c.layout, dir.filePath(QStringLiteral("l%1.pdf").arg(c.layout)));
+        EXPECT_TRUE(keepScreenshotFile(pdf, QStringLiteral("ficha_tecnica_layout%1.pdf").arg(c.layout)));
+        const QString text = pdfText(pdf);
         for (const QString &word : common + c.shown)
             EXPECT_TRUE(text.contains(word)) << word.toStdString() << "\n" << text.toStdString();
         for (const QString &word : c.absent)
@@ -114,7 +116,9 @@ TEST_F(FichaTecnicaTest, EachLayoutShowsItsSectionsWithTheProductsData)
 // product's fiscal values and only its change awaiting approval.
 TEST_F(FichaTecnicaTest, FiscalSheetShowsTheFiscalDataAndThePendingChange)
 {
-    const QString text = pdfText(screen->gerarPDF(1, 4, dir.filePath(QStringLiteral("fiscal.pdf"))));
+    const QString pdf = screen->gerarPDF(1, 4, dir.filePath(QStringLiteral("fiscal.pdf")));
+    EXPECT_TRUE(keepScreenshotFile(pdf, QStringLiteral("ficha_tecnica_fiscal.pdf")));
+    const QString text = pdfText(pdf);
     for (const char *word : {"Produtos - Fiscal", "Produto: 101 - Picanha teste", "0202 - Carnes bovinas", "10 - Origem animal",
                              "PICANHA FATURADA", "1.234,50", "12,00 %", "00 - Revenda", "ALTERAÇÕES", "Mudanca pendente"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word << "\n" << text.toStdString();
@@ -194,6 +198,9 @@ TEST_F(FichaTecnicaTest, SingleProductSheetPrintsOnlyItsProduct)
 // the product; and layouts produced out of the panel's order.
 TEST_F(FichaTecnicaTest, ChecksBeforeARunAndTheLayoutsOrder)
 {
+    screen->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(saveScreenshot(screen.get(), QStringLiteral("ficha_tecnica.png")));
     screen->ckbLayoutFiscal->setChecked(true);
     screen->B_Imprime->click();
     EXPECT_FALSE(typeProduct(999));
