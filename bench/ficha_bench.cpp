@@ -10,7 +10,8 @@
 //   reference - the same statements through PQexecParams (every value read), then one page
 //               per product drawn with QPainter on a QPdfWriter: every text value at a line
 //               of its own in the report's font, every picture decoded and drawn.
-// Prints "ficha_tecnica ours=<s> reference=<s> ratio=<r> products=<n>".
+// Prints "ficha_tecnica ours=<s> reference=<s> ratio=<r> products=<n>". With
+// $VELTA_FICHA_PDF set, the screen's PDF of the last run is copied there for a reader.
 #include "data/SqlText.h"
 #include "entry/ModuleApplication.h"
 #include "entry/ModuleEntries.h"
@@ -21,6 +22,7 @@
 #include "screens/documents/U_RFichaTecnica.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFont>
 #include <QHash>
 #include <QImage>
@@ -238,6 +240,11 @@ int main(int argc, char **argv)
             ref = std::min(ref, seconds(r0, Clock::now()));
         }
         pages = refPages;
+        const QString keep = qEnvironmentVariable("VELTA_FICHA_PDF");
+        if (!keep.isEmpty()) {
+            QFile::remove(keep);
+            QFile::copy(dir.filePath(QStringLiteral("ours.pdf")), keep);
+        }
     }
     std::printf("ficha_tecnica ours=%.4f reference=%.4f ratio=%.2f products=%d\n", ours, ref, ours / ref, pages);
     LibExit();
