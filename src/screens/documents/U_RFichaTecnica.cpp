@@ -405,9 +405,9 @@ QString TF_RFichaTecnica::gerarPDF(const QVariant &pSequencialProduto, int layou
     setSequencialProduto(pSequencialProduto);
     QString arquivo = caminho;
     if (arquivo.isEmpty()) {
+        const QString nome = QStringLiteral("Produto") + pSequencialProduto.toString() + QStringLiteral(".pdf");
         const QString pasta = QDir::tempPath();
-        arquivo = (pasta.isEmpty() ? QString() : QDir(pasta).filePath(QString()))
-                  + QStringLiteral("Produto") + pSequencialProduto.toString() + QStringLiteral(".pdf");
+        arquivo = pasta.isEmpty() ? nome : QDir(pasta).filePath(nome);
     }
     produzRelatorio(tipo, [&arquivo](Report &report) {
         const ExportResult result = exportPdf(report, arquivo, {{}, Overwrite::Replace});

@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -126,9 +128,13 @@ TEST_F(FichaTecnicaTest, FiscalSheetShowsTheFiscalDataAndThePendingChange)
 }
 
 // Catches a failure on a product with nothing but its code: every layout and the fiscal
-// sheet of product 102 print.
+// sheet of product 102 print; without a file name the sheet goes to the temporary folder.
 TEST_F(FichaTecnicaTest, BareProductPrintsInEveryLayout)
 {
+    const QString temporary = QDir::temp().filePath(QStringLiteral("Produto2.pdf"));
+    QFile::remove(temporary);
+    EXPECT_EQ(screen->gerarPDF(2, 1), temporary);
+    EXPECT_TRUE(QFile::remove(temporary));
     for (int layout = 0; layout <= 4; ++layout) {
         SCOPED_TRACE(layout);
         const QString text = pdfText(screen->gerarPDF(2, layout, dir.filePath(QStringLiteral("b%1.pdf").arg(layout))));
