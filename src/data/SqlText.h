@@ -54,6 +54,8 @@ struct ParsedSql
     QStringList names; // lower-case name of $n at index n-1
 };
 
+// Each thread keeps the texts it parsed (a bounded number), so a text sent again is not
+// parsed again.
 ParsedSql parseSql(const QString &sql);
 
 // A word of a statement (a keyword or a plain name): upper case, where it starts and ends
