@@ -5,12 +5,12 @@
 // branch, company 2) to a demo database (scale 100 for meaningful figures). The benchmark
 // builds its own order of the branch (a copy of the branch's newest contract order's header,
 // described "savebench"): 50 items, two of them of the products of PF-LIVRE-002, which the
-// order links, the others of the remaining products in turn; one producing company (the branch); a distribution
-// row per product at half the product's quantity. The order is put back to that state
+// order links, the others of the remaining products in turn; one producing company (the
+// branch); a distribution row per product at half the product's quantity. The order is put back to that state
 // (from a snapshot, by the PG* environment's own login) before every round, outside the
 // timing, and removed at the end. Each round, outside the timing, the list opens the order
 // in edit state, the detail shows it, "Proforma" takes PF-LIVRE-001 and is left. Median of
-// ROUNDS (9), after two warm-up rounds:
+// ROUNDS (15), after warm-up rounds that leave both sides' statements prepared and planned:
 //   ours      - the detail's Grava(): the checks, the header, the new proforma's producing
 //               companies and products (the question after the post answered Yes by a
 //               scripted dialog service, nothing shown) and the distribution refresh, in
@@ -18,8 +18,10 @@
 //   reference - every statement that save sent (BEGIN and COMMIT included), with the same
 //               values, through bare libpq: prepared once before the rounds
 //               (PQexecPrepared), and unprepared (PQexecParams) for "_vs_unprepared".
-// Prints "<name> ours=<s> reference=<s> ratio=<r>", the save's round trips by kind and the
-// machine's load.
+// Prints "<name> ours=<s> reference=<s> ratio=<r>" (also the best round of each side, which
+// a machine shared with other work disturbs less), the save's round trips by kind and the
+// machine's load; on stderr, per statement, the median time from its sending to the next
+// one's on our side against its time through bare libpq.
 #include "data/U_Datamodule_Library.h"
 #include "entry/ModuleApplication.h"
 #include "entry/ModuleEntries.h"
@@ -37,7 +39,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -57,6 +58,10 @@ using bench::Statement;
 
 constexpr int Company = 2;
 constexpr int Items = 50;
+// Our connection prepares a statement at its second run; the server plans a prepared
+// statement anew for its first five runs and weighs a generic plan at the sixth. The rounds
+// timed come after that, on both sides.
+constexpr int WarmUp = 7;
 
 PGresult *run(PGconn *c, const std::string &sql)
 {
@@ -191,22 +196,32 @@ void prepareSave(TF_OrdemVendaExportacao &list, ScriptedDialogService &dialogs, 
     dialogs.answer(DialogResult::Yes);
 }
 
-// Grava() of the detail, timed; exits when the save did not go through as expected.
-double timedSave(ScriptedDialogService &dialogs)
+// Grava() of the detail; exits when the save did not go through as expected. Returns the
+// times it took from its call to each statement it sent and to its return.
+std::vector<Clock::time_point> timedSave(ScriptedDialogService &dialogs, velta::data::Connection &connection,
+                                         std::vector<Statement> *trace)
 {
-    const auto t0 = Clock::now();
+    std::vector<Clock::time_point> stamps;
+    stamps.reserve(16);
+    connection.statementTrace = [&](const QByteArray &text, const std::vector<velta::data::EncodedValue> &values) {
+        stamps.push_back(Clock::now());
+        if (trace)
+            trace->push_back({text, values});
+    };
+    stamps.push_back(Clock::now());
     try {
         F_OrdemVendaExportacaoDetalhe->Grava();
     } catch (...) {
         std::fprintf(stderr, "save_bench: the save failed: %s\n", qPrintable(dialogs.texts().join(u'|')));
         std::exit(3);
     }
-    const double took = seconds(t0, Clock::now());
+    stamps.push_back(Clock::now());
+    connection.statementTrace = nullptr;
     if (dialogs.pendingAnswers() != 0 || dialogs.unanswered() != 0) {
         std::fprintf(stderr, "save_bench: the save did not ask about the proforma's products\n");
         std::exit(3);
     }
-    return took;
+    return stamps;
 }
 
 double median(std::vector<double> v)
@@ -271,6 +286,27 @@ std::string uptime()
     return out;
 }
 
+// The rounds' totals, and one phase of every round.
+std::vector<double> totals(const std::vector<std::vector<double>> &rows)
+{
+    std::vector<double> out;
+    for (const auto &row : rows) {
+        double sum = 0;
+        for (double v : row)
+            sum += v;
+        out.push_back(sum);
+    }
+    return out;
+}
+
+std::vector<double> column(const std::vector<std::vector<double>> &rows, size_t k)
+{
+    std::vector<double> out;
+    for (const auto &row : rows)
+        out.push_back(k < row.size() ? row[k] : 0);
+    return out;
+}
+
 void print(const char *name, double ours, double reference)
 {
     std::printf("%s ours=%.5f reference=%.5f ratio=%.2f\n", name, ours, reference, ours / reference);
@@ -287,7 +323,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const char *db = argv[1];
-    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 15;
 
     PGconn *admin = PQconnectdb((std::string("dbname=") + db).c_str());
     if (PQstatus(admin) != CONNECTION_OK) {
@@ -302,23 +338,24 @@ int main(int argc, char **argv)
     DBSync(nullptr, hostConn, nullptr);
     ScriptedDialogService dialogs;
     std::vector<Statement> trace;
-    std::vector<double> ours;
+    // Per round: the time to the first statement, then from each statement's sending to the
+    // next one's (or to the return), so that each statement's round trip and what the
+    // screen does around it show beside the bare replay's.
+    std::vector<std::vector<double>> ourPhases;
     {
         ScopedDialogService scoped{dialogs};
         TF_OrdemVendaExportacao list;
-        auto &connection = velta::data::DataModule_Library->Database1;
-        for (int i = 0; i < rounds + 2; ++i) {
+        velta::data::Connection &connection = velta::data::DataModule_Library->Database1;
+        for (int i = 0; i < WarmUp + rounds; ++i) {
             restore(admin, order);
             prepareSave(list, dialogs, orderKey);
-            if (i == 2)
-                connection.statementTrace = [&trace](const QByteArray &text,
-                                                     const std::vector<velta::data::EncodedValue> &values) {
-                    trace.push_back({text, values});
-                };
-            const double took = timedSave(dialogs);
-            connection.statementTrace = nullptr;
-            if (i >= 2)
-                ours.push_back(took);
+            const auto stamps = timedSave(dialogs, connection, i == WarmUp ? &trace : nullptr);
+            if (i < WarmUp)
+                continue;
+            std::vector<double> phases;
+            for (size_t k = 1; k < stamps.size(); ++k)
+                phases.push_back(seconds(stamps[k - 1], stamps[k]));
+            ourPhases.push_back(phases);
         }
         F_OrdemVendaExportacaoDetalhe->hide();
     }
@@ -328,32 +365,57 @@ int main(int argc, char **argv)
         return 3;
     }
 
+    // Per round: each statement's time through bare libpq.
     PGconn *ref = bench::connectApp("save_bench", db, Company);
-    auto referenceMedian = [&](bool prepared) {
+    auto replayed = [&](bool prepared) {
         Replay replay(ref, prepared);
         replay.prepareAll(trace);
-        std::vector<double> times;
-        for (int i = 0; i < rounds + 2; ++i) {
+        std::vector<std::vector<double>> rows;
+        for (int i = 0; i < WarmUp + rounds; ++i) {
             restore(admin, order);
-            const auto t0 = Clock::now();
-            replay.run(trace);
-            if (i >= 2)
-                times.push_back(seconds(t0, Clock::now()));
+            std::vector<double> phases;
+            for (const Statement &st : trace) {
+                const auto t0 = Clock::now();
+                replay.run(st);
+                phases.push_back(seconds(t0, Clock::now()));
+            }
+            if (i >= WarmUp)
+                rows.push_back(phases);
         }
-        return median(times);
+        return rows;
     };
-    const double once = referenceMedian(true);
-    const double each = referenceMedian(false);
+    const auto referencePhases = replayed(true);
+    const auto unpreparedPhases = replayed(false);
     PQfinish(ref);
     removeOrders(admin);
     PQfinish(admin);
     LibExit();
     PQfinish(hostConn);
 
-    const double ourMedian = median(ours);
-    std::fprintf(stderr, "order %s, %zu statements, %d rounds\n", order.c_str(), trace.size(), rounds);
-    print("save_order", ourMedian, once);
-    print("save_order_vs_unprepared", ourMedian, each);
+    const double ours = median(totals(ourPhases));
+    const double reference = median(totals(referencePhases));
+    std::fprintf(stderr, "order %s, %zu statements, %d rounds after %d warm-up rounds\n", order.c_str(), trace.size(),
+                 rounds, WarmUp);
+    std::fprintf(stderr, "medians in ms: ours (to the statement, then from it to the next) / reference\n");
+    std::fprintf(stderr, "  before the first statement: %.3f\n", 1000 * median(column(ourPhases, 0)));
+    for (size_t k = 0; k < trace.size(); ++k)
+        std::fprintf(stderr, "  %-20s %.3f / %.3f\n", kindOf(trace[k].text), 1000 * median(column(ourPhases, k + 1)),
+                     1000 * median(column(referencePhases, k)));
+    auto listTotals = [](const char *name, const std::vector<std::vector<double>> &rows) {
+        std::fprintf(stderr, "%s totals:", name);
+        for (double t : totals(rows))
+            std::fprintf(stderr, " %.2f", 1000 * t);
+        std::fprintf(stderr, "\n");
+    };
+    listTotals("ours", ourPhases);
+    listTotals("reference", referencePhases);
+    print("save_order", ours, reference);
+    print("save_order_vs_unprepared", ours, median(totals(unpreparedPhases)));
+    const auto best = [](const std::vector<std::vector<double>> &rows) {
+        const std::vector<double> t = totals(rows);
+        return *std::min_element(t.begin(), t.end());
+    };
+    print("save_order_best", best(ourPhases), best(referencePhases));
     std::printf("%s\n", trips.c_str());
     std::printf("load: %s\n", uptime().c_str());
     return 0;
