@@ -51,8 +51,10 @@ public:
     void run(const std::vector<Statement> &trace)
     {
         for (const Statement &s : trace)
-            readAll(execute(s));
+            run(s);
     }
+
+    void run(const Statement &s) { readAll(execute(s)); }
 
 private:
     PGresult *execute(const Statement &s)

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QLocale>
 #include <QTime>
 
@@ -157,9 +158,7 @@ qsizetype endOfSkipped(const QString &sql, qsizetype i)
     return -1;
 }
 
-} // namespace
-
-ParsedSql parseSql(const QString &sql)
+ParsedSql parseText(const QString &sql)
 {
     ParsedSql parsed;
     QString out;
@@ -195,6 +194,26 @@ ParsedSql parseSql(const QString &sql)
         }
     }
     parsed.text = out.toUtf8();
+    return parsed;
+}
+
+} // namespace
+
+// The screens send the same texts again and again (a save's checks, a record's writer):
+// each thread keeps what it parsed, up to a bound, and then starts over.
+ParsedSql parseSql(const QString &sql)
+{
+    constexpr qsizetype MaxEntries = 256;
+    constexpr qsizetype MaxLength = 64 * 1024;
+    thread_local QHash<QString, ParsedSql> known;
+    if (const auto it = known.constFind(sql); it != known.cend())
+        return *it;
+    ParsedSql parsed = parseText(sql);
+    if (sql.size() <= MaxLength) {
+        if (known.size() >= MaxEntries)
+            known.clear();
+        known.insert(sql, parsed);
+    }
     return parsed;
 }
 

@@ -5,6 +5,7 @@
 #include "screens/export_order/U_OrdemVendaExportacaoDetalhe.h"
 
 #include "data/Connection.h"
+#include "data/Values.h"
 #include "framework/core/ControlAccess.h"
 #include "framework/core/DialogService.h"
 #include "framework/core/ExceptionGuard.h"
@@ -52,6 +53,16 @@ bool sameValue(const QVariant &a, const QVariant &b)
     return aNumber && bNumber ? x == y : a.toString() == b.toString();
 }
 
+// Writes a value the checks derive. A record modified already is left alone when the field
+// holds that value: the write would change nothing but make every control bound to the
+// record show its value again.
+void derive(const data::Field &f, const QVariant &value)
+{
+    if (f.dataset()->isModified() && data::normalizeValue(f.type(), value, f.name()) == f.value())
+        return;
+    f.setValue(value);
+}
+
 } // namespace
 
 void TF_OrdemVendaExportacaoDetalhe::refuse(int kind, const QString &text, const QString &caption, QWidget *focus)
@@ -83,8 +94,8 @@ void TF_OrdemVendaExportacaoDetalhe::ChecaAntesGravar()
         refuse(Warning, tr("ATENÇÃO: É necessário informar o código Incoterms."), {}, tsVenda->Incoterms.code);
     // 3.
     const QString tipoConsignatario = text("TIPO_CONSIGNATARIO");
-    field("DESCRICAO_TIPO_CONSIGNATARIO")
-        .setValue(tipoConsignatario == QLatin1String("N") ? QStringLiteral("Nominal") : QStringLiteral("Ao Portador"));
+    derive(field("DESCRICAO_TIPO_CONSIGNATARIO"),
+           tipoConsignatario == QLatin1String("N") ? QStringLiteral("Nominal") : QStringLiteral("Ao Portador"));
     static const std::pair<const char *, const char *> CommissionTypes[] = {
         {"D", "Deduzido da Fatura"}, {"G", "Conta Gráfica"}, {"P", "Pago em Território Nacional"},
         {"R", "Remeter"},           {"S", "Sem Comissão"}};
@@ -92,7 +103,7 @@ void TF_OrdemVendaExportacaoDetalhe::ChecaAntesGravar()
     for (const auto &[code, description] : CommissionTypes)
         if (text("TIPO_COMISSAO") == QLatin1String(code))
             commissionText = QString::fromUtf8(description);
-    field("DESCRICAO_TIPO_COMISSAO").setValue(commissionText);
+    derive(field("DESCRICAO_TIPO_COMISSAO"), commissionText);
     // 4.
     if (text("CODIGO_PAIS").trimmed().isEmpty())
         refuse(Warning, tr("ATENÇÃO: É necessário informar o País."), {}, tsVenda->Pais.code);
@@ -120,9 +131,9 @@ void TF_OrdemVendaExportacaoDetalhe::ChecaAntesGravar()
     auto fact = [&facts](const char *name) { return facts.value(0, QString::fromLatin1(name)); };
 
     // 5.
-    field("PAIS_DESTINO").setValue(fact("pais_destino"));
-    field("ID_FORMA_PAGAMENTO_EXPORTACAO").setValue(fact("id_forma_pagamento_exportacao"));
-    field("ID_INCOTERMS").setValue(fact("id_incoterms"));
+    derive(field("PAIS_DESTINO"), fact("pais_destino"));
+    derive(field("ID_FORMA_PAGAMENTO_EXPORTACAO"), fact("id_forma_pagamento_exportacao"));
+    derive(field("ID_INCOTERMS"), fact("id_incoterms"));
     // 6.
     if (!text("NUMERO_CONTRATO_PREFERENCIA").trimmed().isEmpty()) {
         if (!entered(fact("id_contrato_cambio"))) {
@@ -132,9 +143,9 @@ void TF_OrdemVendaExportacaoDetalhe::ChecaAntesGravar()
                        : tr("Contrato câmbio preferêncial inexistente nesta empresa para o banco preferêncial informado !"),
                    {}, nullptr);
         }
-        field("ID_CONTRATO_CAMBIO_PREFERENCIA").setValue(fact("id_contrato_cambio"));
+        derive(field("ID_CONTRATO_CAMBIO_PREFERENCIA"), fact("id_contrato_cambio"));
     } else {
-        field("ID_CONTRATO_CAMBIO_PREFERENCIA").clear();
+        derive(field("ID_CONTRATO_CAMBIO_PREFERENCIA"), QVariant());
     }
     // 7.
     if (text("CODIGO_CLIENTE").isEmpty() && fact("qtd_invoice").toDouble() > 0) {
@@ -214,7 +225,7 @@ void TF_OrdemVendaExportacaoDetalhe::ChecaAntesGravar()
     // 16. Proforma numbers are per company: the proforma is the one the link accepts. A
     // linked proforma whose situation changed since keeps its link while its number stays.
     if (entered(fact("id_proforma")) || changedProforma || text("NUMERO_PROFORMA").isEmpty())
-        field("ID_PROFORMA").setValue(fact("id_proforma"));
+        derive(field("ID_PROFORMA"), fact("id_proforma"));
     // 17.
     if (parameterIs(QStringLiteral("OBRIGA_COMPRADOR_ORDEM_VENDA"), 1) && !entered(field("CODIGO_COMPRADOR").value()))
         refuse(Warning, tr("É necessário informar o campo Comprador!"), {}, tsVenda->Comprador.code);
