@@ -387,9 +387,13 @@ TEST_F(OrdemVendaExportacaoDetalheTest, ComplementShowsOneAddress)
 TEST_F(OrdemVendaExportacaoDetalheTest, ConsultationChangesNothing)
 {
     // Integration on and a proforma left on an order without contract: the show would set
-    // the export type and clear the proforma if it wrote anything.
+    // the export type and clear the proforma if it wrote anything. The producing companies
+    // fill the "Produção" tab.
     db.execSuperuser("UPDATE velta_ven.parametro_exportacao SET utiliza_integracao_osgt = 1, "
-                     "osgt_permite_editar_invoice = 1 WHERE codigo_empresa = 1;"
+                     "osgt_permite_editar_invoice = 1, distribui_producao_encomendada = 1 WHERE codigo_empresa = 1;"
+                     "INSERT INTO velta_pcp.linha_producao (id_linha_producao, descricao, codigo_empresa, ativa) "
+                     "VALUES (1, 'Desossa', 1, 1), (2, 'Abate', 2, 1);"
+                     "INSERT INTO velta_ven.ordem_venda_linha_producao (id_ordem_venda, codigo_empresa) VALUES (100, 1);"
                      "UPDATE velta_ven.ordem_venda SET tipo_exportacao_osgt = NULL WHERE id_ordem_venda = 300");
     for (const auto &[order, categoria] : {std::pair{100, "C"}, std::pair{300, "S"}}) {
         SCOPED_TRACE(order);
@@ -410,6 +414,8 @@ TEST_F(OrdemVendaExportacaoDetalheTest, ConsultationChangesNothing)
         EXPECT_TRUE(modal);
         EXPECT_TRUE(afterShow.isEmpty()) << afterShow.join('\n').toStdString();
         EXPECT_TRUE(afterTabs.isEmpty()) << afterTabs.join('\n').toStdString();
+        if (order == 100)
+            EXPECT_EQ(detail->tsProducao->Q_OrdemLinhaOP.recordCount(), 2);
         EXPECT_FALSE(detail->isVisible());
         EXPECT_FALSE(detail->isConsultation());
         EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join('\n').toStdString();
