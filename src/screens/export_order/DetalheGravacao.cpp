@@ -254,6 +254,7 @@ void TF_OrdemVendaExportacaoDetalhe::Grava()
         edtDescricao->setFocus(Qt::OtherFocusReason);
     // The logistics update notice joins the save with the integration's queue; the line
     // tabs post their pending rows here once they edit.
+    tsProducao->postPending();
     m_saving = true;
     m_pending.replaceProducts = false;
     m_pending.restoreProforma.reset();

@@ -129,6 +129,12 @@ void ProducaoPanel::openCompanies()
     Q_OrdemLinhaOP.open();
 }
 
+void ProducaoPanel::postPending()
+{
+    if (Q_OrdemLinhaOP.isActive() && Q_OrdemLinhaOP.isEditing())
+        Q_OrdemLinhaOP.post();
+}
+
 void ProducaoPanel::orderSaved()
 {
     if (Q_OrdemLinhaOP.isActive())

@@ -124,7 +124,8 @@ public:
 } // namespace
 
 // Only companies with an active production line are listed, by code, with their name and
-// federal inspection number; company 4 is not, though the order names it.
+// federal inspection number; company 4 is not, though the order names it. The picture on
+// request: producao.png.
 TEST_F(ProducaoTest, ListsTheCompaniesWithAnActiveLine)
 {
     editOrder();
@@ -136,6 +137,17 @@ TEST_F(ProducaoTest, ListsTheCompaniesWithAnActiveLine)
     EXPECT_EQ(companies().field(QStringLiteral("CODIGO_EMPRESA")).asString(), QStringLiteral("1"));
     companies().next();
     EXPECT_TRUE(companies().field(QStringLiteral("CODIGO_EMPRESA")).isNull());
+    // The tab as the user sees it, on request.
+    EXPECT_TRUE(saveScreenshot(detail, QStringLiteral("producao.png")));
+
+    // The companies come from the proforma when the company uses proformas: the boxes are
+    // read only.
+    auto *model = detail->tsProducao->grdEmpresas->gridModel();
+    const int liberado = model->columnOf(QStringLiteral("LIBERADO"));
+    EXPECT_TRUE(model->isColumnEditable(liberado));
+    db.execSuperuser("UPDATE velta_ven.parametro_exportacao SET utiliza_proforma = 1");
+    detail->AtualizaParametros();
+    EXPECT_FALSE(model->isColumnEditable(liberado));
 
     // Without the company's distribution the grid is not shown.
     record().cancel();
@@ -308,6 +320,10 @@ TEST_F(ProducaoTest, FailedWritesTellWhatFailed)
     EXPECT_TRUE(errors[0].contains(QStringLiteral("uq_ordem_venda_linha_producao_empresa\"Problemas ao inserir a Linha!")))
         << errors[0].toStdString();
     EXPECT_TRUE(companies().isEditing());
+    // The save posts the change the grid holds first: it fails again and nothing is saved.
+    record().field(QStringLiteral("DESCRICAO")).setValue(QStringLiteral("Não gravada"));
+    EXPECT_THROW(detail->Grava(), data::DbError);
+    EXPECT_EQ(stored("SELECT descricao FROM velta_ven.ordem_venda WHERE id_ordem_venda = 100"), "Duas produtoras");
     companies().cancel();
 
     errors.clear();
