@@ -401,6 +401,7 @@ TEST_F(OrdemVendaExportacaoDetalheTest, ConsultationChangesNothing)
         data::Dataset &t = record(1, order, QString::fromLatin1(categoria));
         const QString proforma = t.field(QStringLiteral("NUMERO_PROFORMA")).asString();
         QStringList afterShow, afterTabs;
+        int producingCompanies = -1;
         bool modal = false;
         QTimer::singleShot(0, [&] {
             modal = QApplication::activeModalWidget() == detail;
@@ -408,6 +409,7 @@ TEST_F(OrdemVendaExportacaoDetalheTest, ConsultationChangesNothing)
             for (int i = 0; i < detail->PageControl->count(); ++i)
                 detail->PageControl->setCurrentIndex(i);
             afterTabs = consultationWalk(detail);
+            producingCompanies = detail->tsProducao->Q_OrdemLinhaOP.recordCount();
             detail->B_Sair->click();
         });
         detail->Consulta();
@@ -415,7 +417,7 @@ TEST_F(OrdemVendaExportacaoDetalheTest, ConsultationChangesNothing)
         EXPECT_TRUE(afterShow.isEmpty()) << afterShow.join('\n').toStdString();
         EXPECT_TRUE(afterTabs.isEmpty()) << afterTabs.join('\n').toStdString();
         if (order == 100)
-            EXPECT_EQ(detail->tsProducao->Q_OrdemLinhaOP.recordCount(), 2);
+            EXPECT_EQ(producingCompanies, 2);
         EXPECT_FALSE(detail->isVisible());
         EXPECT_FALSE(detail->isConsultation());
         EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join('\n').toStdString();
