@@ -194,9 +194,12 @@ void ProducaoPanel::checkWithdrawal(const data::Field &liberado)
     // Nothing changes in a consultation, nor without the right to change the order.
     if (m_context.isConsultation())
         throw Abort();
-    m_context.requireUpdateRight();
     m_dropDistribution = false;
-    if (released(liberado) || !orderStored())
+    // A new order's companies are part of its insert, written by its save.
+    if (!orderStored())
+        return;
+    m_context.requireUpdateRight();
+    if (released(liberado))
         return;
     // The company of the row: a company released since the grid was read has no
     // production-line company yet.
@@ -220,10 +223,12 @@ void ProducaoPanel::checkWithdrawal(const data::Field &liberado)
 
 void ProducaoPanel::writeRelease(data::Dataset &row)
 {
-    if (m_inMemory || !orderStored())
+    if (m_inMemory)
         return;
     if (m_context.isConsultation())
         throw Abort();
+    if (!orderStored())
+        return;
     m_context.requireUpdateRight();
     data::Connection &connection = *m_context.connection();
     const QVariant order = m_context.record().field(IdOrdemVenda).value();
