@@ -1129,7 +1129,7 @@ Please check whether one of them is installed!</translation>
         <translation>Released</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+179"/>
         <source>Existe Distribuição feita para a Empresa </source>
         <translation>There is a Distribution made for the Company </translation>
     </message>
@@ -1139,7 +1139,7 @@ Please check whether one of them is installed!</translation>
         <translation>Do you want to unmark it and delete the distributed items of this Company?</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Problemas ao inserir a Linha!</source>
         <translation>Problems inserting the Line!</translation>
     </message>
@@ -1525,7 +1525,7 @@ Please check whether one of them is installed!</translation>
         <translation>The proforma number was changed, this change will change the products according to the new Proforma, do you want to continue? </translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+85"/>
         <source>ATENÇÃO: É necessário ajustar a distribuição de volume a produzir.</source>
         <translation>ATTENTION: The distribution of the volume to produce must be adjusted.</translation>
     </message>

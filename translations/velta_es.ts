@@ -1129,7 +1129,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Liberado</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+179"/>
         <source>Existe Distribuição feita para a Empresa </source>
         <translation>Existe Distribución hecha para la Empresa </translation>
     </message>
@@ -1139,7 +1139,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>¿Desea desmarcarla y eliminar los ítems distribuidos relativos a esta Empresa?</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Problemas ao inserir a Linha!</source>
         <translation>¡Problemas al insertar la Línea!</translation>
     </message>
@@ -1525,7 +1525,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>El número de la proforma fue alterado, esta alteración cambiará los productos conforme la nueva Proforma, ¿desea continuar? </translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+85"/>
         <source>ATENÇÃO: É necessário ajustar a distribuição de volume a produzir.</source>
         <translation>ATENCIÓN: Es necesario ajustar la distribución del volumen a producir.</translation>
     </message>

@@ -1121,7 +1121,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+179"/>
         <source>Existe Distribuição feita para a Empresa </source>
         <translation type="unfinished"></translation>
     </message>
@@ -1131,7 +1131,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Problemas ao inserir a Linha!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1517,7 +1517,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+85"/>
         <source>ATENÇÃO: É necessário ajustar a distribuição de volume a produzir.</source>
         <translation type="unfinished"></translation>
     </message>

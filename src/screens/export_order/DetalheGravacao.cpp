@@ -273,6 +273,7 @@ void TF_OrdemVendaExportacaoDetalhe::Grava()
             }
             NumeroProformaShow = previous;
             m_pending.producingCompaniesOf.clear();
+            tsProducao->forgetProformaCompanies();
             tsVenda->applyProformaLock();
         }
         throw;

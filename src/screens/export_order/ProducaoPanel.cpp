@@ -129,6 +129,12 @@ void ProducaoPanel::openCompanies()
     Q_OrdemLinhaOP.open();
 }
 
+void ProducaoPanel::forgetProformaCompanies()
+{
+    if (Q_OrdemLinhaOP.isActive() && orderStored())
+        openCompanies();
+}
+
 void ProducaoPanel::postPending()
 {
     if (Q_OrdemLinhaOP.isActive() && Q_OrdemLinhaOP.isEditing())

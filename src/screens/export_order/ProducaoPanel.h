@@ -44,6 +44,9 @@ public:
     // The companies of the proforma are shown released, in memory only (the save writes
     // them); a null key changes nothing.
     void showCompaniesOf(const QVariant &idProforma);
+    // The order keeps its producing companies after all (the proforma was given back): a
+    // stored order's grid is read again.
+    void forgetProformaCompanies();
     // The save first posts a change the grid still holds (a write that failed).
     void postPending();
     // The order was saved: an open grid is read again, with the keys the save gave.

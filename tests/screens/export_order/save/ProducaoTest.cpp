@@ -10,6 +10,7 @@
 #include "screens/export_order/ProducaoPanel.h"
 #include "screens/export_order/U_OrdemVendaExportacao.h"
 #include "screens/export_order/U_OrdemVendaExportacaoDetalhe.h"
+#include "screens/export_order/VendaPanel.h"
 #include "TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -305,6 +306,21 @@ TEST_F(ProducaoTest, NewOrderShowsTheTakenProformasCompanies)
     record().field(QStringLiteral("CODIGO_PAIS")).setValue(156.0);
     ASSERT_TRUE(save()) << dialogs.texts().join(u'|').toStdString();
     EXPECT_EQ(rows("codigo_empresa", "velta_ven.ordem_venda_linha_producao", order), "3");
+}
+
+// A stored order taking over a proforma shows its companies in memory; giving the proforma
+// back at the save (No to the products question) shows the order's own again.
+TEST_F(ProducaoTest, ProformaGivenBackShowsTheOrdersCompanies)
+{
+    db.execSuperuser("UPDATE velta_ven.parametro_exportacao SET utiliza_proforma = 1");
+    editOrder();
+    record().field(QStringLiteral("NUMERO_PROFORMA")).setValue(QStringLiteral("PF-10"));
+    ASSERT_TRUE(detail->tsVenda->edtProformaExit()) << dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(grid(), QStringLiteral("1:0 3:1"));
+    dialogs.answer(DialogResult::No);
+    EXPECT_FALSE(save());
+    EXPECT_EQ(grid(), QStringLiteral("1:1 3:0"));
+    EXPECT_EQ(lines(), "1|1;2|4");
 }
 
 // A failed write: the database's message followed by what failed goes to the error dialog,

@@ -26,6 +26,8 @@ INSERT INTO velta_ven.produto (sequencial_produto, codigo_produto, descricao) VA
 INSERT INTO velta_ven.proforma (id_proforma, codigo_empresa, numero_proforma, codigo_importador, codigo_moeda, pais_destino,
                                 situacao, situacao_aprovacao, regularizado) VALUES
   (10, 1, 'PF-10', 10, 2, 1, 'V', 'A', 'S');
+INSERT INTO velta_ven.proforma_item (id_proforma_item, id_proforma, sequencial_produto, descricao_produto, peso_liquido, valor) VALUES
+  (1, 10, 1, 'Picanha', 1, 1000);
 INSERT INTO velta_ven.proforma_linha_producao (id_proforma_linha_producao, id_proforma, codigo_empresa) VALUES (1, 10, 3);
 
 INSERT INTO velta_ven.ordem_venda (id_ordem_venda, codigo_empresa, descricao, categoria, tipo, tipo_comissao,
