@@ -1,8 +1,8 @@
 // The producing companies of the "Produção" tab on a small fixture: which companies are
 // listed, each release and withdrawal written at once with its own key, the withdrawal of a
 // company with distributed production (also of one released in the same visit), the
-// rights and the consultation, a new order's companies written by its save, and the texts
-// of failed writes.
+// rights and the consultation, a new order's companies written by its save, a proforma's
+// companies shown on its take-over, and the texts of failed writes.
 #include "data/DbError.h"
 #include "framework/core/ExceptionGuard.h"
 #include "framework/grid/TDBGrid.h"
