@@ -1566,6 +1566,49 @@ Please check whether one of them is installed!</translation>
     </message>
 </context>
 <context>
+    <name>velta::screens::export_order::ProducaoPanel</name>
+    <message>
+        <location filename="../src/screens/export_order/ProducaoPanel.cpp" line="+39"/>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Liberado</source>
+        <translation>Released</translation>
+    </message>
+    <message>
+        <location line="+179"/>
+        <source>Existe Distribuição feita para a Empresa </source>
+        <translation>There is a Distribution made for the Company </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Deseja desmarcá-la e excluir os itens distribuídos relativos a esta Empresa?</source>
+        <translation>Do you want to unmark it and delete the distributed items of this Company?</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Problemas ao inserir a Linha!</source>
+        <translation>Problems inserting the Line!</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Problemas ao eliminar a Empresa!</source>
+        <translation>Problems deleting the Company!</translation>
+    </message>
+</context>
+<context>
     <name>velta::screens::export_order::TF_OrdemVendaExportacao</name>
     <message>
         <location filename="../src/screens/export_order/U_OrdemVendaExportacao.cpp" line="+174"/>
@@ -1686,7 +1729,7 @@ Please check whether one of them is installed!</translation>
 <context>
     <name>velta::screens::export_order::TF_OrdemVendaExportacaoDetalhe</name>
     <message>
-        <location filename="../src/screens/export_order/U_OrdemVendaExportacaoDetalhe.cpp" line="+186"/>
+        <location filename="../src/screens/export_order/U_OrdemVendaExportacaoDetalhe.cpp" line="+188"/>
         <source>Detalhes Ordem Venda de Exportação</source>
         <translation>Export Sales Order Details</translation>
     </message>
@@ -1821,7 +1864,7 @@ Please check whether one of them is installed!</translation>
         <translation>Payment Orders</translation>
     </message>
     <message>
-        <location filename="../src/screens/export_order/DetalheGravacao.cpp" line="+76"/>
+        <location filename="../src/screens/export_order/DetalheGravacao.cpp" line="+77"/>
         <source>ATENÇÃO: É necessário informar o Descrição da Ordem de Venda.</source>
         <translation>ATTENTION: The Sales Order Description must be entered.</translation>
     </message>
@@ -1836,7 +1879,7 @@ Please check whether one of them is installed!</translation>
         <translation>ATTENTION: The Country must be entered.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>Contrato câmbio preferêncial inexistente nesta empresa!</source>
         <translation>Preferred exchange contract does not exist in this company!</translation>
     </message>
@@ -1941,7 +1984,7 @@ Please check whether one of them is installed!</translation>
         <translation>The proforma number was changed, this change will change the products according to the new Proforma, do you want to continue? </translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+85"/>
         <source>ATENÇÃO: É necessário ajustar a distribuição de volume a produzir.</source>
         <translation>ATTENTION: The distribution of the volume to produce must be adjusted.</translation>
     </message>

@@ -1566,6 +1566,49 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
 </context>
 <context>
+    <name>velta::screens::export_order::ProducaoPanel</name>
+    <message>
+        <location filename="../src/screens/export_order/ProducaoPanel.cpp" line="+39"/>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Liberado</source>
+        <translation>Liberado</translation>
+    </message>
+    <message>
+        <location line="+179"/>
+        <source>Existe Distribuição feita para a Empresa </source>
+        <translation>Existe Distribución hecha para la Empresa </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Deseja desmarcá-la e excluir os itens distribuídos relativos a esta Empresa?</source>
+        <translation>¿Desea desmarcarla y eliminar los ítems distribuidos relativos a esta Empresa?</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Problemas ao inserir a Linha!</source>
+        <translation>¡Problemas al insertar la Línea!</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Problemas ao eliminar a Empresa!</source>
+        <translation>¡Problemas al eliminar la Empresa!</translation>
+    </message>
+</context>
+<context>
     <name>velta::screens::export_order::TF_OrdemVendaExportacao</name>
     <message>
         <location filename="../src/screens/export_order/U_OrdemVendaExportacao.cpp" line="+174"/>
@@ -1686,7 +1729,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::export_order::TF_OrdemVendaExportacaoDetalhe</name>
     <message>
-        <location filename="../src/screens/export_order/U_OrdemVendaExportacaoDetalhe.cpp" line="+186"/>
+        <location filename="../src/screens/export_order/U_OrdemVendaExportacaoDetalhe.cpp" line="+188"/>
         <source>Detalhes Ordem Venda de Exportação</source>
         <translation>Detalles de la Orden de Venta de Exportación</translation>
     </message>
@@ -1821,7 +1864,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Órdenes de Pago</translation>
     </message>
     <message>
-        <location filename="../src/screens/export_order/DetalheGravacao.cpp" line="+76"/>
+        <location filename="../src/screens/export_order/DetalheGravacao.cpp" line="+77"/>
         <source>ATENÇÃO: É necessário informar o Descrição da Ordem de Venda.</source>
         <translation>ATENCIÓN: Es necesario informar la Descripción de la Orden de Venta.</translation>
     </message>
@@ -1836,7 +1879,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>ATENCIÓN: Es necesario informar el País.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>Contrato câmbio preferêncial inexistente nesta empresa!</source>
         <translation>¡Contrato de cambio preferencial inexistente en esta empresa!</translation>
     </message>
@@ -1941,7 +1984,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>El número de la proforma fue alterado, esta alteración cambiará los productos conforme la nueva Proforma, ¿desea continuar? </translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+85"/>
         <source>ATENÇÃO: É necessário ajustar a distribuição de volume a produzir.</source>
         <translation>ATENCIÓN: Es necesario ajustar la distribución del volumen a producir.</translation>
     </message>

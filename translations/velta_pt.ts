@@ -1558,6 +1558,49 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
 </context>
 <context>
+    <name>velta::screens::export_order::ProducaoPanel</name>
+    <message>
+        <location filename="../src/screens/export_order/ProducaoPanel.cpp" line="+39"/>
+        <source>Empresa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Razão Social</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SIF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Liberado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+179"/>
+        <source>Existe Distribuição feita para a Empresa </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Deseja desmarcá-la e excluir os itens distribuídos relativos a esta Empresa?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Problemas ao inserir a Linha!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Problemas ao eliminar a Empresa!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velta::screens::export_order::TF_OrdemVendaExportacao</name>
     <message>
         <location filename="../src/screens/export_order/U_OrdemVendaExportacao.cpp" line="+174"/>
@@ -1678,7 +1721,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::export_order::TF_OrdemVendaExportacaoDetalhe</name>
     <message>
-        <location filename="../src/screens/export_order/U_OrdemVendaExportacaoDetalhe.cpp" line="+186"/>
+        <location filename="../src/screens/export_order/U_OrdemVendaExportacaoDetalhe.cpp" line="+188"/>
         <source>Detalhes Ordem Venda de Exportação</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1813,7 +1856,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/export_order/DetalheGravacao.cpp" line="+76"/>
+        <location filename="../src/screens/export_order/DetalheGravacao.cpp" line="+77"/>
         <source>ATENÇÃO: É necessário informar o Descrição da Ordem de Venda.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1828,7 +1871,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>Contrato câmbio preferêncial inexistente nesta empresa!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1933,7 +1976,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+85"/>
         <source>ATENÇÃO: É necessário ajustar a distribuição de volume a produzir.</source>
         <translation type="unfinished"></translation>
     </message>

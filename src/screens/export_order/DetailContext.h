@@ -64,6 +64,9 @@ public:
     virtual void setEditable(QWidget *control, bool on) = 0;
     virtual bool isRecordWritable() const = 0;
     virtual bool isNewRecord() const = 0;
+    // For writes that act at once: throws MissingRight (shown by the error dialog) when the
+    // user may not change the order.
+    virtual void requireUpdateRight() const = 0;
 
     // Shows or hides a tab (its page stays in the detail).
     virtual void setTabShown(DetailTab tab, bool shown) = 0;

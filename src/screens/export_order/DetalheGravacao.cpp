@@ -13,6 +13,7 @@
 #include "framework/editors/TDBLookupField.h"
 #include "framework/editors/TRadioGroup.h"
 #include "screens/export_order/GravacaoSql.h"
+#include "screens/export_order/ProducaoSql.h"
 #include "screens/export_order/U_OrdemVendaExportacao.h"
 
 #include <QScopeGuard>
@@ -112,6 +113,8 @@ void TF_OrdemVendaExportacaoDetalhe::ChecaAntesGravar()
     const QVariant order = field("ID_ORDEM_VENDA").value();
     const QString previous = isNewRecord() ? QString() : field("NUMERO_PROFORMA").oldValue().toString();
     const bool changedProforma = text("NUMERO_PROFORMA") != previous;
+    // A new order's producing companies are still in the "Produção" grid.
+    const std::optional<QStringList> gridCompanies = tsProducao->releasedCompanies();
     const data::QueryResult facts = database()->exec(
         sql::Q_ChecaGravacao(),
         {{QStringLiteral("id_ordem_venda"), order},
@@ -127,7 +130,8 @@ void TF_OrdemVendaExportacaoDetalhe::ChecaAntesGravar()
          {QStringLiteral("codigo_consignatario"), field("CODIGO_CONSIGNATARIO").value()},
          {QStringLiteral("codigo_despachante"), field("CODIGO_DESPACHANTE").value()},
          {QStringLiteral("numero_proforma"), field("NUMERO_PROFORMA").value()},
-         {QStringLiteral("id_proforma_empresas"), m_pending.producingCompaniesOf}});
+         {QStringLiteral("id_proforma_empresas"), m_pending.producingCompaniesOf},
+         {QStringLiteral("qtd_empresas_grade"), gridCompanies ? QVariant(qlonglong(gridCompanies->size())) : QVariant()}});
     auto fact = [&facts](const char *name) { return facts.value(0, QString::fromLatin1(name)); };
 
     // 5.
@@ -261,6 +265,7 @@ void TF_OrdemVendaExportacaoDetalhe::Grava()
         edtDescricao->setFocus(Qt::OtherFocusReason);
     // The logistics update notice joins the save with the integration's queue; the line
     // tabs post their pending rows here once they edit.
+    tsProducao->postPending();
     m_saving = true;
     m_pending.replaceProducts = false;
     m_pending.restoreProforma.reset();
@@ -279,6 +284,7 @@ void TF_OrdemVendaExportacaoDetalhe::Grava()
             }
             NumeroProformaShow = previous;
             m_pending.producingCompaniesOf.clear();
+            tsProducao->forgetProformaCompanies();
             tsVenda->applyProformaLock();
         }
         throw;
@@ -290,7 +296,12 @@ void TF_OrdemVendaExportacaoDetalhe::beforeCommit()
     data::Connection &connection = *database();
     const QVariant order = MainTable->field(IdOrdemVenda).value();
     const data::Params orderKey{{QStringLiteral("id_ordem_venda"), order}};
-    if (m_pending.producingCompaniesOf.isValid() && !m_pending.producingCompaniesOf.isNull()) {
+    // A new order: the companies released in the grid (a taken proforma's among them).
+    if (const std::optional<QStringList> companies = tsProducao->releasedCompanies()) {
+        connection.exec(QString::fromUtf8(sql::Q_InsereEmpresasProducao),
+                        {{QStringLiteral("id_ordem_venda"), order},
+                         {QStringLiteral("empresas"), companies->join(QLatin1Char(','))}});
+    } else if (m_pending.producingCompaniesOf.isValid() && !m_pending.producingCompaniesOf.isNull()) {
         connection.exec(QString::fromUtf8(sql::Q_ApagaEmpresaProducao), orderKey);
         connection.exec(QString::fromUtf8(sql::Q_AtualizaEmpresaProducaoProforma),
                         {{QStringLiteral("id_ordem_venda"), order},
@@ -316,6 +327,7 @@ void TF_OrdemVendaExportacaoDetalhe::afterCommit()
     NumeroProformaShow = MainTable->field(NumeroProforma).asString();
     if (productsReplaced)
         tsProdutos->forgetLoad();
+    tsProducao->orderSaved();
     if (m_quantityToDistribute != 0)
         Dialogs::information(tr("ATENÇÃO: É necessário ajustar a distribuição de volume a produzir."));
 }
@@ -323,6 +335,7 @@ void TF_OrdemVendaExportacaoDetalhe::afterCommit()
 void TF_OrdemVendaExportacaoDetalhe::takeProducingCompaniesFrom(const QVariant &idProforma)
 {
     m_pending.producingCompaniesOf = idProforma;
+    tsProducao->showCompaniesOf(idProforma);
 }
 
 void TF_OrdemVendaExportacaoDetalhe::forgetLoadedTabs()

@@ -31,7 +31,8 @@ inline QString withProformaLivre(const char *before, const char *after = "")
 // has TIPO "B". The preferred contract belongs to the order's company or to a branch of its
 // head office, and to the preferred bank when one is given. id_proforma_empresas names the
 // proforma whose producing companies the save will copy (empty: the order's own rows
-// count). The proforma is looked up as the link looks it up: the order's company, not
+// count); qtd_empresas_grade, when given, is the number of companies a new order's grid
+// holds for the save, and counts instead. The proforma is looked up as the link looks it up: the order's company, not
 // linked to another order, of an acceptable situation.
 inline constexpr const char *Q_ChecaGravacaoAntes = R"SQL(SELECT /*PROG# 7314*/
        (SELECT p.id_pais FROM velta_fis.pais p WHERE p.codigo_pais = :codigo_pais::bigint) AS pais_destino,
@@ -51,7 +52,8 @@ inline constexpr const char *Q_ChecaGravacaoAntes = R"SQL(SELECT /*PROG# 7314*/
          ORDER BY cc.id_contrato_cambio
          LIMIT 1) AS id_contrato_cambio,
        (SELECT count(*) FROM velta_ven.invoice i WHERE i.id_ordem_venda = :id_ordem_venda::bigint) AS qtd_invoice,
-       CASE WHEN :id_proforma_empresas::bigint IS NULL
+       CASE WHEN :qtd_empresas_grade::bigint IS NOT NULL THEN :qtd_empresas_grade::bigint
+            WHEN :id_proforma_empresas::bigint IS NULL
             THEN (SELECT count(*) FROM velta_ven.ordem_venda_linha_producao lp
                    WHERE lp.id_ordem_venda = :id_ordem_venda::bigint)
             ELSE (SELECT count(*) FROM velta_ven.proforma_linha_producao plp

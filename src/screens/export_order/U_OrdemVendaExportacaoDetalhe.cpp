@@ -177,6 +177,8 @@ void TF_OrdemVendaExportacaoDetalhe::buildTabs()
         PageControl->addTab(panel, QString());
     connectGuarded(PageControl, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
     connect(this, &TF_OrdemVendaExportacaoDetalhe::proformaEditableChanged, tsVenda, &VendaPanel::setProformaEditable);
+    connect(this, &TF_OrdemVendaExportacaoDetalhe::proformaEditableChanged, tsProducao,
+            &ProducaoPanel::applyLiberadoColumn);
     ClientArea->layout()->addWidget(PageControl);
 }
 

@@ -126,6 +126,7 @@ public:
     void setEditable(QWidget *control, bool on) override { RecordScreen::setEditable(control, on); }
     bool isRecordWritable() const override { return RecordScreen::isRecordWritable(); }
     bool isNewRecord() const override { return RecordScreen::isNewRecord(); }
+    void requireUpdateRight() const override { RecordScreen::requireUpdateRight(); }
     void setTabShown(DetailTab tab, bool shown) override;
     const QString &workingFolder() const override { return m_workingFolder; }
     // Opens the complement dialog on one address, modally.

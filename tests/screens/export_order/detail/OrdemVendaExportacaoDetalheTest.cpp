@@ -387,9 +387,13 @@ TEST_F(OrdemVendaExportacaoDetalheTest, ComplementShowsOneAddress)
 TEST_F(OrdemVendaExportacaoDetalheTest, ConsultationChangesNothing)
 {
     // Integration on and a proforma left on an order without contract: the show would set
-    // the export type and clear the proforma if it wrote anything.
+    // the export type and clear the proforma if it wrote anything. The producing companies
+    // fill the "Produção" tab.
     db.execSuperuser("UPDATE velta_ven.parametro_exportacao SET utiliza_integracao_osgt = 1, "
-                     "osgt_permite_editar_invoice = 1 WHERE codigo_empresa = 1;"
+                     "osgt_permite_editar_invoice = 1, distribui_producao_encomendada = 1 WHERE codigo_empresa = 1;"
+                     "INSERT INTO velta_pcp.linha_producao (id_linha_producao, descricao, codigo_empresa, ativa) "
+                     "VALUES (1, 'Desossa', 1, 1), (2, 'Abate', 2, 1);"
+                     "INSERT INTO velta_ven.ordem_venda_linha_producao (id_ordem_venda, codigo_empresa) VALUES (100, 1);"
                      "UPDATE velta_ven.ordem_venda SET tipo_exportacao_osgt = NULL WHERE id_ordem_venda = 300");
     for (const auto &[order, categoria] : {std::pair{100, "C"}, std::pair{300, "S"}}) {
         SCOPED_TRACE(order);
@@ -397,6 +401,7 @@ TEST_F(OrdemVendaExportacaoDetalheTest, ConsultationChangesNothing)
         data::Dataset &t = record(1, order, QString::fromLatin1(categoria));
         const QString proforma = t.field(QStringLiteral("NUMERO_PROFORMA")).asString();
         QStringList afterShow, afterTabs;
+        int producingCompanies = -1;
         bool modal = false;
         QTimer::singleShot(0, [&] {
             modal = QApplication::activeModalWidget() == detail;
@@ -404,12 +409,15 @@ TEST_F(OrdemVendaExportacaoDetalheTest, ConsultationChangesNothing)
             for (int i = 0; i < detail->PageControl->count(); ++i)
                 detail->PageControl->setCurrentIndex(i);
             afterTabs = consultationWalk(detail);
+            producingCompanies = detail->tsProducao->Q_OrdemLinhaOP.recordCount();
             detail->B_Sair->click();
         });
         detail->Consulta();
         EXPECT_TRUE(modal);
         EXPECT_TRUE(afterShow.isEmpty()) << afterShow.join('\n').toStdString();
         EXPECT_TRUE(afterTabs.isEmpty()) << afterTabs.join('\n').toStdString();
+        if (order == 100)
+            EXPECT_EQ(producingCompanies, 2);
         EXPECT_FALSE(detail->isVisible());
         EXPECT_FALSE(detail->isConsultation());
         EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join('\n').toStdString();

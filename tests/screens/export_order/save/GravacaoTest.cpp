@@ -8,7 +8,7 @@
 #include "framework/core/ExceptionGuard.h"
 #include "framework/editors/TDBEdit.h"
 #include "framework/editors/TRadioGroup.h"
-#include "ScreenFixture.h"
+#include "OrderScreenFixture.h"
 #include "screens/export_order/GravacaoSql.h"
 #include "screens/export_order/InvoicesPanel.h"
 #include "screens/export_order/U_OrdemVendaExportacao.h"
@@ -35,23 +35,10 @@ using namespace velta::test;
 
 namespace {
 
-class GravacaoTest : public ScreenFixture
+class GravacaoTest : public OrderScreenFixture
 {
 public:
-    void SetUp() override
-    {
-        startModule(VELTA_SAVE_FIXTURE);
-        list = std::make_unique<TF_OrdemVendaExportacao>();
-        detail = F_OrdemVendaExportacaoDetalhe;
-    }
-    void TearDown() override
-    {
-        if (list->MainTable.isActive())
-            list->MainTable.cancelUpdates();
-        detail->hide();
-        list.reset();
-        ScreenFixture::TearDown();
-    }
+    void SetUp() override { startOrderScreens(VELTA_SAVE_FIXTURE); }
 
     void execute(const std::string &sql) { execOk(conn.get(), sql); }
     void useProformas(bool on)
@@ -86,27 +73,12 @@ public:
         }
     }
 
-    data::Dataset &record() { return list->MainTable; }
     QString field(const char *name) { return record().field(QString::fromLatin1(name)).asString(); }
     void set(const char *name, const QVariant &value) { record().field(QString::fromLatin1(name)).setValue(value); }
-    // Read by a session of its own: the module's may be gone.
-    std::string stored(const std::string &sql)
-    {
-        if (!observer)
-            observer = db.connectSuperuser();
-        return scalar(observer.get(), sql);
-    }
     std::string orderColumn(const std::string &column, int order)
     {
         return stored("SELECT COALESCE(" + column + "::text, '<null>') FROM velta_ven.ordem_venda WHERE id_ordem_venda = "
                       + std::to_string(order));
-    }
-    // The rows of a table for the order, as "a|b|c" lines in key order.
-    std::string rows(const std::string &columns, const std::string &table, int order)
-    {
-        return stored("SELECT COALESCE(string_agg(concat_ws('|', " + columns + "), ';' ORDER BY 1), '') FROM (SELECT "
-                      + columns + " FROM " + table + " WHERE id_ordem_venda = " + std::to_string(order)
-                      + " ORDER BY 1) x");
     }
     QString proformaExit()
     {
@@ -114,10 +86,6 @@ public:
         const bool accepted = detail->tsVenda->edtProformaExit();
         return accepted ? QString() : dialogs.texts().value(0, QStringLiteral("<refused silently>"));
     }
-
-    std::unique_ptr<TF_OrdemVendaExportacao> list;
-    TF_OrdemVendaExportacaoDetalhe *detail = nullptr;
-    PgConnPtr observer;
 };
 
 } // namespace
