@@ -8,6 +8,8 @@
 
 #include <QBrush>
 
+#include <utility>
+
 using namespace velta::framework::core;
 
 namespace velta::framework::grid {
@@ -38,8 +40,8 @@ void GridModel::connectSource()
 {
     if (!m_source)
         return;
-    connect(m_source, &DataSource::datasetChanged, this, &GridModel::resetFromDataset);
-    connect(m_source, &DataSource::dataReset, this, &GridModel::resetFromDataset);
+    connect(m_source, &DataSource::datasetChanged, this, [this] { resetFromDataset(); });
+    connect(m_source, &DataSource::dataReset, this, &GridModel::onDataReset);
     connect(m_source, &DataSource::rowChanged, this, &GridModel::onRowChanged);
     connect(m_source, &DataSource::rowInserted, this, &GridModel::onRowInserted);
     connect(m_source, &DataSource::rowRemoved, this, &GridModel::onRowRemoved);
@@ -52,12 +54,38 @@ void GridModel::connectSource()
 // ---------------------------------------------------------------------------------------
 // following the dataset
 
-void GridModel::resetFromDataset()
+void GridModel::onDataReset()
 {
+    const Dataset *ds = dataset();
+    if (!ds || ds->isActive() || m_enablingControls) {
+        resetFromDataset();
+        return;
+    }
+    // Closed: mostly to be opened again at once (a detail list following its master). The
+    // reset waits for the open, or else for the next turn of the event loop, ahead of any
+    // painting (posted at a lower priority); meanwhile the rows read empty, as the closed
+    // dataset answers, and the sums and the row colour are forgotten.
+    invalidateFooter();
+    m_colorRow = -1;
+    emit footerChanged();
+    if (std::exchange(m_resetPending, true))
+        return;
+    QMetaObject::invokeMethod(this, &GridModel::finishPendingReset, Qt::QueuedConnection);
+}
+
+void GridModel::finishPendingReset()
+{
+    if (m_resetPending)
+        resetFromDataset(m_controlsDisabled);
+}
+
+void GridModel::resetFromDataset(bool asClosed)
+{
+    m_resetPending = false;
     beginResetModel();
     const Dataset *ds = dataset();
-    m_rowCount = ds && ds->isActive() ? ds->rowCount() : 0;
-    resolveColumns();
+    m_rowCount = ds && ds->isActive() && !asClosed ? ds->rowCount() : 0;
+    resolveColumns(asClosed);
     invalidateFooter();
     m_colorRow = -1;
     endResetModel();
@@ -70,10 +98,10 @@ void GridModel::resetFromDataset()
     emit footerChanged();
 }
 
-void GridModel::resolveColumns()
+void GridModel::resolveColumns(bool asClosed)
 {
     Dataset *ds = dataset();
-    const bool active = ds && ds->isActive();
+    const bool active = ds && ds->isActive() && !asClosed;
     if (!m_ownColumns) {
         m_columns.clear();
         for (int f = 0; active && f < ds->fieldCount(); ++f)
@@ -152,6 +180,7 @@ void GridModel::onCurrentChanged(int row)
 
 void GridModel::onControlsDisabled(bool disabled)
 {
+    m_controlsDisabled = disabled;
     // Enabling is followed by a reset of the rows, which must not count as a reload.
     if (!disabled)
         m_enablingControls = true;

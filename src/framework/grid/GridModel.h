@@ -9,8 +9,11 @@
 // false.
 //
 // The model follows the dataset: rows inserted, removed and changed, reset when it opens,
-// closes or is refreshed. While the dataset's controls are disabled the dataset tells
-// nothing, so the model stays as it was; enabling them resets it once.
+// closes or is refreshed. A close followed by an open (a detail list reloaded for another
+// master record) resets the model once: the reset of the close waits for the open, or for
+// the next turn of the event loop (before anything is painted), and meanwhile the old rows
+// read empty. While the dataset's controls are disabled the dataset tells nothing, so the
+// model stays as it was; enabling them resets it once.
 //
 // The current record: currentRowChanged() on every move of the dataset (views follow it),
 // focusedRecordChanged() when the focused record is another one (screens react to it, as to
@@ -136,8 +139,12 @@ private:
     };
 
     void connectSource();
-    void resetFromDataset();
-    void resolveColumns();
+    void onDataReset();
+    // asClosed: as the dataset was left by a close (a pending reset finished while the
+    // controls are disabled shows what the close left, not what came since).
+    void resetFromDataset(bool asClosed = false);
+    void finishPendingReset();
+    void resolveColumns(bool asClosed = false);
     void onRowChanged(int row);
     void onRowInserted(int row);
     void onRowRemoved(int row);
@@ -182,6 +189,9 @@ private:
     int m_lastFocused = -1;
     bool m_focusKnown = false;
     bool m_enablingControls = false;
+    bool m_controlsDisabled = false;
+    // The dataset closed and the reset waits for its open or the next turn of the event loop.
+    bool m_resetPending = false;
 };
 
 } // namespace velta::framework::grid
