@@ -8,8 +8,6 @@
 
 #include <QBrush>
 
-#include <utility>
-
 using namespace velta::framework::core;
 
 namespace velta::framework::grid {
@@ -40,7 +38,7 @@ void GridModel::connectSource()
 {
     if (!m_source)
         return;
-    connect(m_source, &DataSource::datasetChanged, this, [this] { resetFromDataset(); });
+    connect(m_source, &DataSource::datasetChanged, this, &GridModel::resetFromDataset);
     connect(m_source, &DataSource::dataReset, this, &GridModel::onDataReset);
     connect(m_source, &DataSource::rowChanged, this, &GridModel::onRowChanged);
     connect(m_source, &DataSource::rowInserted, this, &GridModel::onRowInserted);
@@ -57,35 +55,38 @@ void GridModel::connectSource()
 void GridModel::onDataReset()
 {
     const Dataset *ds = dataset();
-    if (!ds || ds->isActive() || m_enablingControls) {
+    if (m_reloads == 0 || !ds || ds->isActive() || m_enablingControls) {
         resetFromDataset();
         return;
     }
-    // Closed: mostly to be opened again at once (a detail list following its master). The
-    // reset waits for the open, or else for the next turn of the event loop, ahead of any
-    // painting (posted at a lower priority); meanwhile the rows read empty, as the closed
-    // dataset answers, and the sums and the row colour are forgotten.
+    // Closed inside a reload: the reset waits for the open. Meanwhile the rows read empty,
+    // as the closed dataset answers, and the sums and the row colour are forgotten.
+    m_resetPending = true;
     invalidateFooter();
     m_colorRow = -1;
     emit footerChanged();
-    if (std::exchange(m_resetPending, true))
-        return;
-    QMetaObject::invokeMethod(this, &GridModel::finishPendingReset, Qt::QueuedConnection);
 }
 
-void GridModel::finishPendingReset()
+GridModel::ReloadScope::ReloadScope(GridModel *model)
+    : m_model(model)
 {
-    if (m_resetPending)
-        resetFromDataset(m_controlsDisabled);
+    if (m_model)
+        ++m_model->m_reloads;
 }
 
-void GridModel::resetFromDataset(bool asClosed)
+GridModel::ReloadScope::~ReloadScope()
+{
+    if (m_model && --m_model->m_reloads == 0 && m_model->m_resetPending)
+        m_model->resetFromDataset();
+}
+
+void GridModel::resetFromDataset()
 {
     m_resetPending = false;
     beginResetModel();
     const Dataset *ds = dataset();
-    m_rowCount = ds && ds->isActive() && !asClosed ? ds->rowCount() : 0;
-    resolveColumns(asClosed);
+    m_rowCount = ds && ds->isActive() ? ds->rowCount() : 0;
+    resolveColumns();
     invalidateFooter();
     m_colorRow = -1;
     endResetModel();
@@ -98,10 +99,10 @@ void GridModel::resetFromDataset(bool asClosed)
     emit footerChanged();
 }
 
-void GridModel::resolveColumns(bool asClosed)
+void GridModel::resolveColumns()
 {
     Dataset *ds = dataset();
-    const bool active = ds && ds->isActive() && !asClosed;
+    const bool active = ds && ds->isActive();
     if (!m_ownColumns) {
         m_columns.clear();
         for (int f = 0; active && f < ds->fieldCount(); ++f)
@@ -180,7 +181,6 @@ void GridModel::onCurrentChanged(int row)
 
 void GridModel::onControlsDisabled(bool disabled)
 {
-    m_controlsDisabled = disabled;
     // Enabling is followed by a reset of the rows, which must not count as a reload.
     if (!disabled)
         m_enablingControls = true;

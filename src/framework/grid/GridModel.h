@@ -9,11 +9,9 @@
 // false.
 //
 // The model follows the dataset: rows inserted, removed and changed, reset when it opens,
-// closes or is refreshed. A close followed by an open (a detail list reloaded for another
-// master record) resets the model once: the reset of the close waits for the open, or for
-// the next turn of the event loop (before anything is painted), and meanwhile the old rows
-// read empty. While the dataset's controls are disabled the dataset tells nothing, so the
-// model stays as it was; enabling them resets it once.
+// closes or is refreshed; a close and open in a ReloadScope reset it once. While the
+// dataset's controls are disabled the dataset tells nothing, so the model stays as it was;
+// enabling them resets it once.
 //
 // The current record: currentRowChanged() on every move of the dataset (views follow it),
 // focusedRecordChanged() when the focused record is another one (screens react to it, as to
@@ -52,6 +50,22 @@ public:
 
     data::DataSource *dataSource() const { return m_source; }
     data::Dataset *dataset() const;
+
+    // While a reload of the model lives, a close of its dataset does not reset it: the reset
+    // waits for the open that follows (a detail list reloaded for another master record
+    // resets its views once instead of twice), or else for the end of the reload. Meanwhile
+    // the old rows read empty, as the closed dataset answers them. Reloads may nest.
+    class ReloadScope
+    {
+    public:
+        explicit ReloadScope(GridModel *model);
+        ~ReloadScope();
+        ReloadScope(const ReloadScope &) = delete;
+        ReloadScope &operator=(const ReloadScope &) = delete;
+
+    private:
+        QPointer<GridModel> m_model;
+    };
 
     // ---- columns. Without columns of its own the model shows every field of the dataset.
     int addColumn(const GridColumn &column);
@@ -140,11 +154,8 @@ private:
 
     void connectSource();
     void onDataReset();
-    // asClosed: as the dataset was left by a close (a pending reset finished while the
-    // controls are disabled shows what the close left, not what came since).
-    void resetFromDataset(bool asClosed = false);
-    void finishPendingReset();
-    void resolveColumns(bool asClosed = false);
+    void resetFromDataset();
+    void resolveColumns();
     void onRowChanged(int row);
     void onRowInserted(int row);
     void onRowRemoved(int row);
@@ -189,9 +200,8 @@ private:
     int m_lastFocused = -1;
     bool m_focusKnown = false;
     bool m_enablingControls = false;
-    bool m_controlsDisabled = false;
-    // The dataset closed and the reset waits for its open or the next turn of the event loop.
-    bool m_resetPending = false;
+    int m_reloads = 0; // living ReloadScopes
+    bool m_resetPending = false; // closed in a reload: the reset waits for the open
 };
 
 } // namespace velta::framework::grid

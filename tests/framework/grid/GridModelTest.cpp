@@ -87,17 +87,15 @@ TEST_F(GridModelTest, FollowsEveryChangeOfTheDatasetUnderTheModelTester)
     };
     for (const auto &[name, step] : steps) {
         step();
-        QCoreApplication::sendPostedEvents(&model); // a close empties the model at the next turn
         EXPECT_EQ(model.rowCount(), ds.isActive() ? ds.rowCount() : 0) << name;
         const QStringList complaints = warnings.take();
         EXPECT_TRUE(complaints.isEmpty()) << name << ": " << complaints.join(u'\n').toStdString();
     }
 }
 
-// Catches a close and open that reset the views twice, rows or sums of the closed dataset
-// still read between the close and its reset, a close never followed by its reset, and a
-// pending reset that shows rows opened while the controls are disabled.
-TEST_F(GridModelTest, CloseThenOpenResetsOnce)
+// Catches a close and open in a reload that reset the views twice, rows or sums of the closed
+// dataset still read before the open, and a close whose reset is lost when no open follows.
+TEST_F(GridModelTest, CloseAndOpenInAReloadResetOnce)
 {
     ModelTesterWarnings warnings;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
@@ -108,34 +106,25 @@ TEST_F(GridModelTest, CloseThenOpenResetsOnce)
     ASSERT_EQ(model.footerText(quantidade), "650,75");
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
     QSignalSpy focused(&model, &GridModel::focusedRecordChanged);
-
-    ds.close();
-    EXPECT_EQ(reset.count(), 0);
-    EXPECT_EQ(shown(0, 1), "");
-    EXPECT_EQ(model.footerText(quantidade), "0,00");
-    ds.open();
+    {
+        const GridModel::ReloadScope reload(&model);
+        ds.close();
+        EXPECT_EQ(reset.count(), 0);
+        EXPECT_EQ(shown(0, 1), "");
+        EXPECT_EQ(model.footerText(quantidade), "0,00");
+        ds.open();
+        EXPECT_EQ(reset.count(), 1);
+        EXPECT_EQ(model.rowCount(), rows);
+        EXPECT_EQ(shown(0, 1), "OV-001");
+        EXPECT_EQ(focused.count(), 1);
+    }
     EXPECT_EQ(reset.count(), 1);
-    EXPECT_EQ(model.rowCount(), rows);
-    EXPECT_EQ(shown(0, 1), "OV-001");
-    EXPECT_EQ(focused.count(), 1);
-    QCoreApplication::sendPostedEvents(&model);
-    EXPECT_EQ(reset.count(), 1);
-
-    ds.close();
-    QCoreApplication::sendPostedEvents(&model);
+    {
+        const GridModel::ReloadScope reload(&model);
+        ds.close();
+    }
     EXPECT_EQ(reset.count(), 2);
     EXPECT_EQ(model.rowCount(), 0);
-
-    ds.open();
-    ds.close();
-    {
-        ControlsDisabler frozen(ds);
-        ds.open();
-        QCoreApplication::sendPostedEvents(&model);
-        EXPECT_EQ(model.rowCount(), 0);
-    }
-    EXPECT_EQ(model.rowCount(), rows);
-    EXPECT_EQ(shown(3, 1), "OV-004");
     EXPECT_EQ(warnings.take(), QStringList());
 }
 
