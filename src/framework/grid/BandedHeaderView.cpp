@@ -30,12 +30,13 @@ void BandedHeaderView::changeEvent(QEvent *event)
 
 QString BandedHeaderView::captionsKey() const
 {
+    // Asks the model, not the sections: the header's own layout may still be pending
+    // after a reset, and hiding or showing a section forgets the measure by itself.
     QString key;
-    for (int section = 0; model() && section < count(); ++section) {
-        if (isSectionHidden(section))
-            key += QChar(1);
-        else
-            key += model()->headerData(section, orientation()).toString();
+    const QAbstractItemModel *model = this->model();
+    const int sections = !model ? 0 : orientation() == Qt::Horizontal ? model->columnCount() : model->rowCount();
+    for (int section = 0; section < sections; ++section) {
+        key += model->headerData(section, orientation()).toString();
         key += QChar(2);
     }
     return key;
@@ -43,6 +44,8 @@ QString BandedHeaderView::captionsKey() const
 
 QSize BandedHeaderView::captionsSizeHint() const
 {
+    if (std::exchange(m_captionsToCheck, false) && m_sizeHint.isValid() && captionsKey() != m_sizeHintKey)
+        m_sizeHint = QSize();
     if (!m_sizeHint.isValid()) {
         m_sizeHint = QHeaderView::sizeHint();
         m_sizeHintKey = captionsKey();
@@ -57,10 +60,8 @@ void BandedHeaderView::setModel(QAbstractItemModel *model)
     QHeaderView::setModel(model);
     forgetSizeHint();
     if (model) {
-        connect(model, &QAbstractItemModel::modelReset, this, [this] {
-            if (captionsKey() != m_sizeHintKey)
-                forgetSizeHint();
-        });
+        // A reset of the rows mostly keeps the captions: they are compared when next measured.
+        connect(model, &QAbstractItemModel::modelReset, this, [this] { m_captionsToCheck = true; });
         connect(model, &QAbstractItemModel::columnsInserted, this, &BandedHeaderView::forgetSizeHint);
         connect(model, &QAbstractItemModel::columnsRemoved, this, &BandedHeaderView::forgetSizeHint);
         connect(model, &QAbstractItemModel::columnsMoved, this, &BandedHeaderView::forgetSizeHint);

@@ -44,6 +44,7 @@ private:
     bool m_pressInBand = false;
     mutable QSize m_sizeHint; // invalid: not measured
     mutable QString m_sizeHintKey;
+    mutable bool m_captionsToCheck = false; // a reset came: compare the captions when measuring
 };
 
 } // namespace velta::framework::grid

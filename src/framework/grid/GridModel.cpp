@@ -39,7 +39,7 @@ void GridModel::connectSource()
     if (!m_source)
         return;
     connect(m_source, &DataSource::datasetChanged, this, &GridModel::resetFromDataset);
-    connect(m_source, &DataSource::dataReset, this, &GridModel::resetFromDataset);
+    connect(m_source, &DataSource::dataReset, this, &GridModel::onDataReset);
     connect(m_source, &DataSource::rowChanged, this, &GridModel::onRowChanged);
     connect(m_source, &DataSource::rowInserted, this, &GridModel::onRowInserted);
     connect(m_source, &DataSource::rowRemoved, this, &GridModel::onRowRemoved);
@@ -52,8 +52,37 @@ void GridModel::connectSource()
 // ---------------------------------------------------------------------------------------
 // following the dataset
 
+void GridModel::onDataReset()
+{
+    const Dataset *ds = dataset();
+    if (m_reloads == 0 || !ds || ds->isActive() || m_enablingControls) {
+        resetFromDataset();
+        return;
+    }
+    // Closed inside a reload: the reset waits for the open. Meanwhile the rows read empty,
+    // as the closed dataset answers, and the sums and the row colour are forgotten.
+    m_resetPending = true;
+    invalidateFooter();
+    m_colorRow = -1;
+    emit footerChanged();
+}
+
+GridModel::ReloadScope::ReloadScope(GridModel *model)
+    : m_model(model)
+{
+    if (m_model)
+        ++m_model->m_reloads;
+}
+
+GridModel::ReloadScope::~ReloadScope()
+{
+    if (m_model && --m_model->m_reloads == 0 && m_model->m_resetPending)
+        m_model->resetFromDataset();
+}
+
 void GridModel::resetFromDataset()
 {
+    m_resetPending = false;
     beginResetModel();
     const Dataset *ds = dataset();
     m_rowCount = ds && ds->isActive() ? ds->rowCount() : 0;

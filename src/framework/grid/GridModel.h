@@ -9,8 +9,9 @@
 // false.
 //
 // The model follows the dataset: rows inserted, removed and changed, reset when it opens,
-// closes or is refreshed. While the dataset's controls are disabled the dataset tells
-// nothing, so the model stays as it was; enabling them resets it once.
+// closes or is refreshed; a close and open in a ReloadScope reset it once. While the
+// dataset's controls are disabled the dataset tells nothing, so the model stays as it was;
+// enabling them resets it once.
 //
 // The current record: currentRowChanged() on every move of the dataset (views follow it),
 // focusedRecordChanged() when the focused record is another one (screens react to it, as to
@@ -49,6 +50,22 @@ public:
 
     data::DataSource *dataSource() const { return m_source; }
     data::Dataset *dataset() const;
+
+    // While a reload of the model lives, a close of its dataset does not reset it: the reset
+    // waits for the open that follows (a detail list reloaded for another master record
+    // resets its views once instead of twice), or else for the end of the reload. Meanwhile
+    // the old rows read empty, as the closed dataset answers them. Reloads may nest.
+    class ReloadScope
+    {
+    public:
+        explicit ReloadScope(GridModel *model);
+        ~ReloadScope();
+        ReloadScope(const ReloadScope &) = delete;
+        ReloadScope &operator=(const ReloadScope &) = delete;
+
+    private:
+        QPointer<GridModel> m_model;
+    };
 
     // ---- columns. Without columns of its own the model shows every field of the dataset.
     int addColumn(const GridColumn &column);
@@ -136,6 +153,7 @@ private:
     };
 
     void connectSource();
+    void onDataReset();
     void resetFromDataset();
     void resolveColumns();
     void onRowChanged(int row);
@@ -182,6 +200,8 @@ private:
     int m_lastFocused = -1;
     bool m_focusKnown = false;
     bool m_enablingControls = false;
+    int m_reloads = 0; // living ReloadScopes
+    bool m_resetPending = false; // closed in a reload: the reset waits for the open
 };
 
 } // namespace velta::framework::grid

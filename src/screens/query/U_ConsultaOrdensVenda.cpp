@@ -279,6 +279,9 @@ void TF_ConsultaOrdensVenda::Q_OrdensVendaAfterOpen()
 
 void TF_ConsultaOrdensVenda::cxGrid1DBTableView1FocusedRecordChanged()
 {
+    // The lists below are reloaded: each grid is reset once, by the open.
+    const GridModel::ReloadScope produtos(cxGrid2->gridModel());
+    const GridModel::ReloadScope producao(cxGrid3->gridModel());
     Q_Produtos.close();
     Q_OrdensProducao.close();
     if (!Q_OrdensVenda.isActive() || Q_OrdensVenda.isEmpty())
@@ -289,6 +292,7 @@ void TF_ConsultaOrdensVenda::cxGrid1DBTableView1FocusedRecordChanged()
 
 void TF_ConsultaOrdensVenda::cxGrid2DBTableView1FocusedRecordChanged()
 {
+    const GridModel::ReloadScope producao(cxGrid3->gridModel());
     Q_OrdensProducao.close();
     if (!Q_Produtos.isActive() || Q_Produtos.isEmpty())
         return;

@@ -93,6 +93,41 @@ TEST_F(GridModelTest, FollowsEveryChangeOfTheDatasetUnderTheModelTester)
     }
 }
 
+// Catches a close and open in a reload that reset the views twice, rows or sums of the closed
+// dataset still read before the open, and a close whose reset is lost when no open follows.
+TEST_F(GridModelTest, CloseAndOpenInAReloadResetOnce)
+{
+    ModelTesterWarnings warnings;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    openOrders(ds);
+    const int quantidade = model.addColumn(GridColumn(QStringLiteral("QUANTIDADE")).setFooterSum(QStringLiteral("0.00")));
+    model.addColumn(GridColumn(QStringLiteral("REFERENCIA")));
+    const int rows = ds.rowCount();
+    ASSERT_EQ(model.footerText(quantidade), "650,75");
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy focused(&model, &GridModel::focusedRecordChanged);
+    {
+        const GridModel::ReloadScope reload(&model);
+        ds.close();
+        EXPECT_EQ(reset.count(), 0);
+        EXPECT_EQ(shown(0, 1), "");
+        EXPECT_EQ(model.footerText(quantidade), "0,00");
+        ds.open();
+        EXPECT_EQ(reset.count(), 1);
+        EXPECT_EQ(model.rowCount(), rows);
+        EXPECT_EQ(shown(0, 1), "OV-001");
+        EXPECT_EQ(focused.count(), 1);
+    }
+    EXPECT_EQ(reset.count(), 1);
+    {
+        const GridModel::ReloadScope reload(&model);
+        ds.close();
+    }
+    EXPECT_EQ(reset.count(), 2);
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(warnings.take(), QStringList());
+}
+
 struct CheckRow
 {
     const char *name;
