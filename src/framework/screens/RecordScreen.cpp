@@ -88,6 +88,10 @@ void RecordScreen::AlteraRegistro(data::Dataset &MTable)
 void RecordScreen::ConsultaRegistro(data::Dataset &MTable)
 {
     MainTable = &MTable;
+    // An earlier read-only opening took the show handler away: the consultation shows this
+    // record, so its show runs (the consultation's own pass locks what it switches on).
+    if (m_showHandlerRemoved)
+        reinstallShowHandler();
     const bool gravaEnabled = !m_controls.Grava1 || m_controls.Grava1->isEnabled();
     const bool novoEnabled = !m_controls.Novo1 || m_controls.Novo1->isEnabled();
     auto setEnabled = [this](bool grava, bool novo) {

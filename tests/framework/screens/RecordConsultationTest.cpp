@@ -209,3 +209,31 @@ TEST_F(RecordConsultationTest, HelpersAndFinalPassHonourConsultationAndNoUpdate)
         EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join('\n').toStdString();
     }
 }
+
+// A consultation after a read-only opening of the same screen runs the screen's show again:
+// the read-only opening took the show away, and without it the consultation would show
+// what the earlier opening left. Both families.
+TEST_F(RecordConsultationTest, ConsultationAfterAReadOnlyOpeningRunsTheShow)
+{
+    setRights(0, 1, 0);
+    auto check = [this](auto &record) {
+        open(record, list->MainTable, Opening::NoUpdate);
+        if (list->MainTable.isEditing())
+            list->MainTable.cancel();
+        record.atShow = {};
+        const Seen seen = open(record, list->MainTable, Opening::Consultation);
+        EXPECT_TRUE(seen.atShow.shown);
+        EXPECT_TRUE(seen.consultation);
+        EXPECT_EQ(seen.screenWalk, QStringList());
+    };
+    {
+        SCOPED_TRACE("main family");
+        RuledRecord<TF_DetailGrid5> record;
+        check(record);
+    }
+    {
+        SCOPED_TRACE("second family");
+        RuledRecord<TCF_DetailGridXE> record;
+        check(record);
+    }
+}
