@@ -70,7 +70,12 @@ void TDBEdit::showValue()
 {
     applyFieldMask();
     const QVariant value = m_link->value();
-    setText(m_mask.isEmpty() ? textForValue(value, hasFocus()) : m_mask.shownText(framework::grid::editText(value)));
+    // Setting a text lays the box out again: an unmasked box that shows the text already is
+    // left alone (a post or a field write makes every box of the record show its value).
+    const QString shown =
+        m_mask.isEmpty() ? textForValue(value, hasFocus()) : m_mask.shownText(framework::grid::editText(value));
+    if (!m_mask.isEmpty() || m_pending->isPending() || shown != text())
+        setText(shown);
     // A box that is not being edited shows the start of a text longer than itself.
     if (!hasFocus())
         setCursorPosition(0);
