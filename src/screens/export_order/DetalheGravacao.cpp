@@ -11,7 +11,6 @@
 #include "framework/core/ExceptionGuard.h"
 #include "framework/editors/TDBEdit.h"
 #include "framework/editors/TDBLookupField.h"
-#include "framework/editors/TRadioGroup.h"
 #include "screens/export_order/GravacaoSql.h"
 #include "screens/export_order/ProducaoSql.h"
 #include "screens/export_order/U_OrdemVendaExportacao.h"
@@ -39,19 +38,6 @@ bool entered(const QVariant &v)
     if (v.typeId() == QMetaType::QString)
         return !v.toString().trimmed().isEmpty() && v.toString().trimmed() != QLatin1String("0");
     return v.toDouble() != 0;
-}
-
-bool sameValue(const QVariant &a, const QVariant &b)
-{
-    const bool aEmpty = !a.isValid() || a.isNull() || a.toString().isEmpty();
-    const bool bEmpty = !b.isValid() || b.isNull() || b.toString().isEmpty();
-    if (aEmpty || bEmpty)
-        return aEmpty == bEmpty;
-    bool aNumber = false;
-    bool bNumber = false;
-    const double x = a.toDouble(&aNumber);
-    const double y = b.toDouble(&bNumber);
-    return aNumber && bNumber ? x == y : a.toString() == b.toString();
 }
 
 // Writes a value the checks derive. A record modified already is left alone when the field
@@ -114,7 +100,7 @@ void TF_OrdemVendaExportacaoDetalhe::ChecaAntesGravar()
     const QString previous = isNewRecord() ? QString() : field("NUMERO_PROFORMA").oldValue().toString();
     const bool changedProforma = text("NUMERO_PROFORMA") != previous;
     // A new order's producing companies are still in the "Produção" grid.
-    const std::optional<QStringList> gridCompanies = tsProducao->releasedCompanies();
+    const std::optional<QVariantList> gridCompanies = tsProducao->releasedCompanies();
     const data::QueryResult facts = database()->exec(
         sql::Q_ChecaGravacao(),
         {{QStringLiteral("id_ordem_venda"), order},
@@ -174,8 +160,8 @@ void TF_OrdemVendaExportacaoDetalhe::ChecaAntesGravar()
     }
     // 10.
     if (!isNewRecord()
-        && (!sameValue(field("ID_DESTINO_ABATE").value(), field("ID_DESTINO_ABATE").oldValue())
-            || !sameValue(field("PAIS_DESTINO").value(), field("PAIS_DESTINO").oldValue()))) {
+        && (!data::sameValue(field("ID_DESTINO_ABATE").value(), field("ID_DESTINO_ABATE").oldValue())
+            || !data::sameValue(field("PAIS_DESTINO").value(), field("PAIS_DESTINO").oldValue()))) {
         const qint64 labels = qint64(fact("qtd_etiquetas").toDouble());
         if (labels > 0)
             refuse(Warning,
@@ -297,10 +283,9 @@ void TF_OrdemVendaExportacaoDetalhe::beforeCommit()
     const QVariant order = MainTable->field(IdOrdemVenda).value();
     const data::Params orderKey{{QStringLiteral("id_ordem_venda"), order}};
     // A new order: the companies released in the grid (a taken proforma's among them).
-    if (const std::optional<QStringList> companies = tsProducao->releasedCompanies()) {
+    if (const std::optional<QVariantList> companies = tsProducao->releasedCompanies()) {
         connection.exec(QString::fromUtf8(sql::Q_InsereEmpresasProducao),
-                        {{QStringLiteral("id_ordem_venda"), order},
-                         {QStringLiteral("empresas"), companies->join(QLatin1Char(','))}});
+                        {{QStringLiteral("id_ordem_venda"), order}, {QStringLiteral("empresas"), *companies}});
     } else if (m_pending.producingCompaniesOf.isValid() && !m_pending.producingCompaniesOf.isNull()) {
         connection.exec(QString::fromUtf8(sql::Q_ApagaEmpresaProducao), orderKey);
         connection.exec(QString::fromUtf8(sql::Q_AtualizaEmpresaProducaoProforma),
@@ -354,14 +339,12 @@ void TF_OrdemVendaExportacaoDetalhe::reloadTab(DetailTab tab)
 
 void TF_OrdemVendaExportacaoDetalhe::B_NovoClick()
 {
-    // The description first, so that the leave check of the field being left runs.
+    // The description first, so that the leave check of the field being left runs. The base
+    // Novo runs the show again, which enables the category and type for the new order and
+    // runs their click handlers.
     if (edtDescricao->isEnabled())
         edtDescricao->setFocus(Qt::OtherFocusReason);
     TF_DetailGrid5::B_NovoClick();
-    enableControl(rgCategoria, isNewRecord());
-    enableControl(rgTipo, isNewRecord());
-    rgCategoriaClick();
-    rgTipoClick();
 }
 
 void TF_OrdemVendaExportacaoDetalhe::B_EncerrarExpedicaoClick()

@@ -18,7 +18,7 @@ inline constexpr const char *ProformaLivre = R"SQL((NOT EXISTS (SELECT 1 FROM ve
                              FROM velta_ven.parametro_exportacao pe
                             WHERE pe.codigo_empresa = p.codigo_empresa))))SQL";
 
-// Statements built around that condition.
+// Statements built around that condition (each built once).
 inline QString withProformaLivre(const char *before, const char *after = "")
 {
     return QString::fromUtf8(before) + QString::fromUtf8(ProformaLivre) + QString::fromUtf8(after);
@@ -86,7 +86,11 @@ inline constexpr const char *Q_ChecaGravacaoAntes = R"SQL(SELECT /*PROG# 7314*/
            AND p.numero_proforma = :numero_proforma::text
            AND )SQL";
 inline constexpr const char *Q_ChecaGravacaoDepois = R"SQL() AS id_proforma)SQL";
-inline QString Q_ChecaGravacao() { return withProformaLivre(Q_ChecaGravacaoAntes, Q_ChecaGravacaoDepois); }
+inline const QString &Q_ChecaGravacao()
+{
+    static const QString text = withProformaLivre(Q_ChecaGravacaoAntes, Q_ChecaGravacaoDepois);
+    return text;
+}
 
 // Production distribution of an order with exactly one producing company: per product of
 // the order's items, the company's distribution row takes the product's total quantity
@@ -207,7 +211,11 @@ inline constexpr const char *Q_ProformaAntes = R"SQL(SELECT /*PRG# 7313*/ p.id_p
  WHERE p.codigo_empresa = :CODIGO_EMPRESA::bigint
    AND p.numero_proforma = :NUMERO_PROFORMA::text
    AND )SQL";
-inline QString Q_Proforma() { return withProformaLivre(Q_ProformaAntes); }
+inline const QString &Q_Proforma()
+{
+    static const QString text = withProformaLivre(Q_ProformaAntes);
+    return text;
+}
 
 // The proformas the order may take: the order's company, linked to no other order (the
 // order's current proforma stays listed), of an acceptable situation, approved (empty reads
@@ -222,7 +230,11 @@ inline constexpr const char *PesquisaProformaAntes = R"SQL(SELECT /*PRG# 7313*/ 
 inline constexpr const char *PesquisaProformaDepois = R"SQL()
    AND COALESCE(NULLIF(p.situacao_aprovacao, ''), 'A') = 'A'
    AND p.regularizado = 'S')SQL";
-inline QString PesquisaProforma() { return withProformaLivre(PesquisaProformaAntes, PesquisaProformaDepois); }
+inline const QString &PesquisaProforma()
+{
+    static const QString text = withProformaLivre(PesquisaProformaAntes, PesquisaProformaDepois);
+    return text;
+}
 
 // The shipment of the order closed (server time, database user) or reopened.
 inline constexpr const char *Q_EncerraExpedicao = R"SQL(UPDATE /*PRG# 7313*/ velta_ven.ordem_venda

@@ -154,16 +154,16 @@ bool ProducaoPanel::orderStored() const
     return order.state() != data::DatasetState::Insert && order.updateStatus() != data::UpdateStatus::Inserted;
 }
 
-std::optional<QStringList> ProducaoPanel::releasedCompanies() const
+std::optional<QVariantList> ProducaoPanel::releasedCompanies() const
 {
     if (orderStored() || !Q_OrdemLinhaOP.isActive())
         return std::nullopt;
-    QStringList codes;
+    QVariantList codes;
     const int liberado = Q_OrdemLinhaOP.findField(Liberado).index();
     const int empresa = Q_OrdemLinhaOP.findField(Empresa).index();
     for (int row = 0; row < Q_OrdemLinhaOP.rowCount(); ++row)
         if (Q_OrdemLinhaOP.value(row, liberado).toDouble() == 1)
-            codes << QString::number(Q_OrdemLinhaOP.value(row, empresa).toLongLong());
+            codes << Q_OrdemLinhaOP.value(row, empresa);
     return codes;
 }
 

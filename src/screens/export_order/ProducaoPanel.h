@@ -15,6 +15,7 @@
 #include "data/Dataset.h"
 
 #include <QStringList>
+#include <QVariant>
 
 #include <optional>
 
@@ -40,7 +41,7 @@ public:
 
     // For a new order whose grid is loaded: the codes of the companies released in it, in
     // the grid's order (the save writes them). Nothing otherwise.
-    std::optional<QStringList> releasedCompanies() const;
+    std::optional<QVariantList> releasedCompanies() const;
     // The companies of the proforma are shown released, in memory only (the save writes
     // them); a null key changes nothing.
     void showCompaniesOf(const QVariant &idProforma);

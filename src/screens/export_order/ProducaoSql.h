@@ -43,11 +43,11 @@ inline constexpr const char *Q_EmpresasProforma = R"SQL(SELECT /*PRG# 7313*/ plp
  WHERE plp.id_proforma = :id_proforma::bigint)SQL";
 
 // A new order's producing companies, as released in the grid before it was stored: written
-// by its save (the codes comma separated, in the grid's order).
+// by its save (the codes an array, in the grid's order).
 inline constexpr const char *Q_InsereEmpresasProducao = R"SQL(INSERT /*PRG# 7313*/ INTO velta_ven.ordem_venda_linha_producao
        (id_ordem_venda_linha_producao, id_ordem_venda, codigo_empresa)
-SELECT nextval('velta_ven.sq_ordem_venda_linha_producao'), :id_ordem_venda::bigint, c.codigo::bigint
-  FROM unnest(string_to_array(:empresas::text, ',')) WITH ORDINALITY AS c(codigo, ordem)
+SELECT nextval('velta_ven.sq_ordem_venda_linha_producao'), :id_ordem_venda::bigint, c.codigo
+  FROM unnest(:empresas::bigint[]) WITH ORDINALITY AS c(codigo, ordem)
  ORDER BY c.ordem)SQL";
 
 } // namespace velta::screens::export_order::sql

@@ -323,6 +323,7 @@ void TF_OrdemVendaExportacao::B_ExcluiClick()
     // A refused delete (an order with items, invoices, producing companies...) comes back
     // from the database as its foreign key, which the error dialog turns into the user's
     // text; the order stays the current row.
+    // A delete that went through updates the buttons in MainTableAfterDelete.
     try {
         F_OrdemVendaExportacaoDetalhe->ExcluiRegistro(MainTable, true, 0);
     } catch (...) {
@@ -330,7 +331,6 @@ void TF_OrdemVendaExportacao::B_ExcluiClick()
         updateButtons();
         throw;
     }
-    updateButtons();
 }
 
 // The advanced search comes with the invoice search screen: until then the button stays off.
