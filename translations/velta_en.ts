@@ -635,7 +635,7 @@
 <context>
     <name>velta::framework::editors::TDBEdit</name>
     <message>
-        <location filename="../src/framework/editors/TDBEdit.cpp" line="+115"/>
+        <location filename="../src/framework/editors/TDBEdit.cpp" line="+120"/>
         <source>Valor inválido: &apos;%1&apos;. Complete o campo ou tecle Esc para desfazer a alteração.</source>
         <translation>Invalid value: &apos;%1&apos;. Complete the field or press Esc to undo the change.</translation>
     </message>
@@ -1160,7 +1160,7 @@ Please check whether one of them is installed!</translation>
 <context>
     <name>velta::framework::screens::TF_DetailGrid5</name>
     <message>
-        <location filename="../src/framework/screens/RecordScreen.cpp" line="+306"/>
+        <location filename="../src/framework/screens/RecordScreen.cpp" line="+310"/>
         <source>&amp;Novo</source>
         <translation>&amp;New</translation>
     </message>
@@ -1502,7 +1502,7 @@ Please check whether one of them is installed!</translation>
 <context>
     <name>velta::screens::documents::TF_RFichaTecnica</name>
     <message>
-        <location filename="../src/screens/documents/U_RFichaTecnica.cpp" line="+216"/>
+        <location filename="../src/screens/documents/U_RFichaTecnica.cpp" line="+217"/>
         <source>Ficha Técnica</source>
         <translation>Technical Sheet</translation>
     </message>
@@ -1729,7 +1729,7 @@ Please check whether one of them is installed!</translation>
 <context>
     <name>velta::screens::export_order::TF_OrdemVendaExportacaoDetalhe</name>
     <message>
-        <location filename="../src/screens/export_order/U_OrdemVendaExportacaoDetalhe.cpp" line="+188"/>
+        <location filename="../src/screens/export_order/U_OrdemVendaExportacaoDetalhe.cpp" line="+189"/>
         <source>Detalhes Ordem Venda de Exportação</source>
         <translation>Export Sales Order Details</translation>
     </message>
@@ -1779,7 +1779,7 @@ Please check whether one of them is installed!</translation>
         <translation>Operation</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Categoria</source>
         <translation>Category</translation>
     </message>
@@ -1864,7 +1864,7 @@ Please check whether one of them is installed!</translation>
         <translation>Payment Orders</translation>
     </message>
     <message>
-        <location filename="../src/screens/export_order/DetalheGravacao.cpp" line="+77"/>
+        <location filename="../src/screens/export_order/DetalheGravacao.cpp" line="+74"/>
         <source>ATENÇÃO: É necessário informar o Descrição da Ordem de Venda.</source>
         <translation>ATTENTION: The Sales Order Description must be entered.</translation>
     </message>
@@ -1984,9 +1984,44 @@ Please check whether one of them is installed!</translation>
         <translation>The proforma number was changed, this change will change the products according to the new Proforma, do you want to continue? </translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+88"/>
         <source>ATENÇÃO: É necessário ajustar a distribuição de volume a produzir.</source>
         <translation>ATTENTION: The distribution of the volume to produce must be adjusted.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/export_order/IntegracaoOsgt.cpp" line="+76"/>
+        <source>PENDENTE</source>
+        <translation>PENDING</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>REALIZADA</source>
+        <translation>DONE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ERRO</source>
+        <translation>ERROR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>INCLUSÃO</source>
+        <translation>INCLUSION</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ATUALIZAÇÃO</source>
+        <translation>UPDATE</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>REMOÇÃO</source>
+        <translation>REMOVAL</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Informe o tipo exportação!</source>
+        <translation>Enter the export type!</translation>
     </message>
 </context>
 <context>

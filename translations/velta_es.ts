@@ -635,7 +635,7 @@
 <context>
     <name>velta::framework::editors::TDBEdit</name>
     <message>
-        <location filename="../src/framework/editors/TDBEdit.cpp" line="+115"/>
+        <location filename="../src/framework/editors/TDBEdit.cpp" line="+120"/>
         <source>Valor inválido: &apos;%1&apos;. Complete o campo ou tecle Esc para desfazer a alteração.</source>
         <translation>Valor inválido: &apos;%1&apos;. Complete el campo o pulse Esc para deshacer el cambio.</translation>
     </message>
@@ -1160,7 +1160,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::framework::screens::TF_DetailGrid5</name>
     <message>
-        <location filename="../src/framework/screens/RecordScreen.cpp" line="+306"/>
+        <location filename="../src/framework/screens/RecordScreen.cpp" line="+310"/>
         <source>&amp;Novo</source>
         <translation>&amp;Nuevo</translation>
     </message>
@@ -1502,7 +1502,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::documents::TF_RFichaTecnica</name>
     <message>
-        <location filename="../src/screens/documents/U_RFichaTecnica.cpp" line="+216"/>
+        <location filename="../src/screens/documents/U_RFichaTecnica.cpp" line="+217"/>
         <source>Ficha Técnica</source>
         <translation>Ficha Técnica</translation>
     </message>
@@ -1729,7 +1729,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::export_order::TF_OrdemVendaExportacaoDetalhe</name>
     <message>
-        <location filename="../src/screens/export_order/U_OrdemVendaExportacaoDetalhe.cpp" line="+188"/>
+        <location filename="../src/screens/export_order/U_OrdemVendaExportacaoDetalhe.cpp" line="+189"/>
         <source>Detalhes Ordem Venda de Exportação</source>
         <translation>Detalles de la Orden de Venta de Exportación</translation>
     </message>
@@ -1779,7 +1779,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Operación</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Categoria</source>
         <translation>Categoría</translation>
     </message>
@@ -1864,7 +1864,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Órdenes de Pago</translation>
     </message>
     <message>
-        <location filename="../src/screens/export_order/DetalheGravacao.cpp" line="+77"/>
+        <location filename="../src/screens/export_order/DetalheGravacao.cpp" line="+74"/>
         <source>ATENÇÃO: É necessário informar o Descrição da Ordem de Venda.</source>
         <translation>ATENCIÓN: Es necesario informar la Descripción de la Orden de Venta.</translation>
     </message>
@@ -1984,9 +1984,44 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>El número de la proforma fue alterado, esta alteración cambiará los productos conforme la nueva Proforma, ¿desea continuar? </translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+88"/>
         <source>ATENÇÃO: É necessário ajustar a distribuição de volume a produzir.</source>
         <translation>ATENCIÓN: Es necesario ajustar la distribución del volumen a producir.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/export_order/IntegracaoOsgt.cpp" line="+76"/>
+        <source>PENDENTE</source>
+        <translation>PENDIENTE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>REALIZADA</source>
+        <translation>REALIZADA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ERRO</source>
+        <translation>ERROR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>INCLUSÃO</source>
+        <translation>INCLUSIÓN</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ATUALIZAÇÃO</source>
+        <translation>ACTUALIZACIÓN</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>REMOÇÃO</source>
+        <translation>ELIMINACIÓN</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Informe o tipo exportação!</source>
+        <translation>¡Informe el tipo de exportación!</translation>
     </message>
 </context>
 <context>

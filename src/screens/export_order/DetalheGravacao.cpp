@@ -249,10 +249,11 @@ void TF_OrdemVendaExportacaoDetalhe::Grava()
         throw Abort();
     if (edtDescricao->isEnabled() && edtDescricao->isVisible())
         edtDescricao->setFocus(Qt::OtherFocusReason);
-    // The logistics update notice joins the save with the integration's queue; the line
-    // tabs post their pending rows here once they edit.
+    // The line tabs post their pending rows here once they edit.
     tsProducao->postPending();
     m_saving = true;
+    // Only a stored order being edited may queue a logistics update notice.
+    m_osgt.editedOrder = MainTable->state() == data::DatasetState::Edit;
     m_pending.replaceProducts = false;
     m_pending.restoreProforma.reset();
     m_quantityToDistribute = 0;
@@ -303,6 +304,8 @@ void TF_OrdemVendaExportacaoDetalhe::beforeCommit()
         connection.exec(QString::fromUtf8(sql::Q_AtualizaDistribuicao), orderKey);
         m_quantityToDistribute = connection.scalar(QString::fromUtf8(sql::Q_VerificaDistribuicao), orderKey).toDouble();
     }
+    // After the order's own writes: the logistics queue's inclusion or update notice.
+    queueIntegration();
 }
 
 void TF_OrdemVendaExportacaoDetalhe::afterCommit()
@@ -313,6 +316,7 @@ void TF_OrdemVendaExportacaoDetalhe::afterCommit()
     if (productsReplaced)
         tsProdutos->forgetLoad();
     tsProducao->orderSaved();
+    integrationSaved();
     if (m_quantityToDistribute != 0)
         Dialogs::information(tr("ATENÇÃO: É necessário ajustar a distribuição de volume a produzir."));
 }

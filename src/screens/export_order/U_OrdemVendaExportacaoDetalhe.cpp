@@ -53,6 +53,7 @@ TF_OrdemVendaExportacaoDetalhe::TF_OrdemVendaExportacaoDetalhe(TF_OrdemVendaExpo
     B_Imprimir->setEnabled(false);
     B_IntegrarOSGT = addToolButton(QStringLiteral("B_IntegrarOSGT"), velta::framework::core::standardIcon(QStyle::SP_BrowserReload, this));
     B_IntegrarOSGT->setEnabled(false);
+    connectGuarded(B_IntegrarOSGT, &QToolButton::clicked, this, [this] { B_IntegrarOSGTClick(); });
 
     auto *layout = new QVBoxLayout(ClientArea);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -195,6 +196,7 @@ void TF_OrdemVendaExportacaoDetalhe::retranslateUi()
     m_usuarioLabel->setText(tr("Usuário Digitação"));
     m_integracaoLabel->setText(tr("Integração"));
     m_operacaoLabel->setText(tr("Operação"));
+    showQueueRow();
     rgCategoria->setTitle(tr("Categoria"));
     rgCategoria->button(0)->setText(tr("Com Contrato"));
     rgCategoria->button(1)->setText(tr("Sem Contrato"));
@@ -309,8 +311,7 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow()
     PageControl->setCurrentWidget(tsVenda);
     // 5.
     AtualizaParametros();
-    // 6. The integration queue row of the order (status and operation of the header) is
-    // read by the integration's own part of the screen.
+    // 6. The order's integration queue row is read with the integration's controls (12).
     // 7. Step 10 shows it again for "Com Contrato".
     setTabShown(tsDocumentos, false);
     // 8. Working folder.
@@ -349,13 +350,7 @@ void TF_OrdemVendaExportacaoDetalhe::applyIntegration()
         panel->applyEnabling();
     if (!uses)
         return;
-    // Queuing the order comes with the integration's own action: until then the button
-    // stays off whatever the queue holds.
-    enableControl(B_IntegrarOSGT, false);
-    if (isNewRecord()) {
-        lbStatusIntegracao->clear();
-        lbTipoTransacao->clear();
-    }
+    showIntegrationQueue();
 }
 
 void TF_OrdemVendaExportacaoDetalhe::FormActivate()

@@ -154,6 +154,10 @@ public:
     // Closes or reopens the order's shipment ("Invoices" tab).
     void B_EncerrarExpedicaoClick();
 
+    // ---- the logistics integration queue (IntegracaoOsgt.cpp)
+    // "Integrar OSGT": saves the order (its checks apply) and queues its inclusion.
+    void B_IntegrarOSGTClick();
+
     // ---- handlers
     // Category: the "Tipo" panel enabled and shown only for "Com Contrato".
     void rgCategoriaClick();
@@ -188,6 +192,16 @@ private:
     void categoryOrTypeChanged();
     void applyCategoryTabs();
     void applyIntegration();
+    bool usesIntegration() const;
+    // The order's key and company, the parameters of the queue's statements.
+    velta::data::Params queueKey() const;
+    // Reads the order's newest queue row into the header; the button follows.
+    void showIntegrationQueue();
+    void showQueueRow();
+    // Inside the save's transaction: the inclusion asked for, or the update notice.
+    void queueIntegration();
+    // After the commit: the header shows what the save queued.
+    void integrationSaved();
 
     // A failed check: its message, the focus on the field, and the post refused.
     [[noreturn]] void refuse(int kind, const QString &text, const QString &caption, QWidget *focus);
@@ -203,6 +217,15 @@ private:
         std::optional<QString> restoreProforma; // the user kept the products: the number goes back
     };
     PendingWrites m_pending;
+    struct QueueState
+    {
+        QString status;     // codes of the newest queue row shown; empty: none
+        QString operation;
+        bool queueInclusion = false; // the save runs for "Integrar OSGT"
+        bool editedOrder = false;    // the save started on a stored order in edit state
+        bool queued = false;         // the save queued a row
+    };
+    QueueState m_osgt;
     bool m_saving = false;
     double m_quantityToDistribute = 0;
 

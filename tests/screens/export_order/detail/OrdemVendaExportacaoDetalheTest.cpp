@@ -297,8 +297,8 @@ TEST_F(OrdemVendaExportacaoDetalheTest, ProformaRulesOfTheParameters)
 }
 
 // The logistics integration at show: without it "Integrar OSGT" and the queue texts must be
-// hidden, with it shown (the button stays off until queuing exists); a new order gets the
-// export type "01", a stored one keeps what it reads.
+// hidden, with it shown (the button on for an order without queue rows); a new order gets
+// the export type "01", a stored one keeps what it reads.
 TEST_F(OrdemVendaExportacaoDetalheTest, IntegrationAtShow)
 {
     struct Case { int uses; bool isNew; const char *exportType; };
@@ -311,7 +311,7 @@ TEST_F(OrdemVendaExportacaoDetalheTest, IntegrationAtShow)
         EXPECT_EQ(d.B_IntegrarOSGT->isVisibleTo(&d), c.uses == 1);
         EXPECT_EQ(d.lbStatusIntegracao->isVisibleTo(&d), c.uses == 1);
         EXPECT_EQ(d.lbTipoTransacao->isVisibleTo(&d), c.uses == 1);
-        EXPECT_FALSE(d.B_IntegrarOSGT->isEnabled());
+        EXPECT_EQ(d.B_IntegrarOSGT->isEnabled(), c.uses == 1);
         EXPECT_EQ(recordText("TIPO_EXPORTACAO_OSGT"), QString::fromLatin1(c.exportType));
         EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join('\n').toStdString();
         d.MainTable->cancel();

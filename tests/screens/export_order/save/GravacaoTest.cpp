@@ -21,7 +21,6 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
@@ -46,35 +45,7 @@ public:
         execOk(conn.get(), std::string("UPDATE velta_ven.parametro_exportacao SET utiliza_proforma = ") + (on ? "1" : "0"));
     }
 
-    // The order in edit state, shown in the detail as its record (the show runs).
-    void editOrder(double order)
-    {
-        list->openOrders(1.0, order, QStringLiteral("C"), QStringLiteral("AB"));
-        data::Dataset &t = list->MainTable;
-        ASSERT_EQ(t.recordCount(), 1) << order;
-        t.edit();
-        detail->hide();
-        detail->MainTable = &t;
-        detail->resize(1200, 820);
-        detail->show();
-        detail->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(detail));
-        dialogs.clear();
-    }
-
-    // The detail's save: true when it went through, false when a check refused it.
-    bool save()
-    {
-        try {
-            detail->Grava();
-            return true;
-        } catch (const Abort &) {
-            return false;
-        }
-    }
-
     QString field(const char *name) { return record().field(QString::fromLatin1(name)).asString(); }
-    void set(const char *name, const QVariant &value) { record().field(QString::fromLatin1(name)).setValue(value); }
     std::string orderColumn(const std::string &column, int order)
     {
         return stored("SELECT COALESCE(" + column + "::text, '<null>') FROM velta_ven.ordem_venda WHERE id_ordem_venda = "
@@ -498,34 +469,11 @@ TEST_F(GravacaoTest, ShipmentCloseAndReopen)
 TEST_F(GravacaoTest, ShipmentClosureNeedsTheUpdateRight)
 {
     useProformas(false);
-    db.execSuperuser("INSERT INTO velta.direito_programa (usuario, programa, no_update) VALUES ('velta_app', 7313, 1)");
-    execOk(conn.get(), "SELECT pkg_velta.set_programa(7313)");
-    list->openOrders(1.0, 600.0, QStringLiteral("C"), QStringLiteral("AB"));
-    bool refused = false;
-    bool buttonOff = false;
-    QTimer::singleShot(0, [&] {
-        buttonOff = !detail->tsInvoices->B_EncerrarExpedicao->isEnabled();
-        try {
-            detail->B_EncerrarExpedicaoClick();
-        } catch (const MissingRight &) {
-            refused = true;
-        }
-        detail->close();
-    });
-    detail->AlteraRegistro(record());
-    EXPECT_TRUE(buttonOff);
-    EXPECT_TRUE(refused);
-    EXPECT_EQ(orderColumn("data_conclusao_expedicao", 600), "<null>");
-
-    db.execSuperuser("DELETE FROM velta.direito_programa");
-    bool stillOff = false;
-    QTimer::singleShot(0, [&] {
-        stillOff = !detail->tsInvoices->B_EncerrarExpedicao->isEnabled();
-        detail->B_EncerrarExpedicaoClick();
-        detail->close();
-    });
-    detail->Consulta();
-    EXPECT_TRUE(stillOff);
+    const auto [withoutRight, consultation] = runLocked(600, detail->tsInvoices->B_EncerrarExpedicao,
+                                                        [this] { detail->B_EncerrarExpedicaoClick(); });
+    EXPECT_TRUE(withoutRight.controlOff);
+    EXPECT_TRUE(withoutRight.refused);
+    EXPECT_TRUE(consultation.controlOff);
     EXPECT_EQ(orderColumn("data_conclusao_expedicao", 600), "<null>");
 }
 

@@ -3,13 +3,19 @@
 // fixture, the list screen whose MainTable holds the order, the detail, and reads of what
 // is stored by a session of their own.
 
+#include "framework/core/ExceptionGuard.h"
 #include "ScreenFixture.h"
 #include "screens/export_order/U_OrdemVendaExportacao.h"
 #include "screens/export_order/U_OrdemVendaExportacaoDetalhe.h"
 #include "TestDatabase.h"
 
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace velta::test {
 
@@ -32,6 +38,75 @@ public:
     }
 
     data::Dataset &record() { return list->MainTable; }
+    void set(const char *name, const QVariant &value) { record().field(QString::fromLatin1(name)).setValue(value); }
+
+    // The order in edit state, shown in the detail as its record (the show runs).
+    void editOrder(double order, double company = 1)
+    {
+        list->openOrders(company, order, QStringLiteral("C"), QStringLiteral("AB"));
+        ASSERT_EQ(record().recordCount(), 1) << order;
+        record().edit();
+        showRecord();
+    }
+    // The record in the detail (the show runs), as its list's Altera shows it.
+    void showRecord()
+    {
+        detail->hide();
+        detail->MainTable = &record();
+        detail->resize(1200, 820);
+        detail->show();
+        detail->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(detail));
+        dialogs.clear();
+    }
+    // The detail's save: true when it went through, false when a check refused it.
+    bool save()
+    {
+        return completes([this] { detail->Grava(); });
+    }
+    // Runs an action of the screen: false when a refusal (core::Abort) ended it.
+    static bool completes(const std::function<void()> &action)
+    {
+        try {
+            action();
+            return true;
+        } catch (const framework::core::Abort &) {
+            return false;
+        }
+    }
+    // A writing action where the record may not be written: the order opened by a user
+    // without the update right, then as a consultation; each time the action's control is
+    // read and the action run before the detail closes.
+    struct LockedRun
+    {
+        bool controlOff = false;
+        bool refused = false; // MissingRight
+    };
+    std::pair<LockedRun, LockedRun> runLocked(double order, QWidget *control, const std::function<void()> &action)
+    {
+        db.execSuperuser("INSERT INTO velta.direito_programa (usuario, programa, no_update) VALUES ('velta_app', 7313, 1)");
+        execOk(conn.get(), "SELECT pkg_velta.set_programa(7313)");
+        list->openOrders(1.0, order, QStringLiteral("C"), QStringLiteral("AB"));
+        std::pair<LockedRun, LockedRun> runs;
+        auto runIn = [&](LockedRun &run) {
+            QTimer::singleShot(0, [&] {
+                run.controlOff = !control->isEnabled();
+                try {
+                    action();
+                } catch (const framework::screens::MissingRight &) {
+                    run.refused = true;
+                }
+                detail->close();
+            });
+        };
+        runIn(runs.first);
+        detail->AlteraRegistro(record());
+        db.execSuperuser("DELETE FROM velta.direito_programa");
+        runIn(runs.second);
+        detail->Consulta();
+        return runs;
+    }
+
     // Read by a session of its own: the module's may be gone.
     std::string stored(const std::string &sql)
     {

@@ -54,12 +54,7 @@ public:
     }
     void showDetail()
     {
-        detail->hide();
-        detail->MainTable = &record();
-        detail->resize(1200, 820);
-        detail->show();
-        detail->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(detail));
+        showRecord();
         showTab();
     }
     void showTab()
