@@ -511,20 +511,35 @@ SELECT row_number() OVER (ORDER BY cm.id_ordem_venda_contra_marca, i.id_ordem_ve
   JOIN demo_work.item i ON i.id_ordem_venda = cm.id_ordem_venda;
 
 ------------------------------------------------------------------------------------------
--- Logistics queue of the head office (it uses the integration): the inclusion of each
--- order and, once it went into production, an update; the newest updates are pending and a
--- few failed.
+-- Logistics queue of the head office (it uses the integration). Every state a user meets:
+-- of its ten newest orders not produced yet, two have no row, two a pending inclusion, two
+-- a failed one and the rest a done one; older orders not produced yet have a done inclusion
+-- (a few failed). An order in production or later has a done inclusion and an update: the
+-- newest updates are pending, a few failed.
 ------------------------------------------------------------------------------------------
+
+CREATE TABLE demo_work.inclusao_osgt AS
+SELECT o.id_ordem_venda, o.codigo_empresa, o.data_criacao,
+       CASE WHEN o.estagio > 0 THEN 'I'
+            WHEN r.n <= 10 AND r.n % 5 = 1 THEN NULL
+            WHEN r.n <= 10 AND r.n % 5 = 2 THEN 'P'
+            WHEN r.n <= 10 AND r.n % 5 = 3 THEN 'E'
+            WHEN r.n > 10 AND demo_work.rnd(o.id_ordem_venda, 57) < 0.03 THEN 'E'
+            ELSE 'I' END AS status_integracao
+  FROM demo_work.ordem o
+  LEFT JOIN (SELECT x.id_ordem_venda, row_number() OVER (ORDER BY x.id_ordem_venda DESC) AS n
+               FROM demo_work.ordem x
+              WHERE x.codigo_empresa = 1 AND x.estagio = 0) r ON r.id_ordem_venda = o.id_ordem_venda
+ WHERE o.codigo_empresa = 1;
 
 INSERT INTO velta_ven.integracao_osgt (id_integracao_osgt, chave, data_transacao, tabela, tipo_transacao,
                                        status_integracao, codigo_empresa, usuario)
 SELECT row_number() OVER (ORDER BY x.data_transacao, x.chave), x.*
-  FROM (SELECT o.id_ordem_venda AS chave, o.data_criacao + interval '10 minutes' AS data_transacao,
-               'ORDEM_VENDA' AS tabela, 'I' AS tipo_transacao,
-               CASE WHEN o.estagio = 0 AND o.idade < 0.02 THEN 'P' ELSE 'I' END AS status_integracao,
-               o.codigo_empresa, 'velta_app' AS usuario
-          FROM demo_work.ordem o
-         WHERE o.codigo_empresa = 1
+  FROM (SELECT i.id_ordem_venda AS chave, i.data_criacao + interval '10 minutes' AS data_transacao,
+               'ORDEM_VENDA' AS tabela, 'I' AS tipo_transacao, i.status_integracao,
+               i.codigo_empresa, 'velta_app' AS usuario
+          FROM demo_work.inclusao_osgt i
+         WHERE i.status_integracao IS NOT NULL
         UNION ALL
         SELECT o.id_ordem_venda, least(o.data_criacao + interval '3 days', demo_work.hoje() - interval '1 hour'),
                'ORDEM_VENDA', 'U',
