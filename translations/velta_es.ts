@@ -635,7 +635,7 @@
 <context>
     <name>velta::framework::editors::TDBEdit</name>
     <message>
-        <location filename="../src/framework/editors/TDBEdit.cpp" line="+115"/>
+        <location filename="../src/framework/editors/TDBEdit.cpp" line="+120"/>
         <source>Valor inválido: &apos;%1&apos;. Complete o campo ou tecle Esc para desfazer a alteração.</source>
         <translation>Valor inválido: &apos;%1&apos;. Complete el campo o pulse Esc para deshacer el cambio.</translation>
     </message>
@@ -1160,7 +1160,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::framework::screens::TF_DetailGrid5</name>
     <message>
-        <location filename="../src/framework/screens/RecordScreen.cpp" line="+306"/>
+        <location filename="../src/framework/screens/RecordScreen.cpp" line="+310"/>
         <source>&amp;Novo</source>
         <translation>&amp;Nuevo</translation>
     </message>
@@ -1500,9 +1500,77 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
 </context>
 <context>
+    <name>velta::screens::documents::TF_OrdemVendaExportacaoCopia</name>
+    <message>
+        <location filename="../src/screens/documents/U_OrdemVendaExportacaoCopia.cpp" line="+54"/>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copiar</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Ordem Venda Origem</source>
+        <translation>Orden Venta Origen</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Copiar Itens</source>
+        <translation>Copiar Ítems</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Copiar itens</source>
+        <translation>Copiar ítems</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Marcar todas etiquetas da Linha de Produção</source>
+        <translation>Marcar todas las etiquetas de la Línea de Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desmarcar todas etiquetas da Linha de Produção</source>
+        <translation>Desmarcar todas las etiquetas de la Línea de Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inverter marcação das etiquetas da Linha de Produção</source>
+        <translation>Invertir la marcación de las etiquetas de la Línea de Producción</translation>
+    </message>
+    <message>
+        <location line="+123"/>
+        <source>ATENÇÃO: É necessário selecionar ao menos um item para copiar. Por favor verifique.</source>
+        <translation>ATENCIÓN: Es necesario seleccionar al menos un ítem para copiar. Por favor verifique.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ATENÇÃO: Não foi possível copiar os produtos! Ocorreu o seguinte erro: </source>
+        <translation>ATENCIÓN: ¡No fue posible copiar los productos! Ocurrió el siguiente error: </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Produto(s) copiado(s) com sucesso!</source>
+        <translation>¡Producto(s) copiado(s) con éxito!</translation>
+    </message>
+</context>
+<context>
     <name>velta::screens::documents::TF_RFichaTecnica</name>
     <message>
-        <location filename="../src/screens/documents/U_RFichaTecnica.cpp" line="+216"/>
+        <location filename="../src/screens/documents/U_RFichaTecnica.cpp" line="+217"/>
         <source>Ficha Técnica</source>
         <translation>Ficha Técnica</translation>
     </message>
@@ -1864,7 +1932,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Órdenes de Pago</translation>
     </message>
     <message>
-        <location filename="../src/screens/export_order/DetalheGravacao.cpp" line="+77"/>
+        <location filename="../src/screens/export_order/DetalheGravacao.cpp" line="+74"/>
         <source>ATENÇÃO: É necessário informar o Descrição da Ordem de Venda.</source>
         <translation>ATENCIÓN: Es necesario informar la Descripción de la Orden de Venta.</translation>
     </message>
@@ -1984,7 +2052,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>El número de la proforma fue alterado, esta alteración cambiará los productos conforme la nueva Proforma, ¿desea continuar? </translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+84"/>
         <source>ATENÇÃO: É necessário ajustar a distribuição de volume a produzir.</source>
         <translation>ATENCIÓN: Es necesario ajustar la distribución del volumen a producir.</translation>
     </message>

@@ -635,7 +635,7 @@
 <context>
     <name>velta::framework::editors::TDBEdit</name>
     <message>
-        <location filename="../src/framework/editors/TDBEdit.cpp" line="+115"/>
+        <location filename="../src/framework/editors/TDBEdit.cpp" line="+120"/>
         <source>Valor inválido: &apos;%1&apos;. Complete o campo ou tecle Esc para desfazer a alteração.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1153,7 +1153,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::framework::screens::TF_DetailGrid5</name>
     <message>
-        <location filename="../src/framework/screens/RecordScreen.cpp" line="+306"/>
+        <location filename="../src/framework/screens/RecordScreen.cpp" line="+310"/>
         <source>&amp;Novo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1492,9 +1492,77 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
 </context>
 <context>
+    <name>velta::screens::documents::TF_OrdemVendaExportacaoCopia</name>
+    <message>
+        <location filename="../src/screens/documents/U_OrdemVendaExportacaoCopia.cpp" line="+54"/>
+        <source>Produto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copiar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Ordem Venda Origem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Copiar Itens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Copiar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Copiar itens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Marcar todas etiquetas da Linha de Produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desmarcar todas etiquetas da Linha de Produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inverter marcação das etiquetas da Linha de Produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+123"/>
+        <source>ATENÇÃO: É necessário selecionar ao menos um item para copiar. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ATENÇÃO: Não foi possível copiar os produtos! Ocorreu o seguinte erro: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Produto(s) copiado(s) com sucesso!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velta::screens::documents::TF_RFichaTecnica</name>
     <message>
-        <location filename="../src/screens/documents/U_RFichaTecnica.cpp" line="+216"/>
+        <location filename="../src/screens/documents/U_RFichaTecnica.cpp" line="+217"/>
         <source>Ficha Técnica</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1856,7 +1924,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/export_order/DetalheGravacao.cpp" line="+77"/>
+        <location filename="../src/screens/export_order/DetalheGravacao.cpp" line="+74"/>
         <source>ATENÇÃO: É necessário informar o Descrição da Ordem de Venda.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1976,7 +2044,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+84"/>
         <source>ATENÇÃO: É necessário ajustar a distribuição de volume a produzir.</source>
         <translation type="unfinished"></translation>
     </message>
