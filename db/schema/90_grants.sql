@@ -2,7 +2,7 @@
 -- Runs last, so that it covers every schema object of the database.
 --
 -- velta_user may read and write every table and view, take every sequence and run every
--- routine, except:
+-- routine (function or procedure), except:
 --  * the base tables of the session-private tables: only their views are granted, so a
 --    session reaches no other session's rows;
 --  * the administration tables of rights and error texts: read only.
@@ -18,7 +18,8 @@ BEGIN
     EXECUTE format('GRANT USAGE ON SCHEMA %I TO velta_user', v_schema);
     EXECUTE format('GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA %I TO velta_user', v_schema);
     EXECUTE format('GRANT USAGE, SELECT ON ALL SEQUENCES IN SCHEMA %I TO velta_user', v_schema);
-    EXECUTE format('GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA %I TO velta_user', v_schema);
+    -- ROUTINES: functions and procedures alike (ALL FUNCTIONS leaves procedures out).
+    EXECUTE format('GRANT EXECUTE ON ALL ROUTINES IN SCHEMA %I TO velta_user', v_schema);
   END LOOP;
 END;
 $$;

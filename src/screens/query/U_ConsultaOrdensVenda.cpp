@@ -4,10 +4,10 @@
 #include "data/SharedRoutines.h"
 #include "data/U_Datamodule_Library.h"
 #include "framework/core/ExceptionGuard.h"
-#include "framework/core/StandardIcon.h"
 #include "framework/editors/OrderFilterPanel.h"
 #include "framework/editors/TDBLookupComboBox.h"
 #include "framework/editors/TRadioGroup.h"
+#include "framework/grid/CheckMarks.h"
 #include "framework/grid/GridColumn.h"
 #include "framework/grid/GridModel.h"
 #include "framework/grid/TDBGrid.h"
@@ -24,9 +24,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QScopeGuard>
 #include <QSplitter>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -166,20 +164,11 @@ void TF_ConsultaOrdensVenda::buildLayout()
     setGridColumns(m1, columns::Ordens, {GridColumn(QStringLiteral("ID_ORDEM_VENDA")).setVisible(false)});
     ordens->addWidget(cxGrid1, 1);
     auto *marks = new QVBoxLayout;
-    auto speedButton = [this](const QString &name, QStyle::StandardPixmap icon) {
-        auto *b = new QToolButton(m_ordensBox);
-        b->setObjectName(name);
-        b->setIcon(velta::framework::core::standardIcon(icon, this));
-        b->setAutoRaise(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    };
-    b_SelecionarTodos = speedButton(QStringLiteral("b_SelecionarTodos"), QStyle::SP_DialogYesButton);
-    b_DesmarcarTodos = speedButton(QStringLiteral("b_DesmarcarTodos"), QStyle::SP_DialogNoButton);
-    b_InverterSelecao = speedButton(QStringLiteral("b_InverterSelecao"), QStyle::SP_BrowserReload);
-    marks->addWidget(b_SelecionarTodos);
-    marks->addWidget(b_DesmarcarTodos);
-    marks->addWidget(b_InverterSelecao);
+    const MarkButtons markButtons = createMarkButtons(m_ordensBox, marks, QStringLiteral("b_SelecionarTodos"),
+                                                      QStringLiteral("b_DesmarcarTodos"), QStringLiteral("b_InverterSelecao"));
+    b_SelecionarTodos = markButtons.markAll;
+    b_DesmarcarTodos = markButtons.unmarkAll;
+    b_InverterSelecao = markButtons.invert;
     marks->addStretch(1);
     ordens->addLayout(marks);
     lists->addWidget(m_ordensBox);
@@ -312,38 +301,19 @@ void TF_ConsultaOrdensVenda::Q_OrdensProducaoAfterOpen()
     setDisplayFormat(cxGrid3->gridModel(), QStringLiteral("PRODUZIDO"), ProdutosFormat);
 }
 
-void TF_ConsultaOrdensVenda::markAll(const std::function<int(int current)> &mark)
-{
-    if (!Q_OrdensVenda.isActive() || Q_OrdensVenda.isEmpty())
-        return;
-    const QVariant current = Q_OrdensVenda.field(QStringLiteral("ID_ORDEM_VENDA")).value();
-    {
-        Q_OrdensVenda.disableControls();
-        const auto enable = qScopeGuard([this] { Q_OrdensVenda.enableControls(); });
-        const data::Field imprimir = Q_OrdensVenda.field(QStringLiteral("IMPRIMIR"));
-        for (Q_OrdensVenda.first(); !Q_OrdensVenda.eof(); Q_OrdensVenda.next()) {
-            if (!Q_OrdensVenda.isEditing())
-                Q_OrdensVenda.edit();
-            imprimir.setValue(mark(imprimir.asInt()));
-            Q_OrdensVenda.post();
-        }
-    }
-    Q_OrdensVenda.locate(QStringLiteral("ID_ORDEM_VENDA"), current);
-}
-
 void TF_ConsultaOrdensVenda::b_SelecionarTodosClick()
 {
-    markAll([](int) { return 1; });
+    markEveryRecord(Q_OrdensVenda, QStringLiteral("IMPRIMIR"), [](int) { return 1; });
 }
 
 void TF_ConsultaOrdensVenda::b_DesmarcarTodosClick()
 {
-    markAll([](int) { return 0; });
+    markEveryRecord(Q_OrdensVenda, QStringLiteral("IMPRIMIR"), [](int) { return 0; });
 }
 
 void TF_ConsultaOrdensVenda::b_InverterSelecaoClick()
 {
-    markAll([](int current) { return current == 1 ? 0 : 1; });
+    markEveryRecord(Q_OrdensVenda, QStringLiteral("IMPRIMIR"), [](int current) { return current == 1 ? 0 : 1; });
 }
 
 void TF_ConsultaOrdensVenda::b_detalheClick()
@@ -371,14 +341,7 @@ void TF_ConsultaOrdensVenda::b_imprimeClick()
 
         // Key list 60: the marked orders, in grid order, in one statement.
         data::LimpaClausulaIn(60);
-        const int idColumn = Q_OrdensVenda.field(QStringLiteral("ID_ORDEM_VENDA")).index();
-        const int markColumn = Q_OrdensVenda.field(QStringLiteral("IMPRIMIR")).index();
-        QVariantList marked;
-        for (int row = 0; row < Q_OrdensVenda.rowCount(); ++row) {
-            if (Q_OrdensVenda.value(row, markColumn).toDouble() == 1)
-                marked.append(Q_OrdensVenda.value(row, idColumn).toDouble());
-        }
-        data::InsereClausulaIn(60, marked);
+        data::InsereClausulaIn(60, markedValues(Q_OrdensVenda, QStringLiteral("IMPRIMIR"), QStringLiteral("ID_ORDEM_VENDA")));
 
         Q_Relatorio.close();
         Q_Relatorio.setParam(QStringLiteral("CODIGO_EMPRESA"), m_listedCompany);

@@ -79,8 +79,6 @@ private:
     void cxGrid2DBTableView1FocusedRecordChanged();
     void Q_ProdutosAfterOpen();
     void Q_OrdensProducaoAfterOpen();
-    // Sets IMPRIMIR of every order from its current mark.
-    void markAll(const std::function<int(int current)> &mark);
 
     // The filter values the order list was last opened with: printing and the details use
     // them, not the controls, which the user may have changed since.
