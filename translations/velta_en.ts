@@ -635,7 +635,7 @@
 <context>
     <name>velta::framework::editors::TDBEdit</name>
     <message>
-        <location filename="../src/framework/editors/TDBEdit.cpp" line="+115"/>
+        <location filename="../src/framework/editors/TDBEdit.cpp" line="+120"/>
         <source>Valor inválido: &apos;%1&apos;. Complete o campo ou tecle Esc para desfazer a alteração.</source>
         <translation>Invalid value: &apos;%1&apos;. Complete the field or press Esc to undo the change.</translation>
     </message>
@@ -764,6 +764,14 @@ Do you want to try again?</translation>
         <location line="+2"/>
         <source>Pag.:</source>
         <translation>Page:</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::grid::TDBGrid</name>
+    <message>
+        <location filename="../src/framework/grid/TDBGridNewItemRow.cpp" line="+141"/>
+        <source>Clique aqui para incluir um novo registro</source>
+        <translation>Click here to add a new record</translation>
     </message>
 </context>
 <context>
@@ -1160,7 +1168,7 @@ Please check whether one of them is installed!</translation>
 <context>
     <name>velta::framework::screens::TF_DetailGrid5</name>
     <message>
-        <location filename="../src/framework/screens/RecordScreen.cpp" line="+306"/>
+        <location filename="../src/framework/screens/RecordScreen.cpp" line="+310"/>
         <source>&amp;Novo</source>
         <translation>&amp;New</translation>
     </message>
@@ -1502,7 +1510,7 @@ Please check whether one of them is installed!</translation>
 <context>
     <name>velta::screens::documents::TF_RFichaTecnica</name>
     <message>
-        <location filename="../src/screens/documents/U_RFichaTecnica.cpp" line="+216"/>
+        <location filename="../src/screens/documents/U_RFichaTecnica.cpp" line="+217"/>
         <source>Ficha Técnica</source>
         <translation>Technical Sheet</translation>
     </message>
@@ -1864,7 +1872,7 @@ Please check whether one of them is installed!</translation>
         <translation>Payment Orders</translation>
     </message>
     <message>
-        <location filename="../src/screens/export_order/DetalheGravacao.cpp" line="+77"/>
+        <location filename="../src/screens/export_order/DetalheGravacao.cpp" line="+74"/>
         <source>ATENÇÃO: É necessário informar o Descrição da Ordem de Venda.</source>
         <translation>ATTENTION: The Sales Order Description must be entered.</translation>
     </message>
@@ -1984,7 +1992,7 @@ Please check whether one of them is installed!</translation>
         <translation>The proforma number was changed, this change will change the products according to the new Proforma, do you want to continue? </translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+84"/>
         <source>ATENÇÃO: É necessário ajustar a distribuição de volume a produzir.</source>
         <translation>ATTENTION: The distribution of the volume to produce must be adjusted.</translation>
     </message>

@@ -635,7 +635,7 @@
 <context>
     <name>velta::framework::editors::TDBEdit</name>
     <message>
-        <location filename="../src/framework/editors/TDBEdit.cpp" line="+115"/>
+        <location filename="../src/framework/editors/TDBEdit.cpp" line="+120"/>
         <source>Valor inválido: &apos;%1&apos;. Complete o campo ou tecle Esc para desfazer a alteração.</source>
         <translation>Valor inválido: &apos;%1&apos;. Complete el campo o pulse Esc para deshacer el cambio.</translation>
     </message>
@@ -764,6 +764,14 @@ Deseja tentar novamente?</source>
         <location line="+2"/>
         <source>Pag.:</source>
         <translation>Pág.:</translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::grid::TDBGrid</name>
+    <message>
+        <location filename="../src/framework/grid/TDBGridNewItemRow.cpp" line="+141"/>
+        <source>Clique aqui para incluir um novo registro</source>
+        <translation>Haga clic aquí para incluir un nuevo registro</translation>
     </message>
 </context>
 <context>
@@ -1160,7 +1168,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::framework::screens::TF_DetailGrid5</name>
     <message>
-        <location filename="../src/framework/screens/RecordScreen.cpp" line="+306"/>
+        <location filename="../src/framework/screens/RecordScreen.cpp" line="+310"/>
         <source>&amp;Novo</source>
         <translation>&amp;Nuevo</translation>
     </message>
@@ -1502,7 +1510,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::documents::TF_RFichaTecnica</name>
     <message>
-        <location filename="../src/screens/documents/U_RFichaTecnica.cpp" line="+216"/>
+        <location filename="../src/screens/documents/U_RFichaTecnica.cpp" line="+217"/>
         <source>Ficha Técnica</source>
         <translation>Ficha Técnica</translation>
     </message>
@@ -1864,7 +1872,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Órdenes de Pago</translation>
     </message>
     <message>
-        <location filename="../src/screens/export_order/DetalheGravacao.cpp" line="+77"/>
+        <location filename="../src/screens/export_order/DetalheGravacao.cpp" line="+74"/>
         <source>ATENÇÃO: É necessário informar o Descrição da Ordem de Venda.</source>
         <translation>ATENCIÓN: Es necesario informar la Descripción de la Orden de Venta.</translation>
     </message>
@@ -1984,7 +1992,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>El número de la proforma fue alterado, esta alteración cambiará los productos conforme la nueva Proforma, ¿desea continuar? </translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+84"/>
         <source>ATENÇÃO: É necessário ajustar a distribuição de volume a produzir.</source>
         <translation>ATENCIÓN: Es necesario ajustar la distribución del volumen a producir.</translation>
     </message>

@@ -635,7 +635,7 @@
 <context>
     <name>velta::framework::editors::TDBEdit</name>
     <message>
-        <location filename="../src/framework/editors/TDBEdit.cpp" line="+115"/>
+        <location filename="../src/framework/editors/TDBEdit.cpp" line="+120"/>
         <source>Valor inválido: &apos;%1&apos;. Complete o campo ou tecle Esc para desfazer a alteração.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -760,6 +760,14 @@ Deseja tentar novamente?</source>
     <message>
         <location line="+2"/>
         <source>Pag.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velta::framework::grid::TDBGrid</name>
+    <message>
+        <location filename="../src/framework/grid/TDBGridNewItemRow.cpp" line="+141"/>
+        <source>Clique aqui para incluir um novo registro</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1153,7 +1161,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::framework::screens::TF_DetailGrid5</name>
     <message>
-        <location filename="../src/framework/screens/RecordScreen.cpp" line="+306"/>
+        <location filename="../src/framework/screens/RecordScreen.cpp" line="+310"/>
         <source>&amp;Novo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1494,7 +1502,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::documents::TF_RFichaTecnica</name>
     <message>
-        <location filename="../src/screens/documents/U_RFichaTecnica.cpp" line="+216"/>
+        <location filename="../src/screens/documents/U_RFichaTecnica.cpp" line="+217"/>
         <source>Ficha Técnica</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1856,7 +1864,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/export_order/DetalheGravacao.cpp" line="+77"/>
+        <location filename="../src/screens/export_order/DetalheGravacao.cpp" line="+74"/>
         <source>ATENÇÃO: É necessário informar o Descrição da Ordem de Venda.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1976,7 +1984,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+84"/>
         <source>ATENÇÃO: É necessário ajustar a distribuição de volume a produzir.</source>
         <translation type="unfinished"></translation>
     </message>
