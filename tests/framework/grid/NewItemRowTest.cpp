@@ -7,6 +7,8 @@
 #include "framework/grid/TDBGrid.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -286,6 +288,28 @@ TEST_F(NewItemRowTest, NeverCountedAsARecord)
     grid->setReadOnly(true); // the row goes: back to the dataset's record, which stays
     EXPECT_EQ(grid->currentIndex().row(), 1);
     EXPECT_EQ(ds.recNo(), 1);
+}
+
+// Catches a new-item row painted as empty cells: its text must show, across the grid lines
+// between the columns it spans, greyed. The picture goes to $VELTA_SCREENSHOT_DIR when set.
+TEST_F(NewItemRowTest, PaintedAsOneStripWithItsText)
+{
+    showGrid();
+    ds.moveTo(0);
+    QApplication::processEvents();
+    const QImage picture = grid->viewport()->grab().toImage();
+    if (const QString dir = qEnvironmentVariable("VELTA_SCREENSHOT_DIR"); !dir.isEmpty())
+        grid->grab().save(QDir(dir).filePath(QStringLiteral("grid_new_item_row.png")));
+    const int top = grid->rowViewportPosition(newItemRow());
+    const int gridLine = grid->columnViewportPosition(Imprimir) - 1;
+    const QColor base = grid->palette().color(QPalette::Base);
+    EXPECT_NE(picture.pixelColor(gridLine, grid->rowViewportPosition(3) + 1), base); // a record's line
+    EXPECT_EQ(picture.pixelColor(gridLine, top + 1), base);
+    bool text = false;
+    for (int x = 0; x < grid->columnViewportPosition(Referencia) && !text; ++x)
+        for (int y = top; y < top + grid->rowHeight(newItemRow()) - 1 && !text; ++y)
+            text = picture.pixelColor(x, y) != base;
+    EXPECT_TRUE(text);
 }
 
 } // namespace
