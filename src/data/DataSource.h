@@ -27,6 +27,7 @@ signals:
     // Another dataset (or none) is served; re-read everything.
     void datasetChanged();
     void activeChanged(bool active);
+    // The state changed, or the dataset became read-only or writable.
     void stateChanged(velta::data::DatasetState state);
     // The current record moved (row index, -1 when none).
     void currentChanged(int row);

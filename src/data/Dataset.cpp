@@ -154,6 +154,15 @@ void Dataset::requireActive() const
         throw DatasetError(QStringLiteral("Cannot perform this operation on a closed dataset"));
 }
 
+void Dataset::setReadOnly(bool readOnly)
+{
+    if (m_readOnly == readOnly)
+        return;
+    m_readOnly = readOnly;
+    if (isActive())
+        notify(Notice::State);
+}
+
 void Dataset::requireWritable() const
 {
     requireActive();

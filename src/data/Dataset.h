@@ -171,7 +171,9 @@ public:
     void setUpdateTable(const QString &table);
     const QString &updateTable() const { return m_updateTable; }
     bool isReadOnly() const { return m_readOnly; }
-    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    // A change while open is told as a change of state: bound widgets re-read whether the
+    // records may change.
+    void setReadOnly(bool readOnly);
 
     // ---- fields
     // Settings of a field by name (created when absent). See FieldDef.

@@ -109,6 +109,8 @@ void moveToNextColumn(QAbstractItemView *view)
     QAbstractItemModel *model = view->model();
     if (!model)
         return;
+    if (auto *stepper = dynamic_cast<ColumnStepper *>(view); stepper && stepper->stepToNextColumn())
+        return;
     const QModelIndex current = view->currentIndex();
     const QModelIndex parent = current.isValid() ? current.parent() : view->rootIndex();
     if (model->rowCount(parent) == 0)

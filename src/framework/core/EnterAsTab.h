@@ -46,8 +46,19 @@ private:
     EnterAsTabOptions m_options;
 };
 
+// A view that moves on from some cells in a way of its own (a grid's new-item row, the last
+// column of a new record) implements this; moveToNextColumn() asks it first.
+class ColumnStepper
+{
+public:
+    virtual ~ColumnStepper() = default;
+    // True when the view has moved on (or refused to) by itself.
+    virtual bool stepToNextColumn() = 0;
+};
+
 // Makes the next shown column of the current row current, wrapping to the first one; with
 // no current cell, the first shown column of the first row. Nothing on an empty view.
+// A ColumnStepper view is asked first.
 void moveToNextColumn(QAbstractItemView *view);
 
 } // namespace velta::framework::core

@@ -47,6 +47,8 @@ void GridModel::connectSource()
     // A calculated field set while editing tells only its own change.
     connect(m_source, &DataSource::fieldChanged, this, [this] { onRowChanged(currentRow()); });
     connect(m_source, &DataSource::controlsDisabledChanged, this, &GridModel::onControlsDisabled);
+    // Read-only or writable, open or closed: the new-item row may come or go.
+    connect(m_source, &DataSource::stateChanged, this, &GridModel::updateNewItemRow);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -86,6 +88,7 @@ void GridModel::resetFromDataset()
     beginResetModel();
     const Dataset *ds = dataset();
     m_rowCount = ds && ds->isActive() ? ds->rowCount() : 0;
+    m_newItemShown = newItemRowWanted();
     resolveColumns();
     invalidateFooter();
     m_colorRow = -1;
@@ -387,6 +390,39 @@ void GridModel::setReadOnly(bool readOnly)
     m_readOnly = readOnly;
     if (m_rowCount > 0 && columnCount() > 0)
         emit dataChanged(index(0, 0), index(m_rowCount - 1, columnCount() - 1));
+    updateNewItemRow();
+}
+
+// ---------------------------------------------------------------------------------------
+// the new-item row
+
+void GridModel::setNewItemRow(bool on)
+{
+    m_newItemRow = on;
+    updateNewItemRow();
+}
+
+bool GridModel::newItemRowWanted() const
+{
+    const Dataset *ds = dataset();
+    return m_newItemRow && !m_readOnly && ds && ds->isActive() && !ds->isReadOnly();
+}
+
+void GridModel::updateNewItemRow()
+{
+    // A reset on its way counts the row anew.
+    const bool wanted = newItemRowWanted();
+    if (wanted == m_newItemShown || m_resetPending)
+        return;
+    if (wanted)
+        beginInsertRows({}, m_rowCount, m_rowCount);
+    else
+        beginRemoveRows({}, m_rowCount, m_rowCount);
+    m_newItemShown = wanted;
+    if (wanted)
+        endInsertRows();
+    else
+        endRemoveRows();
 }
 
 bool GridModel::isColumnEditable(int column) const
@@ -571,7 +607,7 @@ bool GridModel::writeCell(int row, int column, const QVariant &value, bool postN
 
 int GridModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_rowCount;
+    return parent.isValid() ? 0 : m_rowCount + (m_newItemShown ? 1 : 0);
 }
 
 int GridModel::columnCount(const QModelIndex &parent) const
@@ -583,6 +619,8 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid())
         return {};
+    if (isNewItemRow(index.row()))
+        return role == NewItemRowRole ? QVariant(true) : QVariant();
     const int row = datasetRow(index.row());
     const int column = index.column();
     const GridColumn &c = m_columns[size_t(column)];
@@ -631,7 +669,7 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
 
 bool GridModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (!index.isValid() || !isColumnEditable(index.column()))
+    if (!index.isValid() || isNewItemRow(index.row()) || !isColumnEditable(index.column()))
         return false;
     const GridColumn &c = m_columns[size_t(index.column())];
     if (c.isCheckBox()) {
@@ -650,7 +688,7 @@ Qt::ItemFlags GridModel::flags(const QModelIndex &index) const
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
-    if (isColumnEditable(index.column()))
+    if (!isNewItemRow(index.row()) && isColumnEditable(index.column()))
         flags |= m_columns[size_t(index.column())].isCheckBox() ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
     return flags;
 }

@@ -26,6 +26,13 @@
 // are summed in slices while the event loop is idle, so that the rows of a big grid are
 // painted first, and footerChanged() tells when the sums are there. footerValue() always
 // answers at once.
+//
+// The new-item row (setNewItemRow, asked for by the grid): one more row after the records,
+// through which the grid appends a record. It is there only while asked for, the model is
+// not read-only and the dataset is open and not read-only, and comes and goes with them
+// (rows inserted or removed). rowCount() counts it; recordCount(), currentRow(),
+// moveToRow(), the footer sums and focusedRecordChanged() never do. Its cells are empty,
+// enabled and selectable but never editable, and answer NewItemRowRole.
 
 #include "data/DataSource.h"
 #include "framework/grid/GridColumn.h"
@@ -105,6 +112,15 @@ public:
     // Whether the user may change the cell's column now.
     bool isColumnEditable(int column) const;
 
+    // ---- the new-item row
+    bool hasNewItemRow() const { return m_newItemRow; }
+    void setNewItemRow(bool on);
+    // The row of the new-item row; -1 while it is not shown.
+    int newItemRow() const { return m_newItemShown ? m_rowCount : -1; }
+    bool isNewItemRow(int row) const { return m_newItemShown && row == m_rowCount; }
+    // The rows of records (rowCount() without the new-item row).
+    int recordCount() const { return m_rowCount; }
+
     // ---- row colours: the text colour of a row (invalid: the normal colour).
     using RowColorFunction = std::function<QColor(int row)>;
     void setRowColor(RowColorFunction function);
@@ -161,6 +177,9 @@ private:
     void onRowRemoved(int row);
     void onCurrentChanged(int row);
     void onControlsDisabled(bool disabled);
+    bool newItemRowWanted() const;
+    // Shows or hides the new-item row as newItemRowWanted() says.
+    void updateNewItemRow();
     void rowsChanged();
     // The dataset's row shown at a row of the model: the same, except while a row insert
     // or removal is being announced (the dataset has already changed, views have not).
@@ -189,6 +208,8 @@ private:
         int gone = -1;  // the removed row
     } m_shift;
     bool m_readOnly = false;
+    bool m_newItemRow = false;   // asked for
+    bool m_newItemShown = false; // counted by rowCount()
     RowColorFunction m_rowColor;
     mutable int m_colorRow = -1;
     mutable QColor m_colorOfRow;

@@ -18,6 +18,8 @@ enum GridRole {
     // headerData(section, Qt::Horizontal, BandIndexRole): the column's band number (-1 when
     // none), so that neighbouring bands with equal captions stay apart.
     BandIndexRole,
+    // data(index, NewItemRowRole): true on the cells of the new-item row (GridModel.h).
+    NewItemRowRole,
 };
 
 } // namespace velta::framework::grid

@@ -138,7 +138,10 @@ void TDBGrid::setModel(QAbstractItemModel *model)
         m_modelConnections << connect(ours, &GridModel::currentRowChanged, this, &TDBGrid::followDataset);
         m_modelConnections << connect(ours, &GridModel::focusedRecordChanged, this, &TDBGrid::focusedRecordChanged);
         m_modelConnections << connect(ours, &QAbstractItemModel::modelReset, this, &TDBGrid::followDataset);
+        m_modelConnections << connect(ours, &QAbstractItemModel::rowsRemoved, this, &TDBGrid::followDataset);
         ours->setReadOnly(ours->isReadOnly() || m_readOnly);
+        if (m_newItemRow)
+            ours->setNewItemRow(true);
         applyColumns();
         followDataset();
     }
@@ -217,16 +220,29 @@ void TDBGrid::changeEvent(QEvent *event)
     QTableView::changeEvent(event);
 }
 
-void TDBGrid::commitEditor()
+QWidget *TDBGrid::cellEditor() const
 {
     if (state() != QAbstractItemView::EditingState)
-        return;
+        return nullptr;
     // The editor is the child of the viewport that holds the focus.
     QWidget *editor = QApplication::focusWidget();
     while (editor && editor->parentWidget() != viewport())
         editor = editor->parentWidget();
-    if (editor)
+    return editor;
+}
+
+void TDBGrid::commitEditor()
+{
+    if (QWidget *editor = cellEditor())
         commitData(editor);
+}
+
+void TDBGrid::closeCellEditor()
+{
+    if (QWidget *editor = cellEditor()) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
 }
 
 int TDBGrid::footerHeight() const
@@ -285,6 +301,13 @@ void TDBGrid::setReadOnly(bool readOnly)
     updateEditTriggers();
 }
 
+void TDBGrid::setNewItemRow(bool on)
+{
+    m_newItemRow = on;
+    if (GridModel *model = gridModel())
+        model->setNewItemRow(on);
+}
+
 void TDBGrid::updateEditTriggers()
 {
     setEditTriggers(m_readOnly ? QAbstractItemView::NoEditTriggers
@@ -300,6 +323,33 @@ int TDBGrid::firstShownColumn() const
             return logical;
     }
     return 0;
+}
+
+int TDBGrid::lastShownColumn() const
+{
+    for (int visual = model() ? model()->columnCount() - 1 : -1; visual >= 0; --visual) {
+        const int logical = m_header->logicalIndex(visual);
+        if (!isColumnHidden(logical))
+            return logical;
+    }
+    return 0;
+}
+
+int TDBGrid::firstEditableColumn() const
+{
+    // A text cell first: a typed key goes into its editor.
+    const GridModel *model = gridModel();
+    int checkBox = -1;
+    for (int visual = 0; model && visual < model->columnCount(); ++visual) {
+        const int logical = m_header->logicalIndex(visual);
+        if (isColumnHidden(logical) || !model->isColumnEditable(logical))
+            continue;
+        if (!model->column(logical).isCheckBox())
+            return logical;
+        if (checkBox < 0)
+            checkBox = logical;
+    }
+    return checkBox >= 0 ? checkBox : firstShownColumn();
 }
 
 void TDBGrid::followDataset()
@@ -327,11 +377,30 @@ void TDBGrid::currentChanged(const QModelIndex &current, const QModelIndex &prev
     if (m_syncing || !model || !current.isValid() || current.row() == model->currentRow())
         return;
     const QScopedValueRollback<bool> syncing(m_syncing, true);
-    if (!guard(this, [&] { model->moveToRow(current.row()); })) {
+    data::Dataset *ds = model->dataset();
+    const auto leave = [&] {
+        if (!model->isNewItemRow(current.row()))
+            model->moveToRow(current.row());
+        else if (ds && ds->isEditing() && ds->isModified())
+            ds->post(); // onto the new-item row: the record stays current, posted
+        else if (ds && ds->isEditing())
+            ds->cancel();
+    };
+    if (!guard(this, leave)) {
         // The dataset stayed where it was (a post refused): so does the grid, once the
         // selection model has finished this change.
         QMetaObject::invokeMethod(this, &TDBGrid::followDataset, Qt::QueuedConnection);
     }
+}
+
+void TDBGrid::rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end)
+{
+    // A current new-item row going away: the view would pick a neighbouring record and move
+    // the dataset to it; the grid goes back to the dataset's record instead (rowsRemoved).
+    const GridModel *model = gridModel();
+    const bool newItemRow = model && model->isNewItemRow(start);
+    const QScopedValueRollback<bool> syncing(m_syncing, m_syncing || newItemRow);
+    QTableView::rowsAboutToBeRemoved(parent, start, end);
 }
 
 bool TDBGrid::datasetEditing() const
@@ -354,6 +423,10 @@ bool TDBGrid::event(QEvent *event)
 
 void TDBGrid::keyPressEvent(QKeyEvent *event)
 {
+    if (newItemRowKey(event)) {
+        event->accept();
+        return;
+    }
     const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
     switch (event->key()) {
     case Qt::Key_Return:

@@ -18,9 +18,24 @@
 // - Enter moves to the next shown column, from the last to the first; F3 on a lookup or
 //   search column emits lookupKeyPressed().
 // - Read-only: nothing can be edited or checked.
+// - The new-item row (setNewItemRow, off by default): a row after the last record saying
+//   "Clique aqui para incluir um novo registro", there while the grid, its model and its
+//   dataset may change records (a read-only grid, model or dataset, or a closed dataset,
+//   hide it at once). A click on it, a printable key, F2 or Enter while it is current, or
+//   Down from the last record append a record to the dataset (its new-record defaults and
+//   after-insert handler run; when they fail the error is shown and nothing is appended)
+//   and make it current, in the clicked column when it is editable, else in the first
+//   editable shown column; a typed key opens the cell editor with the key in it, as F2
+//   opens it. An empty dataset shows the new-item row alone. Esc cancels the new record,
+//   leaving it posts it (a refused post keeps it being inserted with the user's values), and
+//   Enter in its last shown column posts it (cancels it when nothing was typed) and moves
+//   to the new-item row. Moving onto the new-item row posts the record being edited and
+//   leaves the dataset's current record where it was: the row is never a record to the
+//   footer, currentRow(), moveToRow() or focusedRecordChanged().
 // - An open cell editor stores its value before any button, menu or shortcut action of
 //   the window (the grid's leave-check commit, LeaveChecks.h), so a save sees it.
 
+#include "framework/core/EnterAsTab.h"
 #include "framework/grid/GridModel.h"
 
 #include <QTableView>
@@ -29,7 +44,7 @@ namespace velta::framework::grid {
 
 class BandedHeaderView;
 
-class TDBGrid : public QTableView
+class TDBGrid : public QTableView, public core::ColumnStepper
 {
     Q_OBJECT
 public:
@@ -55,6 +70,10 @@ public:
     bool isReadOnly() const { return m_readOnly; }
     void setReadOnly(bool readOnly);
 
+    // The new-item row (see above). Off by default.
+    bool hasNewItemRow() const { return m_newItemRow; }
+    void setNewItemRow(bool on);
+
     // The height of the footer row (0 without footer sums).
     int footerHeight() const;
     // The footer row's widget (for tests and screenshots).
@@ -63,6 +82,10 @@ public:
     // Stores the value of an open cell editor into the dataset (the editor stays open).
     void commitEditor();
 
+    // Enter's move to the next column (EnterAsTab.h): appends from the new-item row, posts
+    // a new record from its last shown column.
+    bool stepToNextColumn() override;
+
 signals:
     void titleClicked(const QString &fieldName, int column);
     void lookupKeyPressed(const QString &fieldName, int column);
@@ -70,6 +93,9 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
@@ -85,6 +111,17 @@ private:
     void followDataset();
     bool datasetEditing() const;
     int firstShownColumn() const;
+    int lastShownColumn() const;
+    int firstEditableColumn() const;
+    QWidget *cellEditor() const;
+    // Stores the value of an open cell editor and closes it.
+    void closeCellEditor();
+    // Appends a record from the new-item row and makes it current in the column (-1: the
+    // first editable one); a key given opens the cell editor with it. False when nothing
+    // was appended.
+    bool appendRecord(int column, QKeyEvent *key);
+    bool newItemRowKey(QKeyEvent *event);
+    void paintNewItemRow();
     void updateEditTriggers();
 
     BandedHeaderView *m_header = nullptr;
@@ -94,6 +131,7 @@ private:
     QStringList m_appliedCaptions;
     bool m_fitHeadings = false;
     bool m_readOnly = false;
+    bool m_newItemRow = false;
     bool m_syncing = false;
     bool m_inGeometry = false;
     // Geometry asked for while hidden: measuring the headers waits for the show.

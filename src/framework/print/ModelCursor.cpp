@@ -1,5 +1,6 @@
 #include "framework/print/ModelCursor.h"
 
+#include "framework/grid/GridModel.h"
 #include "framework/grid/GridRoles.h"
 
 #include <QAbstractItemModel>
@@ -22,14 +23,21 @@ ModelCursor::ModelCursor(const QAbstractItemModel *model)
     }
 }
 
+int ModelCursor::rows() const
+{
+    if (const auto *grid = qobject_cast<const framework::grid::GridModel *>(m_model.data()))
+        return grid->recordCount();
+    return m_model ? m_model->rowCount() : 0;
+}
+
 bool ModelCursor::eof() const
 {
-    return !m_model || m_row >= m_model->rowCount();
+    return m_row >= rows();
 }
 
 qint64 ModelCursor::rowCount() const
 {
-    return m_model ? m_model->rowCount() : 0;
+    return rows();
 }
 
 QVariant ModelCursor::value(const QString &fieldName) const

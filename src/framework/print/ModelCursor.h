@@ -2,7 +2,8 @@
 // The rows of a grid as a report reads them: the model's rows in order. Fields are the
 // columns' fields (GridRoles.h FieldNameRole); a field's value is the text the grid shows
 // in the cell (display format applied, lookups resolved), or the raw value where the grid
-// shows no text (check-box columns). Walking it does not move the dataset's record.
+// shows no text (check-box columns). Walking it does not move the dataset's record. A
+// grid's new-item row is no row of it.
 
 #include "framework/report/DataCursor.h"
 
@@ -30,6 +31,8 @@ private:
     QStringList m_fields;
     QHash<QString, int> m_columns;  // upper-case field -> first column showing it
     int m_row = 0;
+
+    int rows() const;
 };
 
 } // namespace velta::framework::print

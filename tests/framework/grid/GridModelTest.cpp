@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 
 #include <functional>
+#include <tuple>
 #include <utility>
 
 using namespace velta::framework::grid;
@@ -91,6 +92,46 @@ TEST_F(GridModelTest, FollowsEveryChangeOfTheDatasetUnderTheModelTester)
         const QStringList complaints = warnings.take();
         EXPECT_TRUE(complaints.isEmpty()) << name << ": " << complaints.join(u'\n').toStdString();
     }
+}
+
+// Catches a new-item row that the row signals do not announce, that is counted as a record
+// or read as one, or that a read-only switch or a reload leaves in the wrong place.
+TEST_F(GridModelTest, NewItemRowComesAndGoesUnderTheModelTester)
+{
+    ModelTesterWarnings warnings;
+    model.addColumn(GridColumn(QStringLiteral("REFERENCIA"), QStringLiteral("Ordem")));
+    model.addColumn(GridColumn(QStringLiteral("QUANTIDADE")));
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    openOrders(ds);
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    const std::vector<std::tuple<const char *, std::function<void()>, bool>> steps = {
+        {"switched on", [&] { model.setNewItemRow(true); }, true},
+        {"appended", [&] { ds.append(); }, true},
+        {"cancelled", [&] { ds.cancel(); }, true},
+        {"model read-only", [&] { model.setReadOnly(true); }, false},
+        {"model writable", [&] { model.setReadOnly(false); }, true},
+        {"dataset read-only", [&] { ds.setReadOnly(true); }, false},
+        {"dataset writable", [&] { ds.setReadOnly(false); }, true},
+        {"reloaded", [&] { const GridModel::ReloadScope reload(&model); ds.close(); ds.open(); }, true},
+        {"closed", [&] { ds.close(); }, false},
+        {"reopened", [&] { ds.open(); }, true},
+        {"switched off", [&] { model.setNewItemRow(false); }, false},
+    };
+    for (const auto &[name, step, shown] : steps) {
+        step();
+        EXPECT_EQ(model.recordCount(), ds.isActive() ? ds.rowCount() : 0) << name;
+        EXPECT_EQ(model.rowCount(), model.recordCount() + (shown ? 1 : 0)) << name;
+        EXPECT_EQ(model.newItemRow(), shown ? model.recordCount() : -1) << name;
+        if (shown) {
+            const QModelIndex cell = model.index(model.newItemRow(), 1);
+            EXPECT_EQ(cell.data(NewItemRowRole), QVariant(true)) << name;
+            EXPECT_EQ(cell.data(), QVariant()) << name;
+            EXPECT_FALSE(model.setData(cell, 1.0)) << name;
+        }
+        const QStringList complaints = warnings.take();
+        EXPECT_TRUE(complaints.isEmpty()) << name << ": " << complaints.join(u'\n').toStdString();
+    }
+    EXPECT_EQ(reset.count(), 3); // the reload once, the close, the open
 }
 
 // Catches a close and open in a reload that reset the views twice, rows or sums of the closed
