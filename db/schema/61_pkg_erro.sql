@@ -84,6 +84,8 @@ INSERT INTO velta.erro_mensagem (nome_constraint, texto_contem, mensagem) VALUES
    'Não é possível excluir a Ordem de Venda: existem ordens de produção relacionadas a ela.'),
   ('fk_ordem_pagamento_item_id_ordem_venda', 'update or delete',
    'Não é possível excluir a Ordem de Venda: existem ordens de pagamento vinculadas a ela.'),
+  ('fk_ordem_venda_contra_marca_item_id_ordem_venda_item', 'update or delete',
+   'Não é possível excluir o Produto: ele está distribuído nas contra-marcas da Ordem de Venda.'),
   ('fk_container_id_invoice', 'update or delete',
    'Não é possível excluir a Invoice: existem containers cadastrados nela.'),
   ('fk_movimento_contrato_cambio_id_invoice', 'update or delete',

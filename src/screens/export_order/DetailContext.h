@@ -85,6 +85,9 @@ public:
     virtual void reloadTab(DetailTab tab) = 0;
     // The shipment closed, or reopened when it is closed: saves the order first.
     virtual void closeOrReopenShipment() = 0;
+    // An order still being inserted is saved (its checks apply; a refusal throws) and put back
+    // into edit state, so that rows referring to it can be written.
+    virtual void storeNewOrder() = 0;
 
 protected:
     ~DetailContext() = default;

@@ -293,6 +293,8 @@ void TF_OrdemVendaExportacaoDetalhe::beforeCommit()
                         {{QStringLiteral("id_ordem_venda"), order},
                          {QStringLiteral("id_proforma"), m_pending.producingCompaniesOf}});
     }
+    // Product lines whose own write failed are written with the order.
+    tsProdutos->produtos.applyPending();
     if (m_pending.replaceProducts) {
         connection.exec(QString::fromUtf8(sql::Q_InseriProdutosProforma),
                         {{QStringLiteral("id_ordem_venda"), order},
@@ -313,12 +315,22 @@ void TF_OrdemVendaExportacaoDetalhe::afterCommit()
     const bool productsReplaced = m_pending.replaceProducts;
     m_pending = {};
     NumeroProformaShow = MainTable->field(NumeroProforma).asString();
-    if (productsReplaced)
+    tsProdutos->produtos.committed();
+    if (productsReplaced) {
         tsProdutos->forgetLoad();
+        if (tsProdutos->produtos.Q_Produto.isActive())
+            tsProdutos->produtos.open();
+    }
     tsProducao->orderSaved();
     integrationSaved();
     if (m_quantityToDistribute != 0)
         Dialogs::information(tr("ATENÇÃO: É necessário ajustar a distribuição de volume a produzir."));
+}
+
+void TF_OrdemVendaExportacaoDetalhe::storeNewOrder()
+{
+    Grava();
+    MainTable->edit();
 }
 
 void TF_OrdemVendaExportacaoDetalhe::takeProducingCompaniesFrom(const QVariant &idProforma)

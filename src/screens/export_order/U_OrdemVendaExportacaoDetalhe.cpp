@@ -180,6 +180,7 @@ void TF_OrdemVendaExportacaoDetalhe::buildTabs()
     connect(this, &TF_OrdemVendaExportacaoDetalhe::proformaEditableChanged, tsVenda, &VendaPanel::setProformaEditable);
     connect(this, &TF_OrdemVendaExportacaoDetalhe::proformaEditableChanged, tsProducao,
             &ProducaoPanel::applyLiberadoColumn);
+    connect(tsVenda, &VendaPanel::proformaLockApplied, tsProdutos, &ProdutosPanel::applyProformaLock);
     ClientArea->layout()->addWidget(PageControl);
 }
 

@@ -136,6 +136,7 @@ public:
     void takeProducingCompaniesFrom(const QVariant &idProforma) override;
     void reloadTab(DetailTab tab) override;
     void closeOrReopenShipment() override { B_EncerrarExpedicaoClick(); }
+    void storeNewOrder() override;
 
     // ---- saving (DetalheGravacao.cpp)
     // The checks and derivations before the record is posted, in their order; a refused

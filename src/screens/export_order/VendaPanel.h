@@ -196,6 +196,8 @@ signals:
     // The sale currency's symbol after the user changed the currency (the invoice grid's
     // value caption follows it).
     void currencySymbolChanged(const QString &symbol);
+    // The order's proforma lock was applied again (at show and after a proforma change).
+    void proformaLockApplied();
 
 protected:
     void retranslateUi() override;

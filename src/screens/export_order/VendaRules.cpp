@@ -202,6 +202,7 @@ void VendaPanel::applyProformaLock()
     const bool importerLocked = m_proformaLocked && hasCode(QStringLiteral("CODIGO_CLIENTE"));
     setLookupEditable(Importador, !importerLocked);
     setControlEnabled(B_EnderecoImportador, !importerLocked);
+    emit proformaLockApplied();
 }
 
 void VendaPanel::applyMarketEnabling()
