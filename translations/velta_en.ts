@@ -767,6 +767,14 @@ Do you want to try again?</translation>
     </message>
 </context>
 <context>
+    <name>velta::framework::grid::TDBGrid</name>
+    <message>
+        <location filename="../src/framework/grid/TDBGridNewItemRow.cpp" line="+141"/>
+        <source>Clique aqui para incluir um novo registro</source>
+        <translation>Click here to add a new record</translation>
+    </message>
+</context>
+<context>
     <name>velta::framework::print::ExportProgress</name>
     <message>
         <location filename="../src/framework/print/ExportProgress.cpp" line="+9"/>
@@ -1206,6 +1214,7 @@ Please check whether one of them is installed!</translation>
     </message>
     <message>
         <location line="-200"/>
+        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="+276"/>
         <source>Deseja excluir registro?</source>
         <translation>Do you delete record?</translation>
     </message>
@@ -1500,6 +1509,74 @@ Please check whether one of them is installed!</translation>
     </message>
 </context>
 <context>
+    <name>velta::screens::documents::TF_OrdemVendaExportacaoCopia</name>
+    <message>
+        <location filename="../src/screens/documents/U_OrdemVendaExportacaoCopia.cpp" line="+54"/>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Ordem Venda Origem</source>
+        <translation>Source Sales Order</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Copiar Itens</source>
+        <translation>Copy Items</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Copiar itens</source>
+        <translation>Copy items</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Marcar todas etiquetas da Linha de Produção</source>
+        <translation>Mark all labels of the Production Line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desmarcar todas etiquetas da Linha de Produção</source>
+        <translation>Unmark all labels of the Production Line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inverter marcação das etiquetas da Linha de Produção</source>
+        <translation>Invert the marking of the labels of the Production Line</translation>
+    </message>
+    <message>
+        <location line="+123"/>
+        <source>ATENÇÃO: É necessário selecionar ao menos um item para copiar. Por favor verifique.</source>
+        <translation>ATTENTION: At least one item must be selected to copy. Please check.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ATENÇÃO: Não foi possível copiar os produtos! Ocorreu o seguinte erro: </source>
+        <translation>ATTENTION: The products could not be copied! The following error occurred: </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Produto(s) copiado(s) com sucesso!</source>
+        <translation>Product(s) copied successfully!</translation>
+    </message>
+</context>
+<context>
     <name>velta::screens::documents::TF_RFichaTecnica</name>
     <message>
         <location filename="../src/screens/documents/U_RFichaTecnica.cpp" line="+217"/>
@@ -1606,6 +1683,99 @@ Please check whether one of them is installed!</translation>
         <location line="+15"/>
         <source>Problemas ao eliminar a Empresa!</source>
         <translation>Problems deleting the Company!</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::export_order::ProdutosPanel</name>
+    <message>
+        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="-231"/>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tipo Und</source>
+        <translation>Unit Kind</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unitário FOB</source>
+        <translation>FOB Unit Price</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frete</source>
+        <translation>Freight</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unitário Venda</source>
+        <translation>Sale Unit Price</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valor Total</source>
+        <translation>Total Value</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Inclui Item</source>
+        <translation>Add Item</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Altera Item</source>
+        <translation>Change Item</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exclui Item</source>
+        <translation>Delete Item</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copia Itens</source>
+        <translation>Copy Items</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Adiantamento</source>
+        <translation>Advance</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Observação</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Texto Etiqueta Interna</source>
+        <translation>Inner Label Text</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modifica</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exclui</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -1729,7 +1899,7 @@ Please check whether one of them is installed!</translation>
 <context>
     <name>velta::screens::export_order::TF_OrdemVendaExportacaoDetalhe</name>
     <message>
-        <location filename="../src/screens/export_order/U_OrdemVendaExportacaoDetalhe.cpp" line="+189"/>
+        <location filename="../src/screens/export_order/U_OrdemVendaExportacaoDetalhe.cpp" line="+190"/>
         <source>Detalhes Ordem Venda de Exportação</source>
         <translation>Export Sales Order Details</translation>
     </message>
@@ -1984,7 +2154,7 @@ Please check whether one of them is installed!</translation>
         <translation>The proforma number was changed, this change will change the products according to the new Proforma, do you want to continue? </translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+94"/>
         <source>ATENÇÃO: É necessário ajustar a distribuição de volume a produzir.</source>
         <translation>ATTENTION: The distribution of the volume to produce must be adjusted.</translation>
     </message>
@@ -2033,7 +2203,7 @@ Please check whether one of them is installed!</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location filename="../src/screens/export_order/VendaRules.cpp" line="+491"/>
+        <location filename="../src/screens/export_order/VendaRules.cpp" line="+492"/>
         <source>Informe o País de Origem!</source>
         <translation>Enter the country of origin!</translation>
     </message>
@@ -2345,7 +2515,7 @@ Please check whether one of them is installed!</translation>
         <translation>Requirement Attachments</translation>
     </message>
     <message>
-        <location filename="../src/screens/export_order/VendaRules.cpp" line="-327"/>
+        <location filename="../src/screens/export_order/VendaRules.cpp" line="-328"/>
         <source>Não é possivel aterar a comissão de uma ordem de venda que ja gerou invoices!</source>
         <translation>The commission of a sales order that has already generated invoices cannot be changed!</translation>
     </message>
@@ -2355,7 +2525,7 @@ Please check whether one of them is installed!</translation>
         <translation>Change the commission in the invoice detail!</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+121"/>
         <source>Agente não possui &quot;Tipo de Comissão&quot; informada no seu cadastro.</source>
         <translation>The agent has no &quot;Commission Type&quot; in its registration.</translation>
     </message>
@@ -2471,9 +2641,247 @@ Please check whether one of them is installed!</translation>
     </message>
 </context>
 <context>
+    <name>velta::screens::order_lines::ProdutosOrdem</name>
+    <message>
+        <location filename="../src/screens/order_lines/ProdutosOrdem.cpp" line="+95"/>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+62"/>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <location line="-51"/>
+        <source>Produto inválido ou não cadastrado.</source>
+        <translation>Invalid or unregistered product.</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>Imagem não cadastrada ou não é do tipo produtos!</source>
+        <translation>Image not registered or not a product image!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Ficha técnica inexistente !</source>
+        <translation>Technical sheet does not exist!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A ficha técnica deve ser do tipo &apos;Produto Acabado&apos; !</source>
+        <translation>The technical sheet must be of the &apos;Finished Product&apos; kind!</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Operação não Permitida! A Quantidade da Ordem de Venda não pode ser menor que a produzida(</source>
+        <translation>Operation not allowed! The Sales Order quantity cannot be less than the quantity produced(</translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <source>Nome de arquivo inválido: &quot;%1&quot;.</source>
+        <translation>Invalid file name: &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::order_lines::TF_OrdemVendaExportacaoDetalheProduto</name>
+    <message>
+        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheProduto.cpp" line="+125"/>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Resumido</source>
+        <translation>Summarised</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+188"/>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <location line="-187"/>
+        <location line="+188"/>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <location line="-187"/>
+        <source>Tipo Unidade</source>
+        <translation>Unit Kind</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Unitário FOB</source>
+        <translation>FOB Unit Price</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Frete</source>
+        <translation>Freight</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Unitário Venda</source>
+        <translation>Sale Unit Price</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Valor Total</source>
+        <translation>Total Value</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+56"/>
+        <source>Previsão Início Produção</source>
+        <translation>Planned Production Start</translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <location line="+101"/>
+        <source>Previsão Embarque</source>
+        <translation>Planned Shipment</translation>
+    </message>
+    <message>
+        <location line="-99"/>
+        <source>Visualizar Ficha Técnica</source>
+        <translation>View Technical Sheet</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Especificação do Produto</source>
+        <translation>Product Specification</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Descrição Produto</source>
+        <translation>Product Description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Embalagem Primária</source>
+        <translation>Primary Packaging</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Embalagem Secundária</source>
+        <translation>Secondary Packaging</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+45"/>
+        <source>Etiqueta Interna</source>
+        <translation>Inner Label</translation>
+    </message>
+    <message>
+        <location line="-44"/>
+        <source>Etiqueta Externa</source>
+        <translation>Outer Label</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Testeira</source>
+        <translation>Box-Front Label</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SIF/DIPOA</source>
+        <translation>SIF/DIPOA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quantidade Peças</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Validade</source>
+        <translation>Shelf Life</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Padrão Limpeza</source>
+        <translation>Cleaning Standard</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Ficha Técnica</source>
+        <translation>Technical Sheet</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Etiqueta Testeira</source>
+        <translation>Box-Front Label Layout</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Peso Padrão</source>
+        <translation>Standard Weight</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Arquivo Imagem (Impressão)</source>
+        <translation>Image File (Printing)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Visualizar Imagem</source>
+        <translation>View Image</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+168"/>
+        <source>Carregar Arquivo</source>
+        <translation>Load File</translation>
+    </message>
+    <message>
+        <location line="-167"/>
+        <source>Visualizar Arquivo</source>
+        <translation>View File</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Excluir Arquivo</source>
+        <translation>Delete File</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Arquivo Etiqueta</source>
+        <translation>Label File</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Detalhes do Produto</source>
+        <translation>Product Details</translation>
+    </message>
+    <message>
+        <location line="+157"/>
+        <source> Tipo de Arquivo inválido! </source>
+        <translation> Invalid File Type! </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Não foi possível ler o arquivo %1: %2</source>
+        <translation>Could not read the file %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>velta::screens::query::TF_ConsultaOrdensVenda</name>
     <message>
-        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+242"/>
+        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+231"/>
         <source>Produção</source>
         <translation>Production</translation>
     </message>

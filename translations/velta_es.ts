@@ -767,6 +767,14 @@ Deseja tentar novamente?</source>
     </message>
 </context>
 <context>
+    <name>velta::framework::grid::TDBGrid</name>
+    <message>
+        <location filename="../src/framework/grid/TDBGridNewItemRow.cpp" line="+141"/>
+        <source>Clique aqui para incluir um novo registro</source>
+        <translation>Haga clic aquí para incluir un nuevo registro</translation>
+    </message>
+</context>
+<context>
     <name>velta::framework::print::ExportProgress</name>
     <message>
         <location filename="../src/framework/print/ExportProgress.cpp" line="+9"/>
@@ -1206,6 +1214,7 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
     <message>
         <location line="-200"/>
+        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="+276"/>
         <source>Deseja excluir registro?</source>
         <translation>Desea borrar el registro?</translation>
     </message>
@@ -1500,6 +1509,74 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
 </context>
 <context>
+    <name>velta::screens::documents::TF_OrdemVendaExportacaoCopia</name>
+    <message>
+        <location filename="../src/screens/documents/U_OrdemVendaExportacaoCopia.cpp" line="+54"/>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copiar</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Ordem Venda Origem</source>
+        <translation>Orden Venta Origen</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Copiar Itens</source>
+        <translation>Copiar Ítems</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Copiar itens</source>
+        <translation>Copiar ítems</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Marcar todas etiquetas da Linha de Produção</source>
+        <translation>Marcar todas las etiquetas de la Línea de Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desmarcar todas etiquetas da Linha de Produção</source>
+        <translation>Desmarcar todas las etiquetas de la Línea de Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inverter marcação das etiquetas da Linha de Produção</source>
+        <translation>Invertir la marcación de las etiquetas de la Línea de Producción</translation>
+    </message>
+    <message>
+        <location line="+123"/>
+        <source>ATENÇÃO: É necessário selecionar ao menos um item para copiar. Por favor verifique.</source>
+        <translation>ATENCIÓN: Es necesario seleccionar al menos un ítem para copiar. Por favor verifique.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ATENÇÃO: Não foi possível copiar os produtos! Ocorreu o seguinte erro: </source>
+        <translation>ATENCIÓN: ¡No fue posible copiar los productos! Ocurrió el siguiente error: </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Produto(s) copiado(s) com sucesso!</source>
+        <translation>¡Producto(s) copiado(s) con éxito!</translation>
+    </message>
+</context>
+<context>
     <name>velta::screens::documents::TF_RFichaTecnica</name>
     <message>
         <location filename="../src/screens/documents/U_RFichaTecnica.cpp" line="+217"/>
@@ -1606,6 +1683,99 @@ Verifique se algum destes softwares estão instalado!</source>
         <location line="+15"/>
         <source>Problemas ao eliminar a Empresa!</source>
         <translation>¡Problemas al eliminar la Empresa!</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::export_order::ProdutosPanel</name>
+    <message>
+        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="-231"/>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tipo Und</source>
+        <translation>Tipo Und</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unitário FOB</source>
+        <translation>Unitario FOB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frete</source>
+        <translation>Flete</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unitário Venda</source>
+        <translation>Unitario Venta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Inclui Item</source>
+        <translation>Incluye Ítem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Altera Item</source>
+        <translation>Altera Ítem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exclui Item</source>
+        <translation>Excluye Ítem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copia Itens</source>
+        <translation>Copia Ítems</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Adiantamento</source>
+        <translation>Anticipo</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Texto Etiqueta Interna</source>
+        <translation>Texto Etiqueta Interna</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Adiciona</source>
+        <translation>Agrega</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modifica</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exclui</source>
+        <translation>Excluye</translation>
     </message>
 </context>
 <context>
@@ -1729,7 +1899,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::export_order::TF_OrdemVendaExportacaoDetalhe</name>
     <message>
-        <location filename="../src/screens/export_order/U_OrdemVendaExportacaoDetalhe.cpp" line="+189"/>
+        <location filename="../src/screens/export_order/U_OrdemVendaExportacaoDetalhe.cpp" line="+190"/>
         <source>Detalhes Ordem Venda de Exportação</source>
         <translation>Detalles de la Orden de Venta de Exportación</translation>
     </message>
@@ -1984,7 +2154,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>El número de la proforma fue alterado, esta alteración cambiará los productos conforme la nueva Proforma, ¿desea continuar? </translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+94"/>
         <source>ATENÇÃO: É necessário ajustar a distribuição de volume a produzir.</source>
         <translation>ATENCIÓN: Es necesario ajustar la distribución del volumen a producir.</translation>
     </message>
@@ -2033,7 +2203,7 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
     <message>
         <location line="+21"/>
-        <location filename="../src/screens/export_order/VendaRules.cpp" line="+491"/>
+        <location filename="../src/screens/export_order/VendaRules.cpp" line="+492"/>
         <source>Informe o País de Origem!</source>
         <translation>¡Indique el País de Origen!</translation>
     </message>
@@ -2345,7 +2515,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Adjuntos Exigencia</translation>
     </message>
     <message>
-        <location filename="../src/screens/export_order/VendaRules.cpp" line="-327"/>
+        <location filename="../src/screens/export_order/VendaRules.cpp" line="-328"/>
         <source>Não é possivel aterar a comissão de uma ordem de venda que ja gerou invoices!</source>
         <translation>¡No es posible modificar la comisión de una orden de venta que ya generó facturas!</translation>
     </message>
@@ -2355,7 +2525,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>¡Modifique la comisión en el detalle de la factura!</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+121"/>
         <source>Agente não possui &quot;Tipo de Comissão&quot; informada no seu cadastro.</source>
         <translation>El agente no tiene &quot;Tipo de Comisión&quot; informado en su registro.</translation>
     </message>
@@ -2471,9 +2641,247 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
 </context>
 <context>
+    <name>velta::screens::order_lines::ProdutosOrdem</name>
+    <message>
+        <location filename="../src/screens/order_lines/ProdutosOrdem.cpp" line="+95"/>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+62"/>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <location line="-51"/>
+        <source>Produto inválido ou não cadastrado.</source>
+        <translation>Producto inválido o no registrado.</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>Imagem não cadastrada ou não é do tipo produtos!</source>
+        <translation>¡Imagen no registrada o no es del tipo productos!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Ficha técnica inexistente !</source>
+        <translation>¡Ficha técnica inexistente!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A ficha técnica deve ser do tipo &apos;Produto Acabado&apos; !</source>
+        <translation>¡La ficha técnica debe ser del tipo &apos;Producto Terminado&apos;!</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Operação não Permitida! A Quantidade da Ordem de Venda não pode ser menor que a produzida(</source>
+        <translation>¡Operación no Permitida! La Cantidad de la Orden de Venta no puede ser menor que la producida(</translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <source>Nome de arquivo inválido: &quot;%1&quot;.</source>
+        <translation>Nombre de archivo inválido: &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::order_lines::TF_OrdemVendaExportacaoDetalheProduto</name>
+    <message>
+        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheProduto.cpp" line="+125"/>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Resumido</source>
+        <translation>Resumido</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+188"/>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <location line="-187"/>
+        <location line="+188"/>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <location line="-187"/>
+        <source>Tipo Unidade</source>
+        <translation>Tipo Unidad</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Unitário FOB</source>
+        <translation>Unitario FOB</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Frete</source>
+        <translation>Flete</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Unitário Venda</source>
+        <translation>Unitario Venta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+56"/>
+        <source>Previsão Início Produção</source>
+        <translation>Previsión Inicio Producción</translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <location line="+101"/>
+        <source>Previsão Embarque</source>
+        <translation>Previsión Embarque</translation>
+    </message>
+    <message>
+        <location line="-99"/>
+        <source>Visualizar Ficha Técnica</source>
+        <translation>Visualizar Ficha Técnica</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Especificação do Produto</source>
+        <translation>Especificación del Producto</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Descrição Produto</source>
+        <translation>Descripción Producto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Embalagem Primária</source>
+        <translation>Embalaje Primario</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Embalagem Secundária</source>
+        <translation>Embalaje Secundario</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+45"/>
+        <source>Etiqueta Interna</source>
+        <translation>Etiqueta Interna</translation>
+    </message>
+    <message>
+        <location line="-44"/>
+        <source>Etiqueta Externa</source>
+        <translation>Etiqueta Externa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Testeira</source>
+        <translation>Testera</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SIF/DIPOA</source>
+        <translation>SIF/DIPOA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quantidade Peças</source>
+        <translation>Cantidad Piezas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tara</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Validade</source>
+        <translation>Validez</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Padrão Limpeza</source>
+        <translation>Estándar Limpieza</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Ficha Técnica</source>
+        <translation>Ficha Técnica</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Etiqueta Testeira</source>
+        <translation>Etiqueta Testera</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Peso Padrão</source>
+        <translation>Peso Estándar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Arquivo Imagem (Impressão)</source>
+        <translation>Archivo Imagen (Impresión)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Visualizar Imagem</source>
+        <translation>Visualizar Imagen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+168"/>
+        <source>Carregar Arquivo</source>
+        <translation>Cargar Archivo</translation>
+    </message>
+    <message>
+        <location line="-167"/>
+        <source>Visualizar Arquivo</source>
+        <translation>Visualizar Archivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Excluir Arquivo</source>
+        <translation>Excluir Archivo</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Arquivo Etiqueta</source>
+        <translation>Archivo Etiqueta</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Detalhes do Produto</source>
+        <translation>Detalles del Producto</translation>
+    </message>
+    <message>
+        <location line="+157"/>
+        <source> Tipo de Arquivo inválido! </source>
+        <translation> ¡Tipo de Archivo inválido! </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Não foi possível ler o arquivo %1: %2</source>
+        <translation>No fue posible leer el archivo %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>velta::screens::query::TF_ConsultaOrdensVenda</name>
     <message>
-        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+242"/>
+        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+231"/>
         <source>Produção</source>
         <translation>Producción</translation>
     </message>

@@ -764,6 +764,14 @@ Deseja tentar novamente?</source>
     </message>
 </context>
 <context>
+    <name>velta::framework::grid::TDBGrid</name>
+    <message>
+        <location filename="../src/framework/grid/TDBGridNewItemRow.cpp" line="+141"/>
+        <source>Clique aqui para incluir um novo registro</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velta::framework::print::ExportProgress</name>
     <message>
         <location filename="../src/framework/print/ExportProgress.cpp" line="+9"/>
@@ -1199,6 +1207,7 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
     <message>
         <location line="-200"/>
+        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="+276"/>
         <source>Deseja excluir registro?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1492,6 +1501,74 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
 </context>
 <context>
+    <name>velta::screens::documents::TF_OrdemVendaExportacaoCopia</name>
+    <message>
+        <location filename="../src/screens/documents/U_OrdemVendaExportacaoCopia.cpp" line="+54"/>
+        <source>Produto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copiar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Ordem Venda Origem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Copiar Itens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Copiar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Copiar itens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Marcar todas etiquetas da Linha de Produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desmarcar todas etiquetas da Linha de Produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inverter marcação das etiquetas da Linha de Produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+123"/>
+        <source>ATENÇÃO: É necessário selecionar ao menos um item para copiar. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ATENÇÃO: Não foi possível copiar os produtos! Ocorreu o seguinte erro: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Produto(s) copiado(s) com sucesso!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velta::screens::documents::TF_RFichaTecnica</name>
     <message>
         <location filename="../src/screens/documents/U_RFichaTecnica.cpp" line="+217"/>
@@ -1597,6 +1674,99 @@ Verifique se algum destes softwares estão instalado!</source>
     <message>
         <location line="+15"/>
         <source>Problemas ao eliminar a Empresa!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::export_order::ProdutosPanel</name>
+    <message>
+        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="-231"/>
+        <source>Produto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tipo Und</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quantidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unitário FOB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unitário Venda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valor Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Inclui Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Altera Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exclui Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copia Itens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Adiantamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Observação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Texto Etiqueta Interna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Adiciona</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modifica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exclui</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1721,7 +1891,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::export_order::TF_OrdemVendaExportacaoDetalhe</name>
     <message>
-        <location filename="../src/screens/export_order/U_OrdemVendaExportacaoDetalhe.cpp" line="+189"/>
+        <location filename="../src/screens/export_order/U_OrdemVendaExportacaoDetalhe.cpp" line="+190"/>
         <source>Detalhes Ordem Venda de Exportação</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1976,7 +2146,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+94"/>
         <source>ATENÇÃO: É necessário ajustar a distribuição de volume a produzir.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2025,7 +2195,7 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
     <message>
         <location line="+21"/>
-        <location filename="../src/screens/export_order/VendaRules.cpp" line="+491"/>
+        <location filename="../src/screens/export_order/VendaRules.cpp" line="+492"/>
         <source>Informe o País de Origem!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2337,7 +2507,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/export_order/VendaRules.cpp" line="-327"/>
+        <location filename="../src/screens/export_order/VendaRules.cpp" line="-328"/>
         <source>Não é possivel aterar a comissão de uma ordem de venda que ja gerou invoices!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2347,7 +2517,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+121"/>
         <source>Agente não possui &quot;Tipo de Comissão&quot; informada no seu cadastro.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2463,9 +2633,247 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
 </context>
 <context>
+    <name>velta::screens::order_lines::ProdutosOrdem</name>
+    <message>
+        <location filename="../src/screens/order_lines/ProdutosOrdem.cpp" line="+95"/>
+        <source>Unidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+62"/>
+        <source>Peso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-51"/>
+        <source>Produto inválido ou não cadastrado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>Imagem não cadastrada ou não é do tipo produtos!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Ficha técnica inexistente !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A ficha técnica deve ser do tipo &apos;Produto Acabado&apos; !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Operação não Permitida! A Quantidade da Ordem de Venda não pode ser menor que a produzida(</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <source>Nome de arquivo inválido: &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::order_lines::TF_OrdemVendaExportacaoDetalheProduto</name>
+    <message>
+        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheProduto.cpp" line="+125"/>
+        <source>Produto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Resumido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+188"/>
+        <source>Peso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-187"/>
+        <location line="+188"/>
+        <source>Unidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-187"/>
+        <source>Tipo Unidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quantidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Unitário FOB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Frete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Unitário Venda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Valor Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+56"/>
+        <source>Previsão Início Produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <location line="+101"/>
+        <source>Previsão Embarque</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-99"/>
+        <source>Visualizar Ficha Técnica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Especificação do Produto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Descrição Produto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Embalagem Primária</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Embalagem Secundária</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+45"/>
+        <source>Etiqueta Interna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-44"/>
+        <source>Etiqueta Externa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Testeira</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SIF/DIPOA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quantidade Peças</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tara</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Validade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Padrão Limpeza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Ficha Técnica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Etiqueta Testeira</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Peso Padrão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Arquivo Imagem (Impressão)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Visualizar Imagem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+168"/>
+        <source>Carregar Arquivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-167"/>
+        <source>Visualizar Arquivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Excluir Arquivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Arquivo Etiqueta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Detalhes do Produto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+157"/>
+        <source> Tipo de Arquivo inválido! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Não foi possível ler o arquivo %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velta::screens::query::TF_ConsultaOrdensVenda</name>
     <message>
-        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+242"/>
+        <location filename="../src/screens/query/U_ConsultaOrdensVenda.cpp" line="+231"/>
         <source>Produção</source>
         <translation type="unfinished"></translation>
     </message>

@@ -9,6 +9,7 @@
 #include "framework/editors/TDBText.h"
 #include "framework/grid/GridColumn.h"
 #include "framework/grid/TDBGrid.h"
+#include "screens/documents/U_OrdemVendaExportacaoCopia.h"
 #include "screens/export_order/DetailContext.h"
 #include "screens/order_lines/U_OrdemVendaExportacaoDetalheProduto.h"
 
@@ -77,13 +78,17 @@ ProdutosPanel::ProdutosPanel(DetailContext &context, QWidget *parent)
     , produtos(context.connection(), ordemOf(context))
 {
     build();
-    F_DetalheProduto = new order_lines::TF_OrdemVendaExportacaoDetalheProduto(produtos, this);
+    // Windows of their own, owned by the tab: a consultation of the detail holds the tab's
+    // controls, and these dialogs lock themselves when they are opened for one.
+    F_DetalheProduto = new order_lines::TF_OrdemVendaExportacaoDetalheProduto(produtos);
+    F_OrdemVendaExportacaoCopia = new documents::TF_OrdemVendaExportacaoCopia();
     retranslateUi();
 }
 
 ProdutosPanel::~ProdutosPanel()
 {
-    // The grid and the dialog are bound to the lines' data source: they go first.
+    // The grid and the dialogs are bound to the lines' data source: they go first.
+    delete F_OrdemVendaExportacaoCopia;
     delete F_DetalheProduto;
     delete DTVProduto;
 }
@@ -115,6 +120,7 @@ void ProdutosPanel::build()
     }
     DTVProduto->gridModel()->setColumns(std::move(columns));
     DTVProduto->setFitHeadings(true);
+    DTVProduto->setNewItemRow(true);
     lines->addWidget(DTVProduto, 1);
 
     auto *buttons = new QVBoxLayout;
@@ -282,5 +288,7 @@ void ProdutosPanel::b_ExcluiProdutoClick()
 
 void ProdutosPanel::btnCopiarClick()
 {
+    F_OrdemVendaExportacaoCopia->Executa(m_context.record(), [this] { m_context.storeNewOrder(); });
+    produtos.open();
 }
 } // namespace velta::screens::export_order

@@ -27,6 +27,9 @@ class TDBText;
 namespace velta::screens::order_lines {
 class TF_OrdemVendaExportacaoDetalheProduto;
 } // namespace velta::screens::order_lines
+namespace velta::screens::documents {
+class TF_OrdemVendaExportacaoCopia;
+} // namespace velta::screens::documents
 
 namespace velta::screens::export_order {
 class ProdutosPanel : public DetailTabPanel
@@ -49,6 +52,9 @@ public:
     velta::framework::editors::TDBText *txtAdiantamento = nullptr;
     // The line dialog, created with the tab.
     velta::screens::order_lines::TF_OrdemVendaExportacaoDetalheProduto *F_DetalheProduto = nullptr;
+    // The copy of items from another order, created with the tab; the lines are read again
+    // after it closes.
+    velta::screens::documents::TF_OrdemVendaExportacaoCopia *F_OrdemVendaExportacaoCopia = nullptr;
 
     void b_AdicionaProdutoClick();
     void b_AlteraProdutoClick();

@@ -11,6 +11,10 @@
 #include "framework/grid/TDBGrid.h"
 #include "framework/report/WorkingFolder.h"
 #include "../save/OrderScreenFixture.h"
+#include "framework/core/NumEdit.h"
+#include "framework/report/Report.h"
+#include "framework/report/ReportOutput.h"
+#include "screens/documents/U_OrdemVendaExportacaoCopia.h"
 #include "screens/export_order/ProdutosPanel.h"
 #include "screens/order_lines/ProdutosOrdem.h"
 #include "screens/order_lines/U_OrdemVendaExportacaoDetalheProduto.h"
@@ -22,7 +26,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -57,14 +65,10 @@ public:
         list->openOrders(company, order, QString::fromLatin1(categoria), QStringLiteral("AB"));
         ASSERT_EQ(record().recordCount(), 1);
         record().edit();
-        detail->hide();
-        detail->MainTable = &record();
-        detail->resize(1200, 820);
-        detail->show();
-        detail->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(detail));
+        showRecord();
         detail->PageControl->setCurrentWidget(detail->tsProdutos);
         QApplication::processEvents();
+        // Entering the tab posts the order: its checks pass.
         EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join(u'|').toStdString();
         EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
         dialogs.clear();
@@ -423,6 +427,51 @@ TEST_F(ProdutosTest, ProformaLocksTheLinesButNotTheirSpecification)
     EXPECT_FALSE(p.DTVProduto->isReadOnly());
     EXPECT_TRUE(p.b_AdicionaProduto->isEnabled());
     EXPECT_TRUE(p.btnCopiar->isEnabled());
+}
+
+// Catches copied items not shown in the tab afterwards, a copy that bypasses the new-item
+// row's grid, and the line's technical sheet printing the products the copy left in key
+// list 1 on the same connection (the copied item 3 would print product 1003).
+TEST_F(ProdutosTest, CopiedItemsAreShownAndTheSheetPrintsOnlyTheLinesProduct)
+{
+    openOrder(1, 100, "S");
+    ProdutosPanel &p = *panel();
+    EXPECT_TRUE(p.DTVProduto->hasNewItemRow());
+    EXPECT_EQ(p.DTVProduto->gridModel()->rowCount(), 3); // two lines and the new-item row
+    screens::documents::TF_OrdemVendaExportacaoCopia &copia = *p.F_OrdemVendaExportacaoCopia;
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        ran = true;
+        copia.edtOrdemVenda->setValue(300);
+        ASSERT_TRUE(copia.edtOrdemVendaExit());
+        ASSERT_EQ(copia.qryOrdemVendas.recordCount(), 1);
+        copia.btnMarcarTodosClick();
+        copia.B_Novo->click();
+        copia.B_Sair->click();
+    });
+    p.btnCopiarClick();
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Produto(s) copiado(s) com sucesso!")});
+    EXPECT_EQ(lines().recordCount(), 3);
+    EXPECT_EQ(stored("SELECT count(*) FROM velta.clausula_in WHERE chave = 1"), "0"); // another session's view
+    EXPECT_EQ(data::moduleConnection().scalar(QStringLiteral("SELECT count(*) FROM velta.clausula_in WHERE chave = 1")).toInt(), 1);
+
+    // The sheet of line 2 (product 1002) from the line dialog.
+    QTemporaryDir dir;
+    QStringList pdfs;
+    dialog()->previewFicha = [&](framework::report::Report &report) {
+        pdfs << dir.filePath(QStringLiteral("f%1.pdf").arg(pdfs.size()));
+        ASSERT_TRUE(framework::report::exportPdf(report, pdfs.last()).ok());
+    };
+    ASSERT_TRUE(locate(2));
+    dialog()->lblVisualizarFichaClick();
+    ASSERT_EQ(pdfs.size(), 1);
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {pdfs[0], QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished());
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("1002"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("1003"))) << text.toStdString();
 }
 
 } // namespace
