@@ -6,7 +6,7 @@
 #include "framework/core/ExceptionGuard.h"
 #include "framework/core/TranslatedText.h"
 #include "framework/editors/TDBMemo.h"
-#include "framework/editors/TDBText.h"
+#include "framework/core/Formats.h"
 #include "framework/grid/GridColumn.h"
 #include "framework/grid/TDBGrid.h"
 #include "screens/documents/U_OrdemVendaExportacaoCopia.h"
@@ -135,8 +135,13 @@ void ProdutosPanel::build()
     layout->addLayout(lines, 3);
 
     auto *adiantamento = new QHBoxLayout;
-    txtAdiantamento = new framework::editors::TDBText(produtos.DS_Produto, QStringLiteral("TOTAL_ADIANTAMENTO"), this);
+    txtAdiantamento = new QLabel(this);
     txtAdiantamento->setObjectName(QStringLiteral("txtAdiantamento"));
+    for (auto signal : {&data::DataSource::rowChanged, &data::DataSource::rowInserted, &data::DataSource::rowRemoved})
+        connect(produtos.DS_Produto, signal, this, [this] { showAdiantamento(); });
+    // After the open, once the dataset's after-open handler read the percentage.
+    connect(produtos.DS_Produto, &data::DataSource::fieldDefsChanged, this, [this] { showAdiantamento(); });
+    connect(produtos.DS_Produto, &data::DataSource::activeChanged, this, [this] { showAdiantamento(); });
     adiantamento->addWidget(translatedLabel(this, panelContext(), QT_TR_NOOP("Adiantamento"), txtAdiantamento));
     adiantamento->addWidget(txtAdiantamento);
     adiantamento->addStretch(1);
@@ -195,6 +200,12 @@ void ProdutosPanel::build()
         if (field == QLatin1String("CODIGO_PRODUTO") && !m_context.isConsultation())
             produtos.pesquisaProduto();
     });
+}
+
+void ProdutosPanel::showAdiantamento()
+{
+    const QVariant total = produtos.totalAdiantamento();
+    txtAdiantamento->setText(total.isNull() ? QString() : Formats::formatFloat(QStringLiteral(",0.00"), total.toDouble()));
 }
 
 void ProdutosPanel::retranslateUi()

@@ -16,14 +16,12 @@
 
 class QMenu;
 class QAction;
+class QLabel;
 class QPushButton;
 
 namespace velta::framework::grid {
 class TDBGrid;
 } // namespace velta::framework::grid
-namespace velta::framework::editors {
-class TDBText;
-} // namespace velta::framework::editors
 namespace velta::screens::order_lines {
 class TF_OrdemVendaExportacaoDetalheProduto;
 } // namespace velta::screens::order_lines
@@ -49,7 +47,8 @@ public:
     QAction *Adiciona = nullptr;
     QAction *Modifica = nullptr;
     QAction *Exclui = nullptr;
-    velta::framework::editors::TDBText *txtAdiantamento = nullptr;
+    // The advance total of the lines (TOTAL_ADIANTAMENTO), kept up to date as lines change.
+    QLabel *txtAdiantamento = nullptr;
     // The line dialog, created with the tab.
     velta::screens::order_lines::TF_OrdemVendaExportacaoDetalheProduto *F_DetalheProduto = nullptr;
     // The copy of items from another order, created with the tab; the lines are read again
@@ -76,5 +75,6 @@ protected:
 private:
     void build();
     void applyFobColumns();
+    void showAdiantamento();
 };
 } // namespace velta::screens::export_order

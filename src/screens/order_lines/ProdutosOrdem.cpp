@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <cmath>
+
 using namespace velta::framework::core;
 using namespace velta::framework::search;
 
@@ -85,6 +87,13 @@ ProdutosOrdem::ProdutosOrdem(data::Connection *connection, Ordem ordem)
             const auto done = qScopeGuard([this] { m_calculating = false; });
             CalculaTotalProdutoOrdem();
         };
+    // Every line carries the advance percentage; an order without lines asks for it.
+    Q_Produto.afterOpen = [this](data::Dataset &q) {
+        m_percentualAdiantamento =
+            q.isEmpty() ? m_connection->scalar(QString::fromUtf8(sql::Q_PercentualAdiantamento),
+                                               {{QStringLiteral("id_ordem_venda"), q.param(QStringLiteral("id_ordem_venda"))}})
+                        : q.field(QStringLiteral("PERCENTUAL_ADIANTAMENTO")).value();
+    };
     Q_Produto.beforeInsert = [this](data::Dataset &) { beforeNewLine(); };
     Q_Produto.onNewRecord = [this](data::Dataset &line) { newLineDefaults(line); };
     Q_Produto.beforePost = [this](data::Dataset &line) { checkBeforePost(line); };
@@ -111,6 +120,19 @@ void ProdutosOrdem::open()
     Q_Produto.close();
     Q_Produto.setParam(QStringLiteral("id_ordem_venda"), m_ordem.record->field(IdOrdem).value());
     Q_Produto.open();
+}
+
+QVariant ProdutosOrdem::totalAdiantamento() const
+{
+    if (!Q_Produto.isActive() || !isSet(m_percentualAdiantamento))
+        return {};
+    const int quantidade = Q_Produto.findField(Quantidade).index();
+    const int unitario = Q_Produto.findField(ValorUnitario).index();
+    double total = 0;
+    for (int row = 0; row < Q_Produto.rowCount(); ++row)
+        total += Q_Produto.value(row, quantidade).toDouble() * Q_Produto.value(row, unitario).toDouble();
+    const double adiantamento = total * m_percentualAdiantamento.toDouble() / 100;
+    return std::round(adiantamento * 100) / 100;
 }
 
 void ProdutosOrdem::close()

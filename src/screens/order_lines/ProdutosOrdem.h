@@ -70,6 +70,10 @@ public:
     // The FOB basis (utiliza_valor_base_fob 1): the sale price is FOB plus freight.
     bool fobBasis() const;
 
+    // The advance of the order's payment form over every line as the lines stand now (posted
+    // or being edited), rounded to cents; null without a form or an advance percentage.
+    QVariant totalAdiantamento() const;
+
     // The sale price (on the FOB basis) and the line's total, while the line is being edited.
     void CalculaTotalProdutoOrdem();
 
@@ -118,6 +122,7 @@ private:
     Ordem m_ordem;
     velta::data::UpdateSql m_update;
     bool m_calculating = false;
+    QVariant m_percentualAdiantamento; // of the order's payment form, read at open
 };
 
 } // namespace velta::screens::order_lines

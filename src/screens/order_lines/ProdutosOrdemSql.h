@@ -116,6 +116,13 @@ inline constexpr const char *Q_ChecaProduto = R"SQL(SELECT /*PRG# 7313*/
                           AND itp.sequencial_produto = le.sequencial_produto
                           AND itp.id_ordem_venda = :id_ordem_venda::bigint)) prod ON true)SQL";
 
+// The advance percentage of the order's payment form (null without one or without advance).
+inline constexpr const char *Q_PercentualAdiantamento = R"SQL(SELECT /*PRG# 7313*/ NULLIF(fp.percentual_adiantamento, 0)
+  FROM velta_ven.ordem_venda ov
+  JOIN velta_ven.forma_pagamento_exportacao fp
+    ON fp.id_forma_pagamento_exportacao = ov.id_forma_pagamento_exportacao
+ WHERE ov.id_ordem_venda = :id_ordem_venda::bigint)SQL";
+
 // The distinct summary names of the order's lines.
 inline constexpr const char *Q_Nome = R"SQL(SELECT /*PRG# 7313*/ DISTINCT nome
   FROM velta_ven.ordem_venda_item

@@ -63,10 +63,11 @@ TDBEdit *edit(data::DataSource *source, const char *field, QWidget *parent, bool
     return e;
 }
 
-TDBNumEdit *number(data::DataSource *source, const char *field, QWidget *parent)
+TDBNumEdit *number(data::DataSource *source, const char *field, int decimals, QWidget *parent)
 {
     auto *e = new TDBNumEdit(source, QString::fromLatin1(field), parent);
     e->setObjectName(QStringLiteral("edt") + QString::fromLatin1(field));
+    e->setDecimals(decimals);
     return e;
 }
 
@@ -145,7 +146,7 @@ void TF_OrdemVendaExportacaoDetalheProduto::build()
     rgTipoUnidade->addItem(tr("Unidade"), QStringLiteral("U"));
     top->addWidget(label(pnlProduto, QT_TR_NOOP("Tipo Unidade"), rgTipoUnidade), 2, 0);
     top->addWidget(rgTipoUnidade, 2, 1, 1, 2);
-    edtQuantidade = number(ds, "QUANTIDADE", pnlProduto);
+    edtQuantidade = number(ds, "QUANTIDADE", 3, pnlProduto);
     top->addWidget(label(pnlProduto, QT_TR_NOOP("Quantidade"), edtQuantidade), 2, 3);
     top->addWidget(edtQuantidade, 2, 4);
     top->setColumnStretch(2, 1);
@@ -157,8 +158,8 @@ void TF_OrdemVendaExportacaoDetalheProduto::build()
     pnlFob->setObjectName(QStringLiteral("pnlFob"));
     auto *fob = new QHBoxLayout(pnlFob);
     fob->setContentsMargins(0, 0, 0, 0);
-    edtValorFob = number(ds, "VALOR_UNITARIO_FOB", pnlFob);
-    edtFrete = number(ds, "VALOR_FRETE", pnlFob);
+    edtValorFob = number(ds, "VALOR_UNITARIO_FOB", 5, pnlFob);
+    edtFrete = number(ds, "VALOR_FRETE", 3, pnlFob);
     fob->addWidget(label(pnlFob, QT_TR_NOOP("Unitário FOB"), edtValorFob));
     fob->addWidget(edtValorFob);
     fob->addWidget(label(pnlFob, QT_TR_NOOP("Frete"), edtFrete));
@@ -167,7 +168,7 @@ void TF_OrdemVendaExportacaoDetalheProduto::build()
     pnlVenda->setObjectName(QStringLiteral("pnlVenda"));
     auto *venda = new QHBoxLayout(pnlVenda);
     venda->setContentsMargins(0, 0, 0, 0);
-    edtValorUnitario = number(ds, "VALOR_UNITARIO", pnlVenda);
+    edtValorUnitario = number(ds, "VALOR_UNITARIO", 5, pnlVenda);
     txtValorTotal = new TDBText(ds, QStringLiteral("VALOR_TOTAL"), pnlVenda);
     txtValorTotal->setObjectName(QStringLiteral("txtValorTotal"));
     venda->addWidget(label(pnlVenda, QT_TR_NOOP("Unitário Venda"), edtValorUnitario));
@@ -249,8 +250,8 @@ QWidget *TF_OrdemVendaExportacaoDetalheProduto::buildEspecificacao()
     line(QT_TR_NOOP("Etiqueta Externa"), edit(ds, "ETIQUETA_EXTERNA", group, true));
     line(QT_TR_NOOP("Testeira"), edit(ds, "TESTEIRA", group, true));
     line(QT_TR_NOOP("SIF/DIPOA"), edit(ds, "SIF_DIPOA", group, true));
-    line(QT_TR_NOOP("Quantidade Peças"), number(ds, "QUANTIDADE_PECAS", group), 1);
-    line(QT_TR_NOOP("Tara"), number(ds, "TARA", group), 1);
+    line(QT_TR_NOOP("Quantidade Peças"), number(ds, "QUANTIDADE_PECAS", 0, group), 1);
+    line(QT_TR_NOOP("Tara"), number(ds, "TARA", 3, group), 1);
     line(QT_TR_NOOP("Validade"), edit(ds, "VALIDADE", group));
     line(QT_TR_NOOP("Padrão Limpeza"), edit(ds, "PADRAO_LIMPEZA", group, true));
     line(QT_TR_NOOP("Previsão Início Produção"), date(ds, "PREVISAO_INICIO_PRODUCAO", group), 1);
@@ -294,7 +295,7 @@ QWidget *TF_OrdemVendaExportacaoDetalheProduto::buildEspecificacao()
                            "DESCRICAO_LAYOUT_INTERNA",
                            [] { return TDBLookupField::searchWords(QString::fromUtf8(sql::PesquisaLayout)); },
                            buscaValor("velta_ven.layout_exp", "descricao", "id_layout_exp"));
-    edtPesoPadrao = number(ds, "PESO_PADRAO", group);
+    edtPesoPadrao = number(ds, "PESO_PADRAO", 3, group);
     LeaveChecks::setCheck(edtPesoPadrao, [this] {
         m_produtos.CalculaTotalProdutoOrdem();
         return true;
@@ -363,16 +364,14 @@ void TF_OrdemVendaExportacaoDetalheProduto::applyLayout()
     vAtivaCadProdutoSuprimento =
         data::ValorConfiguracao(*m_produtos.Q_Produto.connection(), QStringLiteral("ATIVA_CAD_PRODUTO_SUPRIMENTO")).toInt() == 1;
     const bool especificacao = parameterIs("UTILIZA_ESPECIFICACAO_PRODUTO");
-    gbEspecificacao->setVisible(false);
-    pnlResumido->setVisible(vAtivaCadProdutoSuprimento && especificacao);
-    if (pnlResumido->isVisibleTo(this)) {
-        resize(width(), HeightShort);
-    } else if (especificacao) {
-        gbEspecificacao->setVisible(true);
-        resize(width(), HeightFull);
-    } else {
-        resize(width(), HeightShort);
-    }
+    const bool curto = vAtivaCadProdutoSuprimento && especificacao;
+    pnlResumido->setVisible(curto);
+    gbEspecificacao->setVisible(!curto && especificacao);
+    // The layouts take the shown panels' sizes first, so that the window may shrink.
+    ClientArea->layout()->activate();
+    if (layout())
+        layout()->activate();
+    resize(width(), gbEspecificacao->isVisibleTo(this) ? HeightFull : HeightShort);
 }
 
 void TF_OrdemVendaExportacaoDetalheProduto::fillNames()

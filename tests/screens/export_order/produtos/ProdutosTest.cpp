@@ -364,6 +364,17 @@ TEST_F(ProdutosTest, AdvanceTotalAndDeletes)
     EXPECT_EQ(lines().recordCount(), 2);
     EXPECT_DOUBLE_EQ(value("TOTAL_ADIANTAMENTO"), 370.37);
     EXPECT_EQ(panel()->txtAdiantamento->text(), QStringLiteral("370,37"));
+    // A line added: the advance follows at once.
+    lines().append();
+    set("CODIGO_PRODUTO", 1003);
+    set("VALOR_UNITARIO_FOB", 1);
+    set("QUANTIDADE", 100);
+    ASSERT_TRUE(post());
+    EXPECT_EQ(panel()->txtAdiantamento->text(), QStringLiteral("400,37"));
+    lines().locate(QStringLiteral("CODIGO_PRODUTO"), 1003);
+    dialogs.answer(DialogResult::Yes);
+    guard(detail, [&] { panel()->b_ExcluiProdutoClick(); });
+    EXPECT_EQ(panel()->txtAdiantamento->text(), QStringLiteral("370,37"));
     ASSERT_TRUE(locate(1));
     dialogs.answer(DialogResult::Yes);
     guard(detail, [&] { panel()->b_ExcluiProdutoClick(); });
@@ -392,6 +403,8 @@ TEST_F(ProdutosTest, AdvanceTotalAndDeletes)
     ASSERT_TRUE(post());
     produtos().open();
     EXPECT_TRUE(lines().field(QStringLiteral("TOTAL_ADIANTAMENTO")).isNull());
+    EXPECT_TRUE(produtos().totalAdiantamento().isNull());
+    EXPECT_EQ(panel()->txtAdiantamento->text(), QString());
 }
 
 // Catches lines editable while the order comes from a proforma (grid, buttons, the product
