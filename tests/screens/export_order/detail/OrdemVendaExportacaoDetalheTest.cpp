@@ -394,7 +394,11 @@ TEST_F(OrdemVendaExportacaoDetalheTest, ConsultationChangesNothing)
                      "INSERT INTO velta_pcp.linha_producao (id_linha_producao, descricao, codigo_empresa, ativa) "
                      "VALUES (1, 'Desossa', 1, 1), (2, 'Abate', 2, 1);"
                      "INSERT INTO velta_ven.ordem_venda_linha_producao (id_ordem_venda, codigo_empresa) VALUES (100, 1);"
-                     "UPDATE velta_ven.ordem_venda SET tipo_exportacao_osgt = NULL WHERE id_ordem_venda = 300");
+                     "UPDATE velta_ven.ordem_venda SET tipo_exportacao_osgt = NULL WHERE id_ordem_venda = 300;"
+                     // Lines fill the "Produtos" tab.
+                     "INSERT INTO velta_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (1, 1001, 'Picanha');"
+                     "INSERT INTO velta_ven.ordem_venda_item (id_ordem_venda_item, id_ordem_venda, sequencial_produto, "
+                     "tipo_unidade, quantidade, valor_unitario) VALUES (1, 100, 1, 'P', 10, 2), (2, 300, 1, 'U', 5, 3)");
     for (const auto &[order, categoria] : {std::pair{100, "C"}, std::pair{300, "S"}}) {
         SCOPED_TRACE(order);
         const std::string before = storedRow(order);
@@ -402,6 +406,7 @@ TEST_F(OrdemVendaExportacaoDetalheTest, ConsultationChangesNothing)
         const QString proforma = t.field(QStringLiteral("NUMERO_PROFORMA")).asString();
         QStringList afterShow, afterTabs;
         int producingCompanies = -1;
+        int productLines = -1;
         bool modal = false;
         QTimer::singleShot(0, [&] {
             modal = QApplication::activeModalWidget() == detail;
@@ -410,6 +415,7 @@ TEST_F(OrdemVendaExportacaoDetalheTest, ConsultationChangesNothing)
                 detail->PageControl->setCurrentIndex(i);
             afterTabs = consultationWalk(detail);
             producingCompanies = detail->tsProducao->Q_OrdemLinhaOP.recordCount();
+            productLines = detail->tsProdutos->produtos.Q_Produto.recordCount();
             detail->B_Sair->click();
         });
         detail->Consulta();
@@ -418,6 +424,7 @@ TEST_F(OrdemVendaExportacaoDetalheTest, ConsultationChangesNothing)
         EXPECT_TRUE(afterTabs.isEmpty()) << afterTabs.join('\n').toStdString();
         if (order == 100)
             EXPECT_EQ(producingCompanies, 2);
+        EXPECT_EQ(productLines, 1);
         EXPECT_FALSE(detail->isVisible());
         EXPECT_FALSE(detail->isConsultation());
         EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join('\n').toStdString();
