@@ -487,4 +487,43 @@ TEST_F(ProdutosTest, CopiedItemsAreShownAndTheSheetPrintsOnlyTheLinesProduct)
     EXPECT_FALSE(text.contains(QStringLiteral("1003"))) << text.toStdString();
 }
 
+// Catches a line written for an order that is not in the database yet (the foreign key
+// would refuse it, or the line would be lost with a cancelled order): the order's own save
+// runs first, and a refusal of it adds no line.
+TEST_F(ProdutosTest, ALineOfANewOrderSavesTheOrderFirst)
+{
+    db.execSuperuser("UPDATE velta_ven.parametro_exportacao SET utiliza_proforma = 0");
+    openOrder(2, 200, "S");
+    detail->B_Novo->click();
+    ASSERT_EQ(record().state(), data::DatasetState::Insert);
+    const std::string order = std::to_string(record().field(QStringLiteral("ID_ORDEM_VENDA")).asInt());
+    record().field(QStringLiteral("CODIGO_PAIS")).setValue(156.0);
+    // Indirect export: no producing companies to release.
+    record().field(QStringLiteral("TIPO")).setValue(QStringLiteral("IE"));
+    detail->rgTipoClick();
+    record().field(QStringLiteral("DESCRICAO")).setValue(QStringLiteral("Nova com produtos"));
+    detail->PageControl->setCurrentWidget(detail->tsVenda);
+    detail->PageControl->setCurrentWidget(detail->tsProdutos);
+    QApplication::processEvents();
+    ASSERT_TRUE(lines().isActive()) << dialogs.texts().join(u'|').toStdString() << errors.join(u'|').toStdString();
+    EXPECT_EQ(stored("SELECT count(*) FROM velta_ven.ordem_venda WHERE id_ordem_venda = " + order), "0");
+    // Refused by the order's checks: no line.
+    record().field(QStringLiteral("DESCRICAO")).setValue(QString());
+    dialogs.clear();
+    EXPECT_FALSE(OrderScreenFixture::completes([&] { lines().append(); }));
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("ATENÇÃO: É necessário informar o Descrição da Ordem de Venda.")});
+    EXPECT_FALSE(lines().isEditing());
+    record().field(QStringLiteral("DESCRICAO")).setValue(QStringLiteral("Nova com produtos"));
+    lines().append();
+    EXPECT_EQ(stored("SELECT descricao FROM velta_ven.ordem_venda WHERE id_ordem_venda = " + order), "Nova com produtos");
+    EXPECT_EQ(record().state(), data::DatasetState::Edit);
+    set("CODIGO_PRODUTO", 1002);
+    set("VALOR_UNITARIO_FOB", 4);
+    set("VALOR_UNITARIO", 4);
+    set("QUANTIDADE", 2);
+    ASSERT_TRUE(post());
+    EXPECT_EQ(stored("SELECT count(*) || '|' || sum(quantidade * valor_unitario) FROM velta_ven.ordem_venda_item WHERE id_ordem_venda = " + order),
+              "1|8.00000000");
+}
+
 } // namespace
