@@ -216,6 +216,8 @@ void ProdutosOrdem::checkBeforePost(data::Dataset &line)
         throw Abort();
     }
     line.field(QStringLiteral("SEQUENCIAL_PRODUTO")).setValue(sequencial);
+    // A code typed in the grid shows its product from now on.
+    line.field(DescProduto).setValue(value("desc_produto"));
     // 2.
     line.field(ValorTotal).setValue(line.field(Quantidade).asDouble() * line.field(ValorUnitario).asDouble());
     // 3.

@@ -93,17 +93,18 @@ inline constexpr const char *qryTemplateExp = R"SQL(SELECT /*PRG# 7313*/ t.descr
   LEFT JOIN velta_ven.imagem_etiqueta ie ON ie.id_imagem_etiqueta = t.id_imagem_etiqueta
  WHERE p.codigo_produto = :codigo_produto::bigint)SQL";
 
-// What the checks before a line is stored read, in one round trip: the product of the code,
+// What the checks before a line is stored read, in one round trip: the product of the code
+// (key and description),
 // the image's kind, the technical sheet of the code, and (for a stored line whose quantity
 // changed) the produced lots of its stored product for the order, in weight and in count.
 inline constexpr const char *Q_ChecaProduto = R"SQL(SELECT /*PRG# 7313*/
-       (SELECT p.sequencial_produto FROM velta_ven.produto p
-         WHERE p.codigo_produto = :codigo_produto::bigint) AS sequencial_produto,
+       pr.sequencial_produto, pr.descricao AS desc_produto,
        (SELECT count(*) FROM velta_ven.imagem_etiqueta ie
          WHERE ie.id_imagem_etiqueta = :id_imagem_etiqueta::bigint AND ie.tipo = 'PR') AS imagem_produto,
        ft.id_ficha_tecnica, ft.tipo AS tipo_ficha_tecnica,
        prod.peso_produzido, prod.lotes_produzidos
   FROM (SELECT 1) um
+  LEFT JOIN velta_ven.produto pr ON pr.codigo_produto = :codigo_produto::bigint
   LEFT JOIN velta_pcp.ficha_tecnica ft ON ft.codigo_ficha_tecnica = :codigo_ficha_tecnica::text
   LEFT JOIN LATERAL (
         SELECT COALESCE(SUM(le.peso), 0) AS peso_produzido, count(le.id_lote_entrada) AS lotes_produzidos

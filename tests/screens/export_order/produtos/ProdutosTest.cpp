@@ -188,6 +188,7 @@ TEST_F(ProdutosTest, ChecksBeforeALineIsStored)
     set("ID_IMAGEM_ETIQUETA", 5);
     set("CODIGO_FICHA_TECNICA", QStringLiteral("FT-1"));
     ASSERT_TRUE(post());
+    EXPECT_EQ(text("DESC_PRODUTO"), QStringLiteral("Picanha"));
     const std::string id = std::to_string(qint64(value("ID_ORDEM_VENDA_ITEM")));
     EXPECT_EQ(stored("SELECT concat_ws('|', sequencial_produto, id_ficha_tecnica, id_imagem_etiqueta) "
                      "FROM velta_ven.ordem_venda_item WHERE id_ordem_venda_item = " + id),
