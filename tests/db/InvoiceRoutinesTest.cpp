@@ -75,6 +75,33 @@ TEST_F(InvoiceRoutines, InvoiceTakesTheSituationOfItsNewestHistoryRow)
               "velta_apptrue");
 }
 
+// Catches a situation computed from a view taken before another session's history row of
+// the same invoice was committed: the older row written second must not win over the newer
+// one committed first while it waited.
+TEST_F(InvoiceRoutines, ConcurrentHistoryRowsOfAnInvoiceKeepTheNewest)
+{
+    PgConnPtr other = db.connectApp();
+    execOk(app.get(), "BEGIN");
+    execOk(app.get(), "INSERT INTO velta_ven.ordem_venda_historico (id_invoice, data, id_situacao_invoice)"
+                      " VALUES (100, '2026-05-01', 3)");
+    execOk(other.get(), "BEGIN");
+    ASSERT_EQ(PQsendQuery(other.get(), "INSERT INTO velta_ven.ordem_venda_historico (id_invoice, data, id_situacao_invoice)"
+                                       " VALUES (100, '2026-04-01', 1)"),
+              1);
+    // The second insert waits for the first session's lock on the invoice.
+    const std::string waiting = "SELECT count(*) FROM pg_locks, pg_sleep(0.005) WHERE pid = $1 AND NOT granted";
+    int polls = 0;
+    while (scalar(app.get(), waiting, {std::to_string(PQbackendPID(other.get()))}) == "0")
+        ASSERT_LT(++polls, 2000) << "the second session never waited for the first";
+    execOk(app.get(), "COMMIT");
+    while (PGresult *r = PQgetResult(other.get())) {
+        EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
+        PQclear(r);
+    }
+    execOk(other.get(), "COMMIT");
+    EXPECT_EQ(scalar(app.get(), SituationOf, {"100"}), "3");
+}
+
 const char *const ReleaseState =
     "SELECT concat_ws(' | ',"
     "  (SELECT concat_ws(',', p.codigo_empresa, p.codigo_cliente, p.codigo_representante, p.id_ordem_venda,"
