@@ -1214,7 +1214,7 @@ Please check whether one of them is installed!</translation>
     </message>
     <message>
         <location line="-200"/>
-        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="+276"/>
+        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="+282"/>
         <source>Deseja excluir registro?</source>
         <translation>Do you delete record?</translation>
     </message>
@@ -1688,7 +1688,7 @@ Please check whether one of them is installed!</translation>
 <context>
     <name>velta::screens::export_order::ProdutosPanel</name>
     <message>
-        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="-231"/>
+        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="-236"/>
         <source>Produto</source>
         <translation>Product</translation>
     </message>
@@ -1728,7 +1728,7 @@ Please check whether one of them is installed!</translation>
         <translation>Total Value</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+74"/>
         <source>Inclui Item</source>
         <translation>Add Item</translation>
     </message>
@@ -2638,6 +2638,19 @@ Please check whether one of them is installed!</translation>
         <location line="+27"/>
         <source>Operação não Permitida! Não é possível alterar a Proforma, pois a Ordem de Venda já está relacionada a uma Ordem de Produção.</source>
         <translation>Operation not Allowed! The Proforma cannot be changed, because the Sales Order is already related to a Production Order.</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::order_lines::NumeracaoInvoice</name>
+    <message>
+        <location filename="../src/screens/order_lines/NumeracaoInvoice.cpp" line="+73"/>
+        <source>A numeração da invoice não pode ser feita dentro de uma transação.</source>
+        <translation>The invoice number cannot be taken inside a transaction.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A matriz da empresa %1 não possui Parâmetros de Exportação para numerar a invoice.</source>
+        <translation>The head office of company %1 has no Export Parameters to number the invoice.</translation>
     </message>
 </context>
 <context>

@@ -1214,7 +1214,7 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
     <message>
         <location line="-200"/>
-        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="+276"/>
+        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="+282"/>
         <source>Deseja excluir registro?</source>
         <translation>Desea borrar el registro?</translation>
     </message>
@@ -1688,7 +1688,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::export_order::ProdutosPanel</name>
     <message>
-        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="-231"/>
+        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="-236"/>
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
@@ -1728,7 +1728,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Valor Total</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+74"/>
         <source>Inclui Item</source>
         <translation>Incluye Ítem</translation>
     </message>
@@ -2638,6 +2638,19 @@ Verifique se algum destes softwares estão instalado!</source>
         <location line="+27"/>
         <source>Operação não Permitida! Não é possível alterar a Proforma, pois a Ordem de Venda já está relacionada a uma Ordem de Produção.</source>
         <translation>¡Operación no Permitida! No es posible alterar la Proforma, pues la Orden de Venta ya está relacionada a una Orden de Producción.</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::order_lines::NumeracaoInvoice</name>
+    <message>
+        <location filename="../src/screens/order_lines/NumeracaoInvoice.cpp" line="+73"/>
+        <source>A numeração da invoice não pode ser feita dentro de uma transação.</source>
+        <translation>La numeración de la invoice no puede hacerse dentro de una transacción.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A matriz da empresa %1 não possui Parâmetros de Exportação para numerar a invoice.</source>
+        <translation>La matriz de la empresa %1 no tiene Parámetros de Exportación para numerar la invoice.</translation>
     </message>
 </context>
 <context>

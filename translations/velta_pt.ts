@@ -1207,7 +1207,7 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
     <message>
         <location line="-200"/>
-        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="+276"/>
+        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="+282"/>
         <source>Deseja excluir registro?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1680,7 +1680,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::export_order::ProdutosPanel</name>
     <message>
-        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="-231"/>
+        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="-236"/>
         <source>Produto</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1720,7 +1720,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+74"/>
         <source>Inclui Item</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2629,6 +2629,19 @@ Verifique se algum destes softwares estão instalado!</source>
     <message>
         <location line="+27"/>
         <source>Operação não Permitida! Não é possível alterar a Proforma, pois a Ordem de Venda já está relacionada a uma Ordem de Produção.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::order_lines::NumeracaoInvoice</name>
+    <message>
+        <location filename="../src/screens/order_lines/NumeracaoInvoice.cpp" line="+73"/>
+        <source>A numeração da invoice não pode ser feita dentro de uma transação.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A matriz da empresa %1 não possui Parâmetros de Exportação para numerar a invoice.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

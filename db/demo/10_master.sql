@@ -545,7 +545,8 @@ INSERT INTO velta_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descric
 -- still allowed here), the distribution among producing companies and a required buyer.
 -- The branch types its prices, links its contract orders to proformas (approved ones: it
 -- uses the approval workflow, not the web process) and numbers its invoices automatically
--- from the head office's counter.
+-- from the head office's counter (its suffix 'VR' and mask; the head office numbers its own
+-- invoices by hand).
 INSERT INTO velta_ven.parametro_exportacao (
   codigo_empresa, utiliza_valor_base_fob, utiliza_especificacao_produto,
   mascara_certificado_sanitario, mascara_numero_container, mascara_numero_invoice,
@@ -558,8 +559,8 @@ INSERT INTO velta_ven.parametro_exportacao (
   osgt_permite_editar_contrato, valida_pre_pagto_faturamento, obriga_comprador_ordem_venda,
   utiliza_processo_web_proforma, utiliza_workflow_proforma, codigo_agente_padrao)
 VALUES
-  (1, 1, 1, 'AA 999999/9999', '>LLLL0000000;1;_', NULL, '000000000', '00/0000000-000',
-   '0000000000', '9999/99', 1, 1, 'F', 0, NULL, NULL, 0, 0, NULL, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0,
+  (1, 1, 1, 'AA 999999/9999', '>LLLL0000000;1;_', '000000/LL;1;_', '000000000', '00/0000000-000',
+   '0000000000', '9999/99', 1, 1, 'F', 0, NULL, NULL, 0, 0, 'VR', 0, 1, 1, 1, 1, 1, 1, 1, 1, 0,
    0, NULL),
-  (2, 0, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, 'I', 1, 'PF-', 0, 1, 0, '/VR', 1, 0,
+  (2, 0, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, 'I', 1, 'PF-', 0, 1, 0, NULL, 1, 0,
    1, 0, 0, 0, 0, 0, NULL, 0, 1, 8);

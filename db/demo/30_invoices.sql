@@ -111,7 +111,8 @@ SELECT i.id_invoice, i.id_ordem_venda,
                CASE WHEN demo_work.rnd(i.id_invoice, 61) < 0.03 THEN 'AWB' ELSE 'BL' END AS prefixo
        ) x;
 
--- The branch numbers its invoices from the head office's counter.
+-- The branch numbers its invoices from the head office's counter: the number in the head
+-- office's mask ('000000/LL'), '/', the head office's suffix.
 UPDATE velta_ven.parametro_exportacao
    SET ultimo_numero_invoice = (SELECT count(*) FROM velta_ven.invoice WHERE codigo_empresa_faturamento = 2)
  WHERE codigo_empresa = 1;
@@ -124,6 +125,11 @@ SELECT row_number() OVER (ORDER BY x.id_invoice, x.data), x.id_invoice, x.descri
   FROM (SELECT i.id_invoice, 'Invoice emitida' AS descricao, o.data_criacao + interval '5 days' AS data, 1 AS situacao
           FROM demo_work.invoice i
           JOIN demo_work.ordem o ON o.id_ordem_venda = i.id_ordem_venda
+        UNION ALL
+        SELECT v.id_invoice, 'Reserva confirmada - ' || v.numero_reserva, o.data_criacao + interval '10 days', 2
+          FROM velta_ven.invoice v
+          JOIN demo_work.ordem o ON o.id_ordem_venda = v.id_ordem_venda
+         WHERE v.data_bl IS NULL AND v.id_invoice % 2 = 0
         UNION ALL
         SELECT v.id_invoice, 'Embarque confirmado - BL ' || v.numero_bl, v.data_bl, 3
           FROM velta_ven.invoice v

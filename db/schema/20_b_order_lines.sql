@@ -150,6 +150,9 @@ BEGIN
             CASE WHEN tg_op <> 'INSERT' THEN old.id_invoice END,
             CASE WHEN tg_op <> 'DELETE' THEN new.id_invoice END], NULL)
     LOOP
+        -- Lock the invoice first: the UPDATE's own snapshot is then taken after any other
+        -- session writing this invoice's history has committed, so its rows count too.
+        PERFORM 1 FROM velta_ven.invoice WHERE id_invoice = v_invoice FOR UPDATE;
         UPDATE velta_ven.invoice i
            SET id_situacao_invoice = (
                    SELECT h.id_situacao_invoice
