@@ -1207,7 +1207,7 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
     <message>
         <location line="-200"/>
-        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="+282"/>
+        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="+293"/>
         <source>Deseja excluir registro?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1680,7 +1680,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::export_order::ProdutosPanel</name>
     <message>
-        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="-236"/>
+        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="-247"/>
         <source>Produto</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1740,7 +1740,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>Adiantamento</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1755,7 +1755,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+49"/>
         <source>Adiciona</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2648,23 +2648,23 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::order_lines::ProdutosOrdem</name>
     <message>
-        <location filename="../src/screens/order_lines/ProdutosOrdem.cpp" line="+95"/>
+        <location filename="../src/screens/order_lines/ProdutosOrdem.cpp" line="+104"/>
         <source>Unidade</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+62"/>
+        <location line="+75"/>
         <source>Peso</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-64"/>
         <source>Produto inválido ou não cadastrado.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+110"/>
         <source>Imagem não cadastrada ou não é do tipo produtos!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2692,7 +2692,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::order_lines::TF_OrdemVendaExportacaoDetalheProduto</name>
     <message>
-        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheProduto.cpp" line="+125"/>
+        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheProduto.cpp" line="+126"/>
         <source>Produto</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2848,12 +2848,12 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+168"/>
+        <location line="+166"/>
         <source>Carregar Arquivo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-167"/>
+        <location line="-165"/>
         <source>Visualizar Arquivo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2873,7 +2873,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+155"/>
         <source> Tipo de Arquivo inválido! </source>
         <translation type="unfinished"></translation>
     </message>
