@@ -1214,7 +1214,7 @@ Please check whether one of them is installed!</translation>
     </message>
     <message>
         <location line="-200"/>
-        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="+276"/>
+        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="+282"/>
         <source>Deseja excluir registro?</source>
         <translation>Do you delete record?</translation>
     </message>
@@ -1688,7 +1688,7 @@ Please check whether one of them is installed!</translation>
 <context>
     <name>velta::screens::export_order::ProdutosPanel</name>
     <message>
-        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="-231"/>
+        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="-236"/>
         <source>Produto</source>
         <translation>Product</translation>
     </message>
@@ -1728,7 +1728,7 @@ Please check whether one of them is installed!</translation>
         <translation>Total Value</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+74"/>
         <source>Inclui Item</source>
         <translation>Add Item</translation>
     </message>
@@ -1781,7 +1781,7 @@ Please check whether one of them is installed!</translation>
 <context>
     <name>velta::screens::export_order::TF_OrdemVendaExportacao</name>
     <message>
-        <location filename="../src/screens/export_order/U_OrdemVendaExportacao.cpp" line="+174"/>
+        <location filename="../src/screens/export_order/U_OrdemVendaExportacao.cpp" line="+176"/>
         <source>Ordem Venda de Exportação</source>
         <translation>Export Sales Order</translation>
     </message>
@@ -1899,7 +1899,7 @@ Please check whether one of them is installed!</translation>
 <context>
     <name>velta::screens::export_order::TF_OrdemVendaExportacaoDetalhe</name>
     <message>
-        <location filename="../src/screens/export_order/U_OrdemVendaExportacaoDetalhe.cpp" line="+190"/>
+        <location filename="../src/screens/export_order/U_OrdemVendaExportacaoDetalhe.cpp" line="+192"/>
         <source>Detalhes Ordem Venda de Exportação</source>
         <translation>Export Sales Order Details</translation>
     </message>
@@ -2876,6 +2876,115 @@ Please check whether one of them is installed!</translation>
         <location line="+5"/>
         <source>Não foi possível ler o arquivo %1: %2</source>
         <translation>Could not read the file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::order_lines::TF_OrdemVendaLocalizaInvoice</name>
+    <message>
+        <location filename="../src/screens/order_lines/U_OrdemVendaLocalizaInvoice.cpp" line="+101"/>
+        <source>Conteúdo</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Origem</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Abrir Tela</source>
+        <translation>Open Screen</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Localizar Invoice</source>
+        <translation>Locate Invoice</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Confirma</source>
+        <translation>&amp;Confirm</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+1"/>
+        <source>Fechar a tela</source>
+        <translation>Close the screen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Localiza</source>
+        <translation>&amp;Locate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ORDEM VENDA</source>
+        <translation>SALES ORDER</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>INVOICE</source>
+        <translation>INVOICE</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CONTAINER</source>
+        <translation>CONTAINER</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ordem Venda</source>
+        <translation>Sales Order</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Invoice</source>
+        <translation>Invoice</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Container</source>
+        <translation>Container</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Informe a Origem, Campo, Operador e conteúdo a ser buscado!</source>
+        <translation>Enter the Source, Field, Operator and contents to search for!</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Não foi encontrado a referência para a Ordem de Venda com a &quot;Origem&quot; escolhida.</source>
+        <translation>No reference to the Sales Order was found with the chosen &quot;Source&quot;.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dê preferência a &quot;Origem&quot; Ordem de Venda!</source>
+        <translation>Prefer the &quot;Source&quot; Sales Order!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Não foi encontrado a referência para a Invoice com a &quot;Origem&quot; escolhida.</source>
+        <translation>No reference to the Invoice was found with the chosen &quot;Source&quot;.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dê preferência a &quot;Origem&quot; Invoice!</source>
+        <translation>Prefer the &quot;Source&quot; Invoice!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Não foi encontrado a referência para o Container com a &quot;Origem&quot; escolhida.</source>
+        <translation>No reference to the Container was found with the chosen &quot;Source&quot;.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dê preferência a &quot;Origem&quot; Container!</source>
+        <translation>Prefer the &quot;Source&quot; Container!</translation>
     </message>
 </context>
 <context>

@@ -1214,7 +1214,7 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
     <message>
         <location line="-200"/>
-        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="+276"/>
+        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="+282"/>
         <source>Deseja excluir registro?</source>
         <translation>Desea borrar el registro?</translation>
     </message>
@@ -1688,7 +1688,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::export_order::ProdutosPanel</name>
     <message>
-        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="-231"/>
+        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="-236"/>
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
@@ -1728,7 +1728,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Valor Total</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+74"/>
         <source>Inclui Item</source>
         <translation>Incluye Ítem</translation>
     </message>
@@ -1781,7 +1781,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::export_order::TF_OrdemVendaExportacao</name>
     <message>
-        <location filename="../src/screens/export_order/U_OrdemVendaExportacao.cpp" line="+174"/>
+        <location filename="../src/screens/export_order/U_OrdemVendaExportacao.cpp" line="+176"/>
         <source>Ordem Venda de Exportação</source>
         <translation>Orden de Venta de Exportación</translation>
     </message>
@@ -1899,7 +1899,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::export_order::TF_OrdemVendaExportacaoDetalhe</name>
     <message>
-        <location filename="../src/screens/export_order/U_OrdemVendaExportacaoDetalhe.cpp" line="+190"/>
+        <location filename="../src/screens/export_order/U_OrdemVendaExportacaoDetalhe.cpp" line="+192"/>
         <source>Detalhes Ordem Venda de Exportação</source>
         <translation>Detalles de la Orden de Venta de Exportación</translation>
     </message>
@@ -2876,6 +2876,115 @@ Verifique se algum destes softwares estão instalado!</source>
         <location line="+5"/>
         <source>Não foi possível ler o arquivo %1: %2</source>
         <translation>No fue posible leer el archivo %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::order_lines::TF_OrdemVendaLocalizaInvoice</name>
+    <message>
+        <location filename="../src/screens/order_lines/U_OrdemVendaLocalizaInvoice.cpp" line="+101"/>
+        <source>Conteúdo</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Abrir Tela</source>
+        <translation>Abrir Pantalla</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Localizar Invoice</source>
+        <translation>Localizar Factura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Confirma</source>
+        <translation>&amp;Confirma</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+1"/>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Localiza</source>
+        <translation>&amp;Localiza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ORDEM VENDA</source>
+        <translation>ORDEN VENTA</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>INVOICE</source>
+        <translation>FACTURA</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CONTAINER</source>
+        <translation>CONTENEDOR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ordem Venda</source>
+        <translation>Orden Venta</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Invoice</source>
+        <translation>Factura</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Container</source>
+        <translation>Contenedor</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Informe a Origem, Campo, Operador e conteúdo a ser buscado!</source>
+        <translation>¡Informe el Origen, Campo, Operador y contenido a buscar!</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Não foi encontrado a referência para a Ordem de Venda com a &quot;Origem&quot; escolhida.</source>
+        <translation>No se encontró la referencia a la Orden de Venta con el &quot;Origen&quot; elegido.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dê preferência a &quot;Origem&quot; Ordem de Venda!</source>
+        <translation>¡Prefiera el &quot;Origen&quot; Orden de Venta!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Não foi encontrado a referência para a Invoice com a &quot;Origem&quot; escolhida.</source>
+        <translation>No se encontró la referencia a la Factura con el &quot;Origen&quot; elegido.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dê preferência a &quot;Origem&quot; Invoice!</source>
+        <translation>¡Prefiera el &quot;Origen&quot; Factura!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Não foi encontrado a referência para o Container com a &quot;Origem&quot; escolhida.</source>
+        <translation>No se encontró la referencia al Contenedor con el &quot;Origen&quot; elegido.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dê preferência a &quot;Origem&quot; Container!</source>
+        <translation>¡Prefiera el &quot;Origen&quot; Contenedor!</translation>
     </message>
 </context>
 <context>
