@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 using namespace velta::framework::core;
@@ -286,15 +287,26 @@ QString TF_OrdemVendaLocalizaInvoice::preferenceText(int item)
     return QString::fromLatin1(Items[size_t(item >= 0 && item < int(Items.size()) ? item : Invoice)].preference);
 }
 
+namespace {
+
+// Where the user's preferences of the export screens live (the group is the screen's).
+std::unique_ptr<QSettings> preferences()
+{
+    auto settings = std::make_unique<QSettings>(QStringLiteral("Brumelox"), QStringLiteral("Preferencias"));
+    settings->beginGroup(TF_OrdemVendaLocalizaInvoice::preferenceGroup());
+    return settings;
+}
+
+} // namespace
+
 int TF_OrdemVendaLocalizaInvoice::readPreference()
 {
-    QSettings settings(QStringLiteral("Brumelox"), QStringLiteral("Preferencias"));
-    settings.beginGroup(preferenceGroup());
-    if (!settings.contains(preferenceKey()))
-        settings.setValue(preferenceKey(), preferenceText(Invoice));
-    const QString stored = settings.value(preferenceKey()).toString();
+    const std::unique_ptr<QSettings> settings = preferences();
+    if (!settings->contains(preferenceKey()))
+        settings->setValue(preferenceKey(), preferenceText(Invoice));
+    const QString text = settings->value(preferenceKey()).toString();
     for (int item = 0; item < int(Items.size()); ++item)
-        if (stored == preferenceText(item))
+        if (text == preferenceText(item))
             return item;
     return Invoice;
 }
@@ -302,9 +314,7 @@ int TF_OrdemVendaLocalizaInvoice::readPreference()
 void TF_OrdemVendaLocalizaInvoice::storePreference() const
 {
     // An unwritable store loses the choice, nothing else (QSettings reports no exception).
-    QSettings settings(QStringLiteral("Brumelox"), QStringLiteral("Preferencias"));
-    settings.beginGroup(preferenceGroup());
-    settings.setValue(preferenceKey(), preferenceText(abrirTela()));
+    preferences()->setValue(preferenceKey(), preferenceText(abrirTela()));
 }
 
 } // namespace velta::screens::order_lines
