@@ -2,6 +2,7 @@
 
 #include "data/SharedRoutines.h"
 #include "data/U_Datamodule_Library.h"
+#include "framework/core/DialogService.h"
 #include "framework/core/ExceptionGuard.h"
 #include "framework/core/StandardIcon.h"
 #include "framework/editors/OrderFilterPanel.h"
@@ -13,6 +14,7 @@
 #include "screens/export_order/GravacaoSql.h"
 #include "screens/export_order/OrdemVendaExportacaoSql.h"
 #include "screens/export_order/U_OrdemVendaExportacaoDetalhe.h"
+#include "screens/order_lines/U_OrdemVendaLocalizaInvoice.h"
 
 #include <QAction>
 #include <QFrame>
@@ -333,8 +335,49 @@ void TF_OrdemVendaExportacao::B_ExcluiClick()
     }
 }
 
-// The advanced search comes with the invoice search screen: until then the button stays off.
-void TF_OrdemVendaExportacao::B_LocalizaInvoiceClick() {}
+void TF_OrdemVendaExportacao::B_LocalizaInvoiceClick()
+{
+    order_lines::TF_OrdemVendaLocalizaInvoice search(cbEmpresa->keyValue(), rgSituacao->value(), this);
+    search.exec();
+    if (search.answer() != DialogResult::Yes)
+        return;
+    // Every row of the search carries its order.
+    const QVariant order = search.Q_Pesquisa.field(QStringLiteral("ID_ORDEM_VENDA")).value();
+    const QVariant company = search.Q_Pesquisa.field(QStringLiteral("Cód. Empresa OV")).value();
+    if (!showFoundOrder(order, company))
+        return;
+    if (search.abrirTela() == order_lines::TF_OrdemVendaLocalizaInvoice::OrdemVenda)
+        B_AlteraClick();
+    else
+        openFoundInvoiceOrContainer(search.Q_Pesquisa);
+}
+
+bool TF_OrdemVendaExportacao::showFoundOrder(const QVariant &order, const QVariant &company)
+{
+    const QString id = QStringLiteral("ID_ORDEM_VENDA");
+    if (MainTable.isActive() && MainTable.locate(id, order))
+        return true;
+    B_LocalizaClick();
+    if (MainTable.locate(id, order))
+        return true;
+    // Of the other category (the search does not filter it): the list shows that one order.
+    for (const QString &categoria : {QStringLiteral("C"), QStringLiteral("S")}) {
+        openOrders(company, order.toDouble(), categoria, QStringLiteral("AB"));
+        if (MainTable.locate(id, order))
+            return true;
+    }
+    B_LocalizaClick();
+    return false;
+}
+
+// The invoice and container dialogs will be opened here, on the found row's ID_INVOICE and
+// ID_CONTAINER, once they exist; until then the order's detail opens on its "Invoices" tab.
+void TF_OrdemVendaExportacao::openFoundInvoiceOrContainer(const data::Dataset &found)
+{
+    Q_UNUSED(found);
+    F_OrdemVendaExportacaoDetalhe->setOpeningTab(DetailTab::Invoices);
+    B_AlteraClick();
+}
 
 void TF_OrdemVendaExportacao::relocate(const QVariantList &orders)
 {
@@ -406,7 +449,6 @@ void TF_OrdemVendaExportacao::showProdutos(const QModelIndex &cell)
 void TF_OrdemVendaExportacao::updateButtons()
 {
     Ativa_Desativa_Botoes();
-    B_LocalizaInvoice->setEnabled(false);
 }
 
 void TF_OrdemVendaExportacao::MainTableAfterOpen()

@@ -68,6 +68,9 @@ public:
     void B_NovoClick() override;
     void B_AlteraClick() override;
     void B_ExcluiClick() override;
+    // "Pes&quisa Avançada": the invoice search over the list's company and situation; on
+    // Yes the found order opens in the detail (on its "Invoices" tab for an invoice or a
+    // container).
     void B_LocalizaInvoiceClick();
 
 protected:
@@ -86,12 +89,16 @@ protected:
 private:
     void buildLayout();
     void setOrderParams(const QVariant &company, double chave, const QString &categoria, const QString &situacao);
-    // Ativa_Desativa_Botoes, then the actions that are not available yet switched off.
+    // Ativa_Desativa_Botoes (the advanced search is always available).
     void updateButtons();
     void grdOVDblClick();
     // Localiza, then the first of the orders that is still listed as the current row.
     void relocate(const QVariantList &orders);
     QVariant currentOrder() const;
+    // Makes the order the current row: the list as it is, after Localiza, else the list
+    // narrowed to that order; false (the list as Localiza leaves it) when it is not found.
+    bool showFoundOrder(const QVariant &order, const QVariant &company);
+    void openFoundInvoiceOrContainer(const velta::data::Dataset &found);
     // The order's product names in a read-only memo that drops down under the clicked
     // "Produtos" cell.
     void showProdutos(const QModelIndex &cell);

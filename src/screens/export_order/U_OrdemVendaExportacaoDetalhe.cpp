@@ -20,6 +20,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace velta::framework::core;
 using namespace velta::framework::editors;
 using namespace velta::framework::report;
@@ -339,6 +341,12 @@ void TF_OrdemVendaExportacaoDetalhe::FormShow()
     rgTipoClick();
     // 14.
     setTabShown(tsContraMarca, recordField(QStringLiteral("EXIGE_CONTROLE_CONTRA_MARCA")).asInt() == 1);
+    // The tab asked for in front (the advanced search's), once the rules have shown the tabs.
+    if (const std::optional<DetailTab> tab = std::exchange(m_openingTab, std::nullopt)) {
+        DetailTabPanel *panel = m_panels[std::size_t(*tab)];
+        if (panel && isTabShown(panel))
+            PageControl->setCurrentWidget(panel);
+    }
 }
 
 void TF_OrdemVendaExportacaoDetalhe::applyIntegration()

@@ -152,6 +152,9 @@ public:
     void Grava() override;
     // The loaded tabs are forgotten (a new order loads them again).
     void forgetLoadedTabs();
+    // The tab in front the next time the detail is shown, when that tab is shown then;
+    // "Venda" otherwise. Used once.
+    void setOpeningTab(DetailTab tab) { m_openingTab = tab; }
     // Closes or reopens the order's shipment ("Invoices" tab).
     void B_EncerrarExpedicaoClick();
 
@@ -232,6 +235,7 @@ private:
 
     // The panels, in the order of their tabs (DetailTab).
     std::array<DetailTabPanel *, std::size_t(DetailTab::Count)> m_panels{};
+    std::optional<DetailTab> m_openingTab;
     bool m_proformaRequired = false;
     int m_empresaMatriz = 0;
     QString m_workingFolder;

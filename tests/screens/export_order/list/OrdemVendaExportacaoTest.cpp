@@ -459,7 +459,7 @@ TEST_F(OrdemVendaExportacaoTest, WriterRoundTrip)
 }
 
 // Novo, Altera and Exclui follow the rows and the rights, their menu items with them; the
-// advanced search stays off until the invoice search exists; print is hidden; Sair stands
+// advanced search is always on (it needs no listed row); print is hidden; Sair stands
 // after the advanced search.
 TEST_F(OrdemVendaExportacaoTest, RecordButtonsFollowRowsAndRights)
 {
@@ -471,7 +471,7 @@ TEST_F(OrdemVendaExportacaoTest, RecordButtonsFollowRowsAndRights)
         EXPECT_EQ(s.Novo1->isEnabled(), novo) << when;
         EXPECT_EQ(s.Altera1->isEnabled(), altera) << when;
         EXPECT_EQ(s.Exclui1->isEnabled(), exclui) << when;
-        EXPECT_FALSE(s.B_LocalizaInvoice->isEnabled()) << when;
+        EXPECT_TRUE(s.B_LocalizaInvoice->isEnabled()) << when;
     };
     ASSERT_FALSE(s.MainTable.isEmpty());
     check(true, true, true, "after show");
