@@ -13,7 +13,8 @@
 //   produtos_data        ours: from the tab's selection until the grid's model has the
 //                        lines (the tab's first-show load, ProdutosOrdem::open());
 //                        reference: the statements that path sent, with the same values,
-//                        prepared once, through bare libpq, every value read;
+//                        prepared once, through bare libpq, every value read, run right
+//                        after each of our rounds (so both sides meet the same load);
 //   produtos_data_with_footer  ours as above until the footer sums are there as well;
 //   produtos_data_vs_unprepared  ours against the same statements unprepared;
 //   produtos_paint       ours: from the model having its lines until the tab's first
@@ -24,7 +25,11 @@
 //                        formatted, widths as the grid's), until that frame is painted;
 //   produtos_tab_to_paint  ours: the tab's selection to its painted frame; reference: the
 //                        statements through bare libpq, the bare model filled, the tab
-//                        switched and painted.
+//                        switched and painted;
+//   produtos_grid_repaint  after that frame, a repaint of the grid's rows alone (viewport)
+//                        against the bare table's;
+//   produtos_tab_repaint then a repaint of the whole tab (grid with header and footer,
+//                        buttons, remarks) against the bare table's with its headers.
 // Prints "<name> ours=<s> reference=<s> ratio=<r>", the best rounds, and the machine's load.
 #include "data/U_Datamodule_Library.h"
 #include "entry/ModuleApplication.h"
@@ -52,7 +57,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace velta::entry;
@@ -151,7 +158,7 @@ private:
 // sums and to the painted frame.
 struct Round
 {
-    double rows = 0, footer = 0, painted = 0;
+    double rows = 0, footer = 0, painted = 0, gridRepaint = 0, tabRepaint = 0;
 };
 
 // The round's work, run once the detail has been painted in its modal run: the "Produtos"
@@ -201,7 +208,11 @@ private:
         }
         paint.wait();
         const auto tPainted = Clock::now();
-        m_round = {seconds(t0, tRows), seconds(t0, tFooter), seconds(tFooter, tPainted)};
+        grid->viewport()->repaint();
+        const auto tGrid = Clock::now();
+        detail->tsProdutos->repaint();
+        m_round = {seconds(t0, tRows), seconds(t0, tFooter), seconds(tFooter, tPainted), seconds(tPainted, tGrid),
+                   seconds(tGrid, Clock::now())};
         detail->close();
     }
 
@@ -249,41 +260,39 @@ std::vector<BareColumn> shownColumns(const velta::framework::grid::TDBGrid &grid
 }
 
 // The bare window: a tab widget of the detail's size whose first tab is empty and whose
-// second holds a table view over a standard item model.
+// second holds a table view; each round's rows go into a new standard item model, filled
+// before the view gets it (as a plain Qt program fills a model for a view).
 struct BareWindow
 {
     QTabWidget tabs;
     QWidget empty;
     QTableView view;
-    QStandardItemModel model;
+    std::unique_ptr<QStandardItemModel> model;
+    const std::vector<BareColumn> &columns;
 
-    BareWindow(const QSize &size, const std::vector<BareColumn> &columns)
+    BareWindow(const QSize &size, const std::vector<BareColumn> &shown)
+        : columns(shown)
     {
         tabs.addTab(&empty, QStringLiteral("Venda"));
         tabs.addTab(&view, QStringLiteral("Produtos"));
-        model.setColumnCount(int(columns.size()));
-        for (int c = 0; c < int(columns.size()); ++c)
-            model.setHeaderData(c, Qt::Horizontal, columns[size_t(c)].caption);
-        view.setModel(&model);
         view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        for (int c = 0; c < int(columns.size()); ++c)
-            view.setColumnWidth(c, columns[size_t(c)].width);
         tabs.resize(size);
         PaintWatch paint(&tabs);
         tabs.show();
         paint.wait();
     }
 
-    // The rows of the lines' result, as the grid shows them.
-    void fill(PGresult *r, const std::vector<BareColumn> &columns)
+    // The rows of the lines' result as the grid shows them, in the view's new model.
+    void fill(PGresult *r)
     {
         const QLocale locale;
         std::vector<int> fields;
         for (const BareColumn &c : columns)
             fields.push_back(PQfnumber(r, c.field.toLower().toUtf8().constData()));
         const int rows = PQntuples(r);
-        model.setRowCount(0);
-        model.setRowCount(rows);
+        auto filled = std::make_unique<QStandardItemModel>(rows, int(columns.size()));
+        for (int c = 0; c < int(columns.size()); ++c)
+            filled->setHeaderData(c, Qt::Horizontal, columns[size_t(c)].caption);
         for (int i = 0; i < rows; ++i)
             for (size_t c = 0; c < columns.size(); ++c) {
                 const char *v = PQgetvalue(r, i, fields[c]);
@@ -294,16 +303,31 @@ struct BareWindow
                     text = locale.toString(std::atof(v), 'f', columns[c].decimals);
                 else
                     text = QString::fromUtf8(v);
-                model.setItem(i, int(c), new QStandardItem(text));
+                filled->setItem(i, int(c), new QStandardItem(text));
             }
+        view.setModel(filled.get());
+        for (int c = 0; c < int(columns.size()); ++c)
+            view.setColumnWidth(c, columns[size_t(c)].width);
+        model = std::move(filled);
     }
 
-    // From the tab's switch to its painted frame; back to the empty tab after.
-    void switchAndPaint()
+    // The tab switched until its frame is painted (when it was), then repaints of the
+    // table's rows alone and of the whole tab (how long they took).
+    struct Painted
+    {
+        Clock::time_point at;
+        double rows, tab;
+    };
+    Painted switchAndPaint()
     {
         PaintWatch paint(view.viewport());
         tabs.setCurrentWidget(&view);
         paint.wait();
+        const auto painted = Clock::now();
+        view.viewport()->repaint();
+        const auto rows = Clock::now();
+        view.repaint();
+        return {painted, seconds(painted, rows), seconds(rows, Clock::now())};
     }
 
     void reset()
@@ -347,8 +371,17 @@ int main(int argc, char **argv)
     PGconn *hostConn = bench::connectApp("produtos_bench", db, Company);
     velta::entry::moduleLoad();
     DBSync(nullptr, hostConn, nullptr);
+    // The reference's replays run right after each of our rounds (prepared, then unprepared),
+    // so that both sides meet the same load of the machine.
+    PGconn *ref = bench::connectApp("produtos_bench", db, Company);
     std::vector<Statement> trace;
-    std::vector<double> rows, footer, painted, total;
+    bench::Replay prepared(ref, true), unprepared(ref, false);
+    auto timed = [&trace](bench::Replay &replay) {
+        const auto t0 = Clock::now();
+        replay.run(trace);
+        return seconds(t0, Clock::now());
+    };
+    std::vector<double> rows, footer, painted, total, gridRepaint, tabRepaint, reference, referenceUnprepared;
     QSize detailSize;
     std::vector<BareColumn> columns;
     {
@@ -361,44 +394,38 @@ int main(int argc, char **argv)
             }
             Round round;
             {
-                ProdutosRound measured(round, i == WarmUp ? &trace : nullptr);
+                ProdutosRound measured(round, i == WarmUp - 1 ? &trace : nullptr);
                 F_OrdemVendaExportacaoDetalhe->Consulta();
+            }
+            if (i == WarmUp - 1) {
+                if (trace.empty()) {
+                    std::fprintf(stderr, "produtos_bench: the tab sent no statement\n");
+                    return 3;
+                }
+                prepared.prepareAll(trace);
+                for (int w = 0; w < WarmUp; ++w) {
+                    timed(prepared);
+                    timed(unprepared);
+                }
             }
             if (i < WarmUp)
                 continue;
             rows.push_back(round.rows);
             footer.push_back(round.footer);
             painted.push_back(round.painted);
+            gridRepaint.push_back(round.gridRepaint);
+            tabRepaint.push_back(round.tabRepaint);
             total.push_back(round.footer + round.painted);
+            reference.push_back(timed(prepared));
+            referenceUnprepared.push_back(timed(unprepared));
         }
         detailSize = F_OrdemVendaExportacaoDetalhe->size();
         columns = shownColumns(*F_OrdemVendaExportacaoDetalhe->tsProdutos->DTVProduto);
     }
-    if (trace.empty()) {
-        std::fprintf(stderr, "produtos_bench: the tab sent no statement\n");
-        return 3;
-    }
-
-    // The reference: the traced statements through bare libpq, prepared and unprepared.
-    PGconn *ref = bench::connectApp("produtos_bench", db, Company);
-    auto replayed = [&](bool prepared) {
-        bench::Replay replay(ref, prepared);
-        replay.prepareAll(trace);
-        std::vector<double> out;
-        for (int i = 0; i < WarmUp + rounds; ++i) {
-            const auto t0 = Clock::now();
-            replay.run(trace);
-            if (i >= WarmUp)
-                out.push_back(seconds(t0, Clock::now()));
-        }
-        return out;
-    };
-    const std::vector<double> reference = replayed(true);
-    const std::vector<double> unprepared = replayed(false);
 
     // The bare window: the lines' statement (the trace's last) fetched, the model filled,
     // the tab switched and painted.
-    std::vector<double> barePaint, bareTotal;
+    std::vector<double> barePaint, bareTotal, bareRepaint, bareTabRepaint;
     {
         BareWindow bare(detailSize, columns);
         const Statement &lines = trace.back();
@@ -412,14 +439,15 @@ int main(int argc, char **argv)
                 std::fprintf(stderr, "produtos_bench: the bare statement read %d lines\n", PQntuples(r));
                 return 3;
             }
-            bare.fill(r, columns);
+            bare.fill(r);
             PQclear(r);
             const auto tFilled = Clock::now();
-            bare.switchAndPaint();
-            const auto tPainted = Clock::now();
+            const BareWindow::Painted p = bare.switchAndPaint();
             if (i >= WarmUp) {
-                barePaint.push_back(seconds(tFilled, tPainted));
-                bareTotal.push_back(seconds(t0, tPainted));
+                bareRepaint.push_back(p.rows);
+                bareTabRepaint.push_back(p.tab);
+                barePaint.push_back(seconds(tFilled, p.at));
+                bareTotal.push_back(seconds(t0, p.at));
             }
         }
     }
@@ -435,10 +463,12 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "  statement: %.80s\n", s.text.simplified().constData());
     print("produtos_data", median(rows), median(reference));
     print("produtos_data_with_footer", median(footer), median(reference));
-    print("produtos_data_vs_unprepared", median(rows), median(unprepared));
+    print("produtos_data_vs_unprepared", median(rows), median(referenceUnprepared));
     print("produtos_data_best", best(rows), best(reference));
     print("produtos_paint", median(painted), median(barePaint));
     print("produtos_tab_to_paint", median(total), median(bareTotal));
+    print("produtos_grid_repaint", median(gridRepaint), median(bareRepaint));
+    print("produtos_tab_repaint", median(tabRepaint), median(bareTabRepaint));
     std::printf("load: %s\n", loadavg().c_str());
     return 0;
 }
