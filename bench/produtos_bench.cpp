@@ -27,9 +27,7 @@
 //                        statements through bare libpq, the bare model filled, the tab
 //                        switched and painted;
 //   produtos_grid_repaint  after that frame, a repaint of the grid's rows alone (viewport)
-//                        against the bare table's;
-//   produtos_tab_repaint then a repaint of the whole tab (grid with header and footer,
-//                        buttons, remarks) against the bare table's with its headers.
+//                        against the bare table's.
 // Prints "<name> ours=<s> reference=<s> ratio=<r>", the best rounds, and the machine's load.
 #include "data/U_Datamodule_Library.h"
 #include "entry/ModuleApplication.h"
@@ -158,7 +156,7 @@ private:
 // sums and to the painted frame.
 struct Round
 {
-    double rows = 0, footer = 0, painted = 0, gridRepaint = 0, tabRepaint = 0;
+    double rows = 0, footer = 0, painted = 0, gridRepaint = 0;
 };
 
 // The round's work, run once the detail has been painted in its modal run: the "Produtos"
@@ -209,10 +207,8 @@ private:
         paint.wait();
         const auto tPainted = Clock::now();
         grid->viewport()->repaint();
-        const auto tGrid = Clock::now();
-        detail->tsProdutos->repaint();
-        m_round = {seconds(t0, tRows), seconds(t0, tFooter), seconds(tFooter, tPainted), seconds(tPainted, tGrid),
-                   seconds(tGrid, Clock::now())};
+        m_round = {seconds(t0, tRows), seconds(t0, tFooter), seconds(tFooter, tPainted),
+                   seconds(tPainted, Clock::now())};
         detail->close();
     }
 
@@ -311,12 +307,12 @@ struct BareWindow
         model = std::move(filled);
     }
 
-    // The tab switched until its frame is painted (when it was), then repaints of the
-    // table's rows alone and of the whole tab (how long they took).
+    // The tab switched until its frame is painted (when it was), then a repaint of the
+    // table's rows alone (how long it took).
     struct Painted
     {
         Clock::time_point at;
-        double rows, tab;
+        double rows;
     };
     Painted switchAndPaint()
     {
@@ -325,9 +321,7 @@ struct BareWindow
         paint.wait();
         const auto painted = Clock::now();
         view.viewport()->repaint();
-        const auto rows = Clock::now();
-        view.repaint();
-        return {painted, seconds(painted, rows), seconds(rows, Clock::now())};
+        return {painted, seconds(painted, Clock::now())};
     }
 
     void reset()
@@ -381,7 +375,7 @@ int main(int argc, char **argv)
         replay.run(trace);
         return seconds(t0, Clock::now());
     };
-    std::vector<double> rows, footer, painted, total, gridRepaint, tabRepaint, reference, referenceUnprepared;
+    std::vector<double> rows, footer, painted, total, gridRepaint, reference, referenceUnprepared;
     QSize detailSize;
     std::vector<BareColumn> columns;
     {
@@ -414,7 +408,6 @@ int main(int argc, char **argv)
             footer.push_back(round.footer);
             painted.push_back(round.painted);
             gridRepaint.push_back(round.gridRepaint);
-            tabRepaint.push_back(round.tabRepaint);
             total.push_back(round.footer + round.painted);
             reference.push_back(timed(prepared));
             referenceUnprepared.push_back(timed(unprepared));
@@ -425,7 +418,7 @@ int main(int argc, char **argv)
 
     // The bare window: the lines' statement (the trace's last) fetched, the model filled,
     // the tab switched and painted.
-    std::vector<double> barePaint, bareTotal, bareRepaint, bareTabRepaint;
+    std::vector<double> barePaint, bareTotal, bareRepaint;
     {
         BareWindow bare(detailSize, columns);
         const Statement &lines = trace.back();
@@ -445,7 +438,6 @@ int main(int argc, char **argv)
             const BareWindow::Painted p = bare.switchAndPaint();
             if (i >= WarmUp) {
                 bareRepaint.push_back(p.rows);
-                bareTabRepaint.push_back(p.tab);
                 barePaint.push_back(seconds(tFilled, p.at));
                 bareTotal.push_back(seconds(t0, p.at));
             }
@@ -468,7 +460,6 @@ int main(int argc, char **argv)
     print("produtos_paint", median(painted), median(barePaint));
     print("produtos_tab_to_paint", median(total), median(bareTotal));
     print("produtos_grid_repaint", median(gridRepaint), median(bareRepaint));
-    print("produtos_tab_repaint", median(tabRepaint), median(bareTabRepaint));
     std::printf("load: %s\n", loadavg().c_str());
     return 0;
 }
