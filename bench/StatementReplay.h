@@ -56,6 +56,14 @@ public:
 
     void run(const Statement &s) { readAll(execute(s)); }
 
+    // The statement's result, checked, for the caller to read and PQclear.
+    PGresult *fetch(const Statement &s)
+    {
+        PGresult *r = execute(s);
+        check(r);
+        return r;
+    }
+
 private:
     PGresult *execute(const Statement &s)
     {

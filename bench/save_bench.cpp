@@ -26,6 +26,7 @@
 #include "entry/ModuleApplication.h"
 #include "entry/ModuleEntries.h"
 #include "framework/core/ScriptedDialogService.h"
+#include "AdminSql.h"
 #include "ScreenBench.h"
 #include "screens/export_order/U_OrdemVendaExportacao.h"
 #include "screens/export_order/U_OrdemVendaExportacaoDetalhe.h"
@@ -52,56 +53,20 @@ using velta::framework::core::ScriptedDialogService;
 namespace {
 
 using bench::Clock;
+using bench::exec;
+using bench::median;
 using bench::Replay;
+using bench::scalar;
 using bench::seconds;
 using bench::Statement;
+using bench::WarmUp;
 
 constexpr int Company = 2;
 constexpr int Items = 50;
-// Our connection prepares a statement at its second run; the server plans a prepared
-// statement anew for its first five runs and weighs a generic plan at the sixth. The rounds
-// timed come after that, on both sides.
-constexpr int WarmUp = 7;
 
-PGresult *run(PGconn *c, const std::string &sql)
-{
-    PGresult *r = PQexec(c, sql.c_str());
-    const auto st = PQresultStatus(r);
-    if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) {
-        std::fprintf(stderr, "save_bench: %s\n%s\n", PQresultErrorMessage(r), sql.c_str());
-        std::exit(3);
-    }
-    return r;
-}
-
-void exec(PGconn *c, const std::string &sql)
-{
-    PQclear(run(c, sql));
-}
-
-std::string scalar(PGconn *c, const std::string &sql)
-{
-    PGresult *r = run(c, sql);
-    const std::string v = PQntuples(r) > 0 ? PQgetvalue(r, 0, 0) : "";
-    PQclear(r);
-    return v;
-}
-
-// Removes benchmark orders a previous run left behind (with their rows).
 void removeOrders(PGconn *admin)
 {
-    exec(admin, R"SQL(
-DO $$
-DECLARE o bigint;
-BEGIN
-  FOR o IN SELECT id_ordem_venda FROM velta_ven.ordem_venda WHERE descricao = 'savebench' LOOP
-    DELETE FROM velta_ven.item_distribuicao_producao WHERE id_ordem_venda = o;
-    DELETE FROM velta_ven.ordem_venda_item WHERE id_ordem_venda = o;
-    DELETE FROM velta_ven.ordem_venda_linha_producao WHERE id_ordem_venda = o;
-    DELETE FROM velta_ven.integracao_osgt WHERE chave = o AND tabela = 'ORDEM_VENDA';
-    DELETE FROM velta_ven.ordem_venda WHERE id_ordem_venda = o;
-  END LOOP;
-END $$)SQL");
+    bench::removeOrders(admin, "savebench");
 }
 
 // The benchmark's order as the header describes it; its state is kept in the admin
@@ -222,13 +187,6 @@ std::vector<Clock::time_point> timedSave(ScriptedDialogService &dialogs, velta::
         std::exit(3);
     }
     return stamps;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 // Where a statement of the save goes.
