@@ -9,6 +9,7 @@
 #include "framework/core/Formats.h"
 #include "framework/grid/GridColumn.h"
 #include "framework/grid/TDBGrid.h"
+#include "framework/screens/ScreenSupport.h"
 #include "screens/documents/U_OrdemVendaExportacaoCopia.h"
 #include "screens/export_order/DetailContext.h"
 #include "screens/order_lines/U_OrdemVendaExportacaoDetalheProduto.h"
@@ -170,17 +171,14 @@ void ProdutosPanel::build()
         auto *a = new QAction(this);
         a->setObjectName(QString::fromLatin1(name));
         a->setShortcut(keys);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         PopupProduto->addAction(a);
-        DTVProduto->addAction(a);
         return a;
     };
     Adiciona = item("Adiciona", QKeySequence(Qt::Key_Insert));
     Modifica = item("Modifica", QKeySequence(Qt::ALT | Qt::Key_Return));
     Exclui = item("Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    DTVProduto->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DTVProduto, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { PopupProduto->popup(DTVProduto->viewport()->mapToGlobal(at)); });
+    // In the grid its keys win over the detail's own (Ins is also the detail's "Novo").
+    framework::screens::bindChildMenu(DTVProduto, PopupProduto);
 
     connectGuarded(b_AdicionaProduto, &QPushButton::clicked, this, [this] { b_AdicionaProdutoClick(); });
     connectGuarded(b_AlteraProduto, &QPushButton::clicked, this, [this] { b_AlteraProdutoClick(); });

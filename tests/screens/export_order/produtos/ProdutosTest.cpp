@@ -381,6 +381,26 @@ TEST_F(ProdutosTest, AdvanceTotalAndDeletes)
     guard(detail, [&] { panel()->b_ExcluiProdutoClick(); });
     EXPECT_EQ(lines().recordCount(), 1);
     EXPECT_EQ(rows("id_ordem_venda_item", "velta_ven.ordem_venda_item", 100), "2");
+    // Ctrl+Del in the grid is the tab's "Exclui", not a key of the detail: answered No.
+    panel()->DTVProduto->setFocus();
+    dialogs.clear();
+    dialogs.answer(DialogResult::No);
+    QTest::keyClick(panel()->DTVProduto, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Deseja excluir registro?")});
+    EXPECT_EQ(lines().recordCount(), 1);
+    // Ins in the grid opens the line dialog for a new line (Ins is also the detail's "Novo").
+    bool lineDialog = false;
+    QTimer::singleShot(0, [&] {
+        lineDialog = dialog()->isVisible() && lines().state() == data::DatasetState::Insert;
+        dialogs.answer(DialogResult::No); // in case closing asks about the new line
+        dialog()->B_Sair->click();
+        if (dialog()->isVisible())
+            dialog()->reject();
+    });
+    QTest::keyClick(panel()->DTVProduto, Qt::Key_Insert);
+    EXPECT_TRUE(lineDialog);
+    EXPECT_EQ(record().state(), data::DatasetState::Edit);
+    EXPECT_EQ(lines().recordCount(), 1);
     // Line 2 is under a counter-mark: refused with the database's text, and still there.
     ASSERT_TRUE(locate(2));
     dialogs.answer(DialogResult::Yes);
