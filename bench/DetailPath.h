@@ -39,7 +39,9 @@ public:
             QTimer::singleShot(0, this, [this] {
                 TF_OrdemVendaExportacaoDetalhe *detail = F_OrdemVendaExportacaoDetalhe;
                 detail->PageControl->setCurrentWidget(detail->tsInvoices);
-                detail->repaint();
+                // What the change of tab leaves to paint: the tab widget (its bar and the
+                // page); the rest of the window was painted and has not changed.
+                detail->PageControl->repaint();
                 detail->close();
             });
         }
