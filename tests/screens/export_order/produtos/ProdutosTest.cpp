@@ -106,15 +106,16 @@ TEST_F(ProdutosTest, NewLineDefaultsAndValueRecalculation)
     struct Case
     {
         int company, order;
+        const char *tipo; // unit kind: "P" weight, "U" units
         double fob, frete, unitario, quantidade;
         double expectedUnitario, expectedTotal;
     };
     const Case cases[] = {
-        {1, 100, 10.5, 0.25, 0, 1000, 10.75, 10750},
-        {1, 100, 0.000005, 0.000005, 99, 3, 0.00001, 0.00003},
-        {1, 100, 1.234565, 0, 0, 0.5, 1.234565, 0.6172825},
-        {2, 200, 10.5, 0.25, 2.5, 4, 2.5, 10},
-        {2, 200, 0, 0, 0.333335, 3, 0.333335, 1.000005},
+        {1, 100, "P", 10.5, 0.25, 0, 1000, 10.75, 10750},
+        {1, 100, "U", 0.000005, 0.000005, 99, 3, 0.00001, 0.00003},
+        {1, 100, "P", 1.234565, 0, 0, 0.5, 1.234565, 0.6172825},
+        {2, 200, "U", 10.5, 0.25, 2.5, 4, 2.5, 10},
+        {2, 200, "P", 0, 0, 0.333335, 3, 0.333335, 1.000005},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "order " << c.order << " fob " << c.fob << " qty " << c.quantidade);
@@ -126,6 +127,7 @@ TEST_F(ProdutosTest, NewLineDefaultsAndValueRecalculation)
             EXPECT_EQ(lines().field(QString::fromLatin1(f)).value().toDouble(), 0) << f;
         EXPECT_GT(value("ID_ORDEM_VENDA_ITEM"), 1000);
         EXPECT_EQ(value("ID_ORDEM_VENDA"), c.order);
+        set("TIPO_UNIDADE", QString::fromLatin1(c.tipo));
         set("VALOR_UNITARIO", c.unitario);
         set("VALOR_UNITARIO_FOB", c.fob);
         set("VALOR_FRETE", c.frete);
@@ -135,7 +137,8 @@ TEST_F(ProdutosTest, NewLineDefaultsAndValueRecalculation)
         set("CODIGO_PRODUTO", 1003);
         ASSERT_TRUE(post()) << dialogs.texts().join(u'|').toStdString();
         EXPECT_EQ(stored("SELECT count(*) FROM velta_ven.ordem_venda_item WHERE id_ordem_venda_item = "
-                         + std::to_string(qint64(value("ID_ORDEM_VENDA_ITEM"))) + " AND sequencial_produto = 3"),
+                         + std::to_string(qint64(value("ID_ORDEM_VENDA_ITEM"))) + " AND sequencial_produto = 3 AND tipo_unidade = '"
+                         + c.tipo + "'"),
                   "1");
         lines().cancelUpdates();
     }
