@@ -7,7 +7,7 @@
 //
 // A new line receives the export template of its product the first time a code is typed in
 // an opening of the dialog; a template with a label file gives that file to the line once it
-// is stored. While the order has a proforma only the specification can be changed.
+// is stored. While the order has a proforma only the product specification can be changed.
 
 #include "framework/screens/C_DetailGrid5.h"
 
