@@ -10,7 +10,9 @@
 //                        orders);
 //   detail_open_50     - one list and detail open 50 orders in turn, each shown in
 //                        consultation, painted, its "Invoices" tab shown and painted
-//                        (as detail_bench does it);
+//                        (as detail_bench does it); the "_data" lines count only the time
+//                        until the detail has its data (up to its first paint, and the
+//                        change of tab without its repaint);
 //   reference          - every statement the path sent, with the same values, through bare
 //                        libpq, every value read: prepared once before the runs
 //                        (PQprepare / PQexecPrepared), or unprepared (PQexecParams) for the
@@ -59,15 +61,21 @@ std::vector<Statement> traced(const std::function<void()> &path)
     return trace;
 }
 
-// Best time of `runs` runs of `f`.
-double best(int runs, const std::function<void()> &f)
+// Best time of `runs` runs of `f`; with `data`, also the best of the part of each run that
+// the path counts as loading its data (DetailPath.h: without painting).
+double best(int runs, const std::function<void()> &f, double *data = nullptr)
 {
     double b = 1e9;
+    double d = 1e9;
     for (int i = 0; i < runs; ++i) {
+        bench::dataSeconds = 0;
         const auto t0 = Clock::now();
         f();
         b = std::min(b, seconds(t0, Clock::now()));
+        d = std::min(d, bench::dataSeconds);
     }
+    if (data)
+        *data = d;
     return b;
 }
 
@@ -77,11 +85,12 @@ void print(const char *name, double ours, double reference)
 }
 
 // Times the path and both replays of its statements; prints the two lines of `name`.
-void compare(const char *name, PGconn *ref, int runs, const std::function<void()> &path)
+void compare(const char *name, PGconn *ref, int runs, const std::function<void()> &path, bool dataLine = false)
 {
     path(); // warm-up: the module's statements prepared
     const std::vector<Statement> trace = traced(path);
-    const double ours = best(runs, path);
+    double data = 0;
+    const double ours = best(runs, path, &data);
     Replay prepared(ref, true);
     prepared.prepareAll(trace);
     prepared.run(trace);
@@ -92,6 +101,12 @@ void compare(const char *name, PGconn *ref, int runs, const std::function<void()
     std::fprintf(stderr, "%s: %zu statements\n", name, trace.size());
     print(name, ours, once);
     print((std::string(name) + "_vs_unprepared").c_str(), ours, each);
+    if (dataLine) {
+        // Until the screen has its data, as the other screen paths stop their clocks; the
+        // painting is the difference to the line above.
+        print((std::string(name) + "_data").c_str(), data, once);
+        print((std::string(name) + "_data_vs_unprepared").c_str(), data, each);
+    }
 }
 
 } // namespace
@@ -139,10 +154,13 @@ int main(int argc, char **argv)
     }
     {
         TF_OrdemVendaExportacao list;
-        compare("detail_open_50", ref, runs, [&] {
-            for (qint64 order : orders)
-                bench::showOrder(list, order, company);
-        });
+        compare(
+            "detail_open_50", ref, runs,
+            [&] {
+                for (qint64 order : orders)
+                    bench::showOrder(list, order, company);
+            },
+            true);
     }
     PQfinish(ref);
     LibExit();
