@@ -939,6 +939,11 @@ Please check whether one of them is installed!</translation>
         <source>Não foi possível criar a pasta de trabalho em %1.</source>
         <translation>Could not create the working folder in %1.</translation>
     </message>
+    <message>
+        <location line="+7"/>
+        <source>Nome de arquivo inválido: &quot;%1&quot;.</source>
+        <translation>Invalid file name: &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>velta::framework::report::ReportViewer</name>
@@ -1214,7 +1219,7 @@ Please check whether one of them is installed!</translation>
     </message>
     <message>
         <location line="-200"/>
-        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="+293"/>
+        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="+290"/>
         <source>Deseja excluir registro?</source>
         <translation>Do you delete record?</translation>
     </message>
@@ -1688,7 +1693,7 @@ Please check whether one of them is installed!</translation>
 <context>
     <name>velta::screens::export_order::ProdutosPanel</name>
     <message>
-        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="-247"/>
+        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="-243"/>
         <source>Produto</source>
         <translation>Product</translation>
     </message>
@@ -1763,7 +1768,7 @@ Please check whether one of them is installed!</translation>
         <translation>Inner Label Text</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+46"/>
         <source>Adiciona</source>
         <translation>Add</translation>
     </message>
@@ -2656,7 +2661,7 @@ Please check whether one of them is installed!</translation>
 <context>
     <name>velta::screens::order_lines::ProdutosOrdem</name>
     <message>
-        <location filename="../src/screens/order_lines/ProdutosOrdem.cpp" line="+104"/>
+        <location filename="../src/screens/order_lines/ProdutosOrdem.cpp" line="+103"/>
         <source>Unidade</source>
         <translation>Unit</translation>
     </message>
@@ -2690,11 +2695,6 @@ Please check whether one of them is installed!</translation>
         <location line="+18"/>
         <source>Operação não Permitida! A Quantidade da Ordem de Venda não pode ser menor que a produzida(</source>
         <translation>Operation not allowed! The Sales Order quantity cannot be less than the quantity produced(</translation>
-    </message>
-    <message>
-        <location line="+104"/>
-        <source>Nome de arquivo inválido: &quot;%1&quot;.</source>
-        <translation>Invalid file name: &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2771,7 +2771,7 @@ Please check whether one of them is installed!</translation>
     <message>
         <location line="+33"/>
         <source>Especificação do Produto</source>
-        <translation>Product Specification</translation>
+        <translation>Packing Details</translation>
     </message>
     <message>
         <location line="+8"/>

@@ -939,6 +939,11 @@ Verifique se algum destes softwares estão instalado!</source>
         <source>Não foi possível criar a pasta de trabalho em %1.</source>
         <translation>No fue posible crear la carpeta de trabajo en %1.</translation>
     </message>
+    <message>
+        <location line="+7"/>
+        <source>Nome de arquivo inválido: &quot;%1&quot;.</source>
+        <translation>Nombre de archivo inválido: &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>velta::framework::report::ReportViewer</name>
@@ -1214,7 +1219,7 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
     <message>
         <location line="-200"/>
-        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="+293"/>
+        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="+290"/>
         <source>Deseja excluir registro?</source>
         <translation>Desea borrar el registro?</translation>
     </message>
@@ -1688,7 +1693,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::export_order::ProdutosPanel</name>
     <message>
-        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="-247"/>
+        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="-243"/>
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
@@ -1763,7 +1768,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Texto Etiqueta Interna</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+46"/>
         <source>Adiciona</source>
         <translation>Agrega</translation>
     </message>
@@ -2656,7 +2661,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::order_lines::ProdutosOrdem</name>
     <message>
-        <location filename="../src/screens/order_lines/ProdutosOrdem.cpp" line="+104"/>
+        <location filename="../src/screens/order_lines/ProdutosOrdem.cpp" line="+103"/>
         <source>Unidade</source>
         <translation>Unidad</translation>
     </message>
@@ -2690,11 +2695,6 @@ Verifique se algum destes softwares estão instalado!</source>
         <location line="+18"/>
         <source>Operação não Permitida! A Quantidade da Ordem de Venda não pode ser menor que a produzida(</source>
         <translation>¡Operación no Permitida! La Cantidad de la Orden de Venta no puede ser menor que la producida(</translation>
-    </message>
-    <message>
-        <location line="+104"/>
-        <source>Nome de arquivo inválido: &quot;%1&quot;.</source>
-        <translation>Nombre de archivo inválido: &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -932,6 +932,11 @@ Verifique se algum destes softwares estão instalado!</source>
         <source>Não foi possível criar a pasta de trabalho em %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+7"/>
+        <source>Nome de arquivo inválido: &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velta::framework::report::ReportViewer</name>
@@ -1207,7 +1212,7 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
     <message>
         <location line="-200"/>
-        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="+293"/>
+        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="+290"/>
         <source>Deseja excluir registro?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1680,7 +1685,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::export_order::ProdutosPanel</name>
     <message>
-        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="-247"/>
+        <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="-243"/>
         <source>Produto</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1755,7 +1760,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+46"/>
         <source>Adiciona</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2648,7 +2653,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::order_lines::ProdutosOrdem</name>
     <message>
-        <location filename="../src/screens/order_lines/ProdutosOrdem.cpp" line="+104"/>
+        <location filename="../src/screens/order_lines/ProdutosOrdem.cpp" line="+103"/>
         <source>Unidade</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2681,11 +2686,6 @@ Verifique se algum destes softwares estão instalado!</source>
     <message>
         <location line="+18"/>
         <source>Operação não Permitida! A Quantidade da Ordem de Venda não pode ser menor que a produzida(</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+104"/>
-        <source>Nome de arquivo inválido: &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

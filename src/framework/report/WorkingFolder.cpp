@@ -85,8 +85,14 @@ QString writeFileForOpening(const QString &fileName, const QByteArray &bytes)
             QCoreApplication::translate("velta::framework::report::ExportFile", "Não foi possível criar a pasta de trabalho em %1.")
                 .arg(QDir::toNativeSeparators(QDir::tempPath()))
                 .toStdString());
-    // Only the name: a path in it would leave the private folder.
-    const QString path = folder + QFileInfo(fileName).fileName();
+    // Only the name's last part (either separator): a path in it would leave the private
+    // folder, and a name that stands for a folder is refused.
+    const QString name = QFileInfo(QString(fileName).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        throw std::runtime_error(QCoreApplication::translate("velta::framework::report::ExportFile", "Nome de arquivo inválido: \"%1\".")
+                                     .arg(fileName)
+                                     .toStdString());
+    const QString path = folder + name;
     const QString error = writeWholeFile(path, bytes);
     if (!error.isEmpty())
         throw std::runtime_error(error.toStdString());

@@ -19,8 +19,10 @@ QString privateWorkingFolder();
 bool isPrivateFolder(const QString &path);
 
 // Writes `bytes` as `fileName` in the private working folder (through a temporary file renamed
-// over any earlier copy only when the whole write succeeded) and returns its full path.
-// Throws std::runtime_error with a message in the user's language when it fails.
+// over any earlier copy only when the whole write succeeded) and returns its full path. Only
+// the name's last part is used ('/' and '\\' both separate folders); an empty name, "." or
+// ".." is refused. Throws std::runtime_error with a message in the user's language when it
+// fails.
 QString writeFileForOpening(const QString &fileName, const QByteArray &bytes);
 
 } // namespace velta::framework::report

@@ -217,7 +217,6 @@ void ProdutosPanel::showOrder()
 {
     produtos.close();
     applyFobColumns();
-    applyProformaLock();
 }
 
 void ProdutosPanel::applyEnabling()

@@ -6,7 +6,7 @@
 // The lines and their rules are ProdutosOrdem's (order_lines); this panel lays out the grid
 // and its buttons and follows the order: the FOB basis hides or shows the FOB and freight
 // columns, and while the order has a proforma the lines can only be looked at and their
-// product specification changed in the dialog.
+// packing details changed in the dialog.
 
 #include "screens/export_order/DetailTabPanel.h"
 

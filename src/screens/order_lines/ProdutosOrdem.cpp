@@ -8,16 +8,15 @@
 #include "framework/core/Formats.h"
 #include "framework/grid/LookupList.h"
 #include "framework/report/WorkingFolder.h"
-#include "framework/search/C_PesquisaGlobal5.h"
+#include "framework/editors/TDBLookupField.h"
 #include "screens/order_lines/ProdutosOrdemSql.h"
 
-#include <QFileInfo>
 #include <QScopeGuard>
 
 #include <cmath>
+#include <stdexcept>
 
 using namespace velta::framework::core;
-using namespace velta::framework::search;
 
 namespace velta::screens::order_lines {
 
@@ -303,7 +302,7 @@ bool ProdutosOrdem::pesquisaProduto()
 {
     if (proformaLocked())
         return false;
-    const QVariant codigo = F_PesquisaGlobal5->Open(QString::fromUtf8(sql::PesquisaProduto), 1, 2, 3, pgWordSearch, QString());
+    const QVariant codigo = framework::editors::TDBLookupField::searchWords(QString::fromUtf8(sql::PesquisaProduto));
     if (!isSet(codigo))
         return false;
     if (!Q_Produto.isEditing())
@@ -351,13 +350,13 @@ void ProdutosOrdem::gravaArquivoEtiqueta(const QVariant &idOrdemVendaItem, const
 
 bool ProdutosOrdem::abreArquivo(const QString &nome, const QByteArray &conteudo)
 {
-    // Only the name's last part, and never a name that stands for a folder.
-    const QString base = QFileInfo(QString(nome).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
-    if (base.isEmpty() || base == QLatin1String(".") || base == QLatin1String("..")) {
-        Dialogs::error(tr("Nome de arquivo inválido: \"%1\".").arg(nome));
+    QString path;
+    try {
+        path = framework::report::writeFileForOpening(nome, conteudo);
+    } catch (const std::runtime_error &e) {
+        Dialogs::error(QString::fromStdString(e.what()));
         return false;
     }
-    const QString path = framework::report::writeFileForOpening(base, conteudo);
     return Dialogs::openWithDesktop(path);
 }
 

@@ -92,8 +92,8 @@ public:
     void gravaArquivoEtiqueta(const QVariant &idOrdemVendaItem, const QByteArray &conteudo);
 
     // Writes a file kept in the database into the private working folder and opens it with
-    // the desktop. A name that is empty, "." or ".." is refused with a message; only the
-    // name's last part is used, so it never leaves that folder. False when nothing was opened.
+    // the desktop (report::writeFileForOpening: only the name's last part, a name that stands
+    // for a folder refused); a failed write is shown. False when nothing was opened.
     static bool abreArquivo(const QString &nome, const QByteArray &conteudo);
     // The line's label file / the print image of a line, opened (false when there is none).
     bool visualizaArquivoEtiqueta(const QVariant &idOrdemVendaItem);

@@ -256,7 +256,7 @@ QWidget *TF_OrdemVendaExportacaoDetalheProduto::buildEspecificacao()
     line(QT_TR_NOOP("Padrão Limpeza"), edit(ds, "PADRAO_LIMPEZA", group, true));
     line(QT_TR_NOOP("Previsão Início Produção"), date(ds, "PREVISAO_INICIO_PRODUCAO", group), 1);
 
-    // The look-ups of the product specification: a chosen key is stored and its description read.
+    // The look-ups of the packing details: a chosen key is stored and its description read.
     auto lookup = [&](const char *name, const char *caption, const char *codeField, const char *nameField,
                       std::function<QVariant()> search, std::function<QVariant(const QVariant &)> describe) {
         auto *f = new TDBLookupField(ds, QString::fromLatin1(name), QString::fromLatin1(codeField),
@@ -409,7 +409,7 @@ void TF_OrdemVendaExportacaoDetalheProduto::updateFileButtons()
 
 void TF_OrdemVendaExportacaoDetalheProduto::applyProformaLock()
 {
-    // The product, quantity and price are the proforma's; the product specification stays editable.
+    // The product, quantity and price are the proforma's; the packing details stay editable.
     const bool locked = m_produtos.proformaLocked();
     if (!isRecordLocked()) {
         HabilitaControles(pnlProduto, !locked);

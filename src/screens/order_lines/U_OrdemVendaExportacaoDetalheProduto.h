@@ -2,12 +2,12 @@
 // The product line dialog of the export order ("Detalhes do Produto"): one line of the
 // order's products (ProdutosOrdem.h), bound to its DS_Produto, opened from the "Produtos" tab
 // for a new line or for a change. Its layout follows the company's parameters: the FOB panel
-// with the FOB basis; the product specification with utiliza_especificacao_produto; only the
+// with the FOB basis; the packing details with utiliza_especificacao_produto; only the
 // planned dates and the technical sheet link when the supplies' product register is on.
 //
 // A new line receives the export template of its product the first time a code is typed in
 // an opening of the dialog; a template with a label file gives that file to the line once it
-// is stored. While the order has a proforma only the product specification can be changed.
+// is stored. While the order has a proforma only the packing details can be changed.
 
 #include "framework/screens/C_DetailGrid5.h"
 

@@ -305,7 +305,7 @@ TEST_F(ProdutosTest, TemplateIsCopiedIntoANewLineAndItsLabelFileStoredWithTheLin
                      "FROM velta_ven.ordem_venda_item WHERE id_ordem_venda_item = " + id),
               "picanha.bmp|424d0102|VACUUM BAG");
     EXPECT_EQ(stored("SELECT count(arquivo_etiqueta) FROM velta_ven.ordem_venda_item"), "1");
-    // A stored line whose code changes keeps its product specification.
+    // A stored line whose code changes keeps its packing details.
     ASSERT_TRUE(locate(2));
     lines().edit();
     set("CODIGO_PRODUTO", 1001);
@@ -432,8 +432,8 @@ TEST_F(ProdutosTest, AdvanceTotalAndDeletes)
 }
 
 // Catches lines editable while the order comes from a proforma (grid, buttons, the product
-// search, the dialog's product and price), and the product specification locked with them.
-TEST_F(ProdutosTest, ProformaLocksTheLinesButNotTheirSpecification)
+// search, the dialog's product and price), and the packing details locked with them.
+TEST_F(ProdutosTest, ProformaLocksTheLinesButNotTheirPackingDetails)
 {
     openOrder(1, 300);
     ProdutosPanel &p = *panel();

@@ -1,5 +1,5 @@
--- The product lines of export orders. Company 1 sells on the FOB basis with the product
--- specification; company 2 prices the sale directly. Product 1001 has an export template
+-- The product lines of export orders. Company 1 sells on the FOB basis with the packing
+-- details; company 2 prices the sale directly. Product 1001 has an export template
 -- (sheet FT-1, layouts, image, label file); 1002 has none. Sheet FT-M is not a finished
 -- product; image 6 is not a product image.
 -- Company 1 uses proformas. Order 100 (company 1, without contract, 30 % advance): line 1 of 1001 (1000 × 1.234567; lots of 300 and 200
