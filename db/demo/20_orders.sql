@@ -267,7 +267,7 @@ ANALYZE demo_work.proforma;
 
 INSERT INTO velta_ven.proforma (id_proforma, codigo_empresa, numero_proforma, customers_number,
                                 importador, codigo_importador, codigo_moeda, pais_destino,
-                                porto_destino, id_forma_pagamento_exportacao, id_incoterms,
+                                porto_origem, porto_destino, id_forma_pagamento_exportacao, id_incoterms,
                                 pre_pagamento, situacao, situacao_aprovacao, regularizado,
                                 data_proforma)
 SELECT p.id_proforma, 2,
@@ -276,7 +276,8 @@ SELECT p.id_proforma, 2,
        -- The proforma's own importer text is left empty now and then: the screens then
        -- show the name of its importer entity.
        CASE WHEN p.id_proforma % 4 = 0 THEN NULL ELSE c.razao_social END,
-       p.codigo_cliente, p.codigo_moeda, p.id_pais, p.porto_destino, p.id_forma_pagamento,
+       -- Shipped from Santos or Paranaguá.
+       p.codigo_cliente, p.codigo_moeda, p.id_pais, 1 + p.id_proforma % 2, p.porto_destino, p.id_forma_pagamento,
        p.id_incoterms, CASE WHEN p.id_proforma % 5 = 0 THEN 'F' ELSE 'P' END, p.situacao,
        p.situacao_aprovacao, 'N', p.data_proforma
   FROM demo_work.proforma p

@@ -172,6 +172,7 @@ CREATE TABLE velta_ven.proforma (
   codigo_importador             bigint,
   codigo_moeda                  bigint,
   pais_destino                  bigint,
+  porto_origem                  bigint,
   porto_destino                 bigint,
   id_forma_pagamento_exportacao bigint,
   id_incoterms                  bigint,

@@ -88,6 +88,11 @@ public:
     // An order still being inserted is saved (its checks apply; a refusal throws) and put back
     // into edit state, so that rows referring to it can be written.
     virtual void storeNewOrder() = 0;
+    // The order, when it is being edited or inserted, is saved (its checks apply; a refusal
+    // throws) and put back into edit state.
+    virtual void saveOrderIfEditing() = 0;
+    // The "Venda" tab shown with the importer field focused (when it is enabled).
+    virtual void showImporter() = 0;
 
 protected:
     ~DetailContext() = default;

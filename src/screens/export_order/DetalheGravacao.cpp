@@ -333,6 +333,20 @@ void TF_OrdemVendaExportacaoDetalhe::storeNewOrder()
     MainTable->edit();
 }
 
+void TF_OrdemVendaExportacaoDetalhe::saveOrderIfEditing()
+{
+    if (isConsultation() || !MainTable || !MainTable->isEditing())
+        return;
+    Grava();
+    MainTable->edit();
+}
+
+void TF_OrdemVendaExportacaoDetalhe::showImporter()
+{
+    PageControl->setCurrentWidget(tsVenda);
+    FocaControle(tsVenda->Importador.field->code());
+}
+
 void TF_OrdemVendaExportacaoDetalhe::takeProducingCompaniesFrom(const QVariant &idProforma)
 {
     m_pending.producingCompaniesOf = idProforma;

@@ -183,6 +183,7 @@ void TF_OrdemVendaExportacaoDetalhe::buildTabs()
     connect(this, &TF_OrdemVendaExportacaoDetalhe::proformaEditableChanged, tsProducao,
             &ProducaoPanel::applyLiberadoColumn);
     connect(tsVenda, &VendaPanel::proformaLockApplied, tsProdutos, &ProdutosPanel::applyProformaLock);
+    connect(tsVenda, &VendaPanel::currencySymbolChanged, tsInvoices, &InvoicesPanel::applyCurrencyCaptions);
     ClientArea->layout()->addWidget(PageControl);
 }
 

@@ -137,6 +137,8 @@ public:
     void reloadTab(DetailTab tab) override;
     void closeOrReopenShipment() override { B_EncerrarExpedicaoClick(); }
     void storeNewOrder() override;
+    void saveOrderIfEditing() override;
+    void showImporter() override;
 
     // ---- saving (DetalheGravacao.cpp)
     // The checks and derivations before the record is posted, in their order; a refused

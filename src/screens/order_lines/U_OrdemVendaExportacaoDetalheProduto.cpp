@@ -17,6 +17,7 @@
 #include "framework/editors/TRadioGroup.h"
 #include "framework/search/C_PesquisaGlobal5.h"
 #include "screens/documents/U_RFichaTecnica.h"
+#include "screens/order_lines/FieldWidgets.h"
 #include "screens/order_lines/ProdutosOrdem.h"
 #include "screens/order_lines/ProdutosOrdemSql.h"
 
@@ -39,6 +40,7 @@
 using namespace velta::framework::core;
 using namespace velta::framework::editors;
 using namespace velta::framework::search;
+using namespace velta::screens::order_lines::fields;
 
 namespace velta::screens::order_lines {
 
@@ -54,29 +56,6 @@ constexpr int HeightFull = 700;
 
 const QString CodigoProduto = QStringLiteral("CODIGO_PRODUTO");
 const QString NomeArquivo = QStringLiteral("NOME_ARQUIVO_ETIQUETA");
-
-TDBEdit *edit(data::DataSource *source, const char *field, QWidget *parent, bool upper = false)
-{
-    auto *e = new TDBEdit(source, QString::fromLatin1(field), parent);
-    e->setObjectName(QStringLiteral("edt") + QString::fromLatin1(field));
-    e->setUpperCase(upper);
-    return e;
-}
-
-TDBNumEdit *number(data::DataSource *source, const char *field, int decimals, QWidget *parent)
-{
-    auto *e = new TDBNumEdit(source, QString::fromLatin1(field), parent);
-    e->setObjectName(QStringLiteral("edt") + QString::fromLatin1(field));
-    e->setDecimals(decimals);
-    return e;
-}
-
-TDBDateEdit *date(data::DataSource *source, const char *field, QWidget *parent)
-{
-    auto *e = new TDBDateEdit(source, QString::fromLatin1(field), parent);
-    e->setObjectName(QStringLiteral("edt") + QString::fromLatin1(field));
-    return e;
-}
 
 QToolButton *button(const char *name, QStyle::StandardPixmap icon, const char *hint, QWidget *parent)
 {

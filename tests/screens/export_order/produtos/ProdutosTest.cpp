@@ -49,13 +49,12 @@ public:
     void SetUp() override
     {
         startOrderScreens(VELTA_PRODUTOS_FIXTURE);
-        previousSink = setErrorSink([this](const ErrorReport &report) { errors << report.message; });
+        collectErrors();
     }
     void TearDown() override
     {
         if (panel() && lines().isActive() && lines().isEditing())
             lines().cancel();
-        setErrorSink(previousSink);
         OrderScreenFixture::TearDown();
     }
 
@@ -66,13 +65,7 @@ public:
         ASSERT_EQ(record().recordCount(), 1);
         record().edit();
         showRecord();
-        detail->PageControl->setCurrentWidget(detail->tsProdutos);
-        QApplication::processEvents();
-        // Entering the tab posts the order: its checks pass.
-        EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join(u'|').toStdString();
-        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
-        dialogs.clear();
-        errors.clear();
+        showTab(detail->tsProdutos);
     }
 
     ProdutosPanel *panel() { return detail ? detail->tsProdutos : nullptr; }
@@ -94,8 +87,6 @@ public:
         }
     }
 
-    QStringList errors;
-    ErrorSink previousSink;
 };
 
 // Catches a wrong default, a sale price not derived from FOB and freight on the FOB basis (or

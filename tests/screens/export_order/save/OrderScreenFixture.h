@@ -9,6 +9,8 @@
 #include "screens/export_order/U_OrdemVendaExportacaoDetalhe.h"
 #include "TestDatabase.h"
 
+#include <QApplication>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -28,8 +30,17 @@ public:
         list = std::make_unique<screens::export_order::TF_OrdemVendaExportacao>();
         detail = screens::export_order::F_OrdemVendaExportacaoDetalhe;
     }
+    // From now on the error dialog's messages go to errors (until the test ends).
+    void collectErrors()
+    {
+        m_previousSink = framework::core::setErrorSink(
+            [this](const framework::core::ErrorReport &report) { errors << report.message; });
+        m_collecting = true;
+    }
     void TearDown() override
     {
+        if (m_collecting)
+            framework::core::setErrorSink(m_previousSink);
         if (list->MainTable.isActive())
             list->MainTable.cancelUpdates();
         detail->hide();
@@ -58,6 +69,17 @@ public:
         detail->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(detail));
         dialogs.clear();
+    }
+    // The tab shown in the detail; showing it asks nothing and fails nothing (entering a
+    // tab of lines posts the order: its checks pass).
+    void showTab(QWidget *tab)
+    {
+        detail->PageControl->setCurrentWidget(tab);
+        QApplication::processEvents();
+        EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join(u'|').toStdString();
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+        dialogs.clear();
+        errors.clear();
     }
     // The detail's save: true when it went through, false when a check refused it.
     bool save()
@@ -125,6 +147,11 @@ public:
     std::unique_ptr<screens::export_order::TF_OrdemVendaExportacao> list;
     screens::export_order::TF_OrdemVendaExportacaoDetalhe *detail = nullptr;
     PgConnPtr observer;
+    QStringList errors;
+
+private:
+    framework::core::ErrorSink m_previousSink;
+    bool m_collecting = false;
 };
 
 } // namespace velta::test

@@ -36,14 +36,8 @@ public:
     void SetUp() override
     {
         startOrderScreens(VELTA_PRODUCAO_FIXTURE);
-        previousSink = setErrorSink([this](const ErrorReport &report) { errors << report.message; });
+        collectErrors();
     }
-    void TearDown() override
-    {
-        setErrorSink(previousSink);
-        OrderScreenFixture::TearDown();
-    }
-
     // Order 100 in edit state in the detail, with the "Produção" tab shown.
     void editOrder()
     {
@@ -113,8 +107,6 @@ public:
             .arg(QString::fromUtf8(company));
     }
 
-    QStringList errors;
-    ErrorSink previousSink;
 };
 
 } // namespace
