@@ -2648,7 +2648,7 @@ Please check whether one of them is installed!</translation>
 <context>
     <name>velta::screens::order_lines::InvoiceHistorico</name>
     <message>
-        <location filename="../src/screens/order_lines/InvoiceHistorico.cpp" line="+57"/>
+        <location filename="../src/screens/order_lines/InvoiceHistorico.cpp" line="+47"/>
         <source>É obrigatório informar a situação da Invoice!</source>
         <translation>The invoice situation is required!</translation>
     </message>
@@ -2779,7 +2779,7 @@ Please check whether one of them is installed!</translation>
 <context>
     <name>velta::screens::order_lines::TF_OrdemVendaExportacaoDetalheInvoiceHistorico</name>
     <message>
-        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheInvoiceHistorico.cpp" line="+69"/>
+        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheInvoiceHistorico.cpp" line="+64"/>
         <source>Data</source>
         <translation>Date</translation>
     </message>

@@ -2648,7 +2648,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::order_lines::InvoiceHistorico</name>
     <message>
-        <location filename="../src/screens/order_lines/InvoiceHistorico.cpp" line="+57"/>
+        <location filename="../src/screens/order_lines/InvoiceHistorico.cpp" line="+47"/>
         <source>É obrigatório informar a situação da Invoice!</source>
         <translation>¡Es obligatorio informar la situación de la Invoice!</translation>
     </message>
@@ -2779,7 +2779,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::order_lines::TF_OrdemVendaExportacaoDetalheInvoiceHistorico</name>
     <message>
-        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheInvoiceHistorico.cpp" line="+69"/>
+        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheInvoiceHistorico.cpp" line="+64"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>

@@ -231,6 +231,38 @@ TEST_F(InvoiceHistoricoTest, NewRowIsStampedAndTheInvoiceTakesTheNewestSituation
     }
 }
 
+// Catches a history row written for an invoice that is not stored (the foreign key would
+// refuse it) or for the key the invoice had before its save: the invoice dialog's save runs
+// first, and without it the user is told and nothing opens.
+TEST_F(InvoiceHistoricoTest, AnInvoiceNotStoredYetIsStoredFirst)
+{
+    openInvoice(50);
+    invoice().append();
+    invoice().field(QStringLiteral("ID_INVOICE")).setValue(77);
+    guard(owner.get(), [&] { tab().btnAdicionaHistoricoClick(); });
+    EXPECT_EQ(dialogs.texts(), QStringList{InvoiceHistoricoTab::msgInvoiceNaoGravada()});
+    EXPECT_FALSE(dialog().isVisible());
+
+    // The dialog's save stores it (here: the invoice becomes stored invoice 51).
+    dialogs.clear();
+    tab().storeNewInvoice = [this] {
+        invoice().cancel();
+        invoice().close();
+        invoice().setParam(QStringLiteral("id_invoice"), 51);
+        invoice().open();
+    };
+    ASSERT_TRUE(inDialog([&] { tab().btnAdicionaHistoricoClick(); }, [&](Dialog &d) {
+        EXPECT_EQ(row("ID_INVOICE").toInt(), 51);
+        set("DATA", QDateTime(QDate(2026, 5, 2), QTime()));
+        set("ID_SITUACAO_INVOICE", 5);
+        d.B_Grava->click();
+    }));
+    EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(storedHistory(51).substr(storedHistory(51).size() - 4), " / 5");
+    EXPECT_EQ(invoiceText("DESCRICAO_SITUACAO"), QStringLiteral("Liquidada"));
+    EXPECT_EQ(column(history(), QStringLiteral("ID_INVOICE")), QStringList{QStringLiteral("51")});
+}
+
 // Catches a row stored without a situation, a refusal that loses the user's values or
 // leaves the insert state, another message or kind, the focus left elsewhere, and an
 // unknown situation code accepted on leaving the field.
@@ -353,6 +385,7 @@ TEST_F(InvoiceHistoricoTest, IntegrationOpensTheChangeReadOnly)
         EXPECT_TRUE(d.B_Sair->isEnabled());
         EXPECT_TRUE(d.Sair1->isEnabled());
         EXPECT_EQ(history().state(), data::DatasetState::Browse);
+        EXPECT_TRUE(saveScreenshot(&d, QStringLiteral("invoice_historico_dialog_osgt.png")));
     }));
     EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join(u'|').toStdString();
     EXPECT_EQ(storedHistory(), before);
