@@ -2646,6 +2646,85 @@ Please check whether one of them is installed!</translation>
     </message>
 </context>
 <context>
+    <name>velta::screens::order_lines::InvoiceHistorico</name>
+    <message>
+        <location filename="../src/screens/order_lines/InvoiceHistorico.cpp" line="+47"/>
+        <source>É obrigatório informar a situação da Invoice!</source>
+        <translation>The invoice situation is required!</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::order_lines::InvoiceHistoricoTab</name>
+    <message>
+        <location filename="../src/screens/order_lines/InvoiceHistoricoTab.cpp" line="+42"/>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Situação</source>
+        <translation>Situation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Criação</source>
+        <translation>Creation Date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Usuário Criação</source>
+        <translation>Created By</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Alteração</source>
+        <translation>Change Date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Usuário Alteração</source>
+        <translation>Changed By</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Grave a Invoice antes de informar o seu histórico.</source>
+        <translation>Save the invoice before entering its history.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Data Aprovação</source>
+        <translation>Approval Date</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data Assinatura</source>
+        <translation>Signature Date</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+44"/>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <location line="+44"/>
+        <source>Modifica</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <location line="+44"/>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
     <name>velta::screens::order_lines::NumeracaoInvoice</name>
     <message>
         <location filename="../src/screens/order_lines/NumeracaoInvoice.cpp" line="+73"/>
@@ -2695,6 +2774,34 @@ Please check whether one of them is installed!</translation>
         <location line="+18"/>
         <source>Operação não Permitida! A Quantidade da Ordem de Venda não pode ser menor que a produzida(</source>
         <translation>Operation not allowed! The Sales Order quantity cannot be less than the quantity produced(</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::order_lines::TF_OrdemVendaExportacaoDetalheInvoiceHistorico</name>
+    <message>
+        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheInvoiceHistorico.cpp" line="+64"/>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Situação</source>
+        <translation>Situation</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Situação da Invoice não cadastrada!</source>
+        <translation>Invoice situation not registered!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Histórico</source>
+        <translation>History</translation>
     </message>
 </context>
 <context>

@@ -2646,6 +2646,85 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
 </context>
 <context>
+    <name>velta::screens::order_lines::InvoiceHistorico</name>
+    <message>
+        <location filename="../src/screens/order_lines/InvoiceHistorico.cpp" line="+47"/>
+        <source>É obrigatório informar a situação da Invoice!</source>
+        <translation>¡Es obligatorio informar la situación de la Invoice!</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::order_lines::InvoiceHistoricoTab</name>
+    <message>
+        <location filename="../src/screens/order_lines/InvoiceHistoricoTab.cpp" line="+42"/>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Criação</source>
+        <translation>Fecha Creación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Usuário Criação</source>
+        <translation>Usuario Creación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Alteração</source>
+        <translation>Fecha Modificación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Usuário Alteração</source>
+        <translation>Usuario Modificación</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Grave a Invoice antes de informar o seu histórico.</source>
+        <translation>Grabe la Invoice antes de informar su historial.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Data Aprovação</source>
+        <translation>Fecha Aprobación</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data Assinatura</source>
+        <translation>Fecha Firma</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+44"/>
+        <source>Adiciona</source>
+        <translation>Agrega</translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <location line="+44"/>
+        <source>Modifica</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <location line="+44"/>
+        <source>Exclui</source>
+        <translation>Excluye</translation>
+    </message>
+</context>
+<context>
     <name>velta::screens::order_lines::NumeracaoInvoice</name>
     <message>
         <location filename="../src/screens/order_lines/NumeracaoInvoice.cpp" line="+73"/>
@@ -2695,6 +2774,34 @@ Verifique se algum destes softwares estão instalado!</source>
         <location line="+18"/>
         <source>Operação não Permitida! A Quantidade da Ordem de Venda não pode ser menor que a produzida(</source>
         <translation>¡Operación no Permitida! La Cantidad de la Orden de Venta no puede ser menor que la producida(</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::order_lines::TF_OrdemVendaExportacaoDetalheInvoiceHistorico</name>
+    <message>
+        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheInvoiceHistorico.cpp" line="+64"/>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Situação da Invoice não cadastrada!</source>
+        <translation>¡Situación de la Invoice no registrada!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Histórico</source>
+        <translation>Historial</translation>
     </message>
 </context>
 <context>
