@@ -1220,6 +1220,7 @@ Please check whether one of them is installed!</translation>
     <message>
         <location line="-200"/>
         <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="+290"/>
+        <location filename="../src/screens/order_lines/InvoiceEnvioBancoTab.cpp" line="+159"/>
         <source>Deseja excluir registro?</source>
         <translation>Do you delete record?</translation>
     </message>
@@ -2643,6 +2644,106 @@ Please check whether one of them is installed!</translation>
         <location line="+27"/>
         <source>Operação não Permitida! Não é possível alterar a Proforma, pois a Ordem de Venda já está relacionada a uma Ordem de Produção.</source>
         <translation>Operation not Allowed! The Proforma cannot be changed, because the Sales Order is already related to a Production Order.</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::order_lines::InvoiceEnvioBancoTab</name>
+    <message>
+        <location filename="../src/screens/order_lines/InvoiceEnvioBancoTab.cpp" line="-117"/>
+        <source>No. Courrier</source>
+        <translation>Courier No.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Detalhes</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::order_lines::InvoicePedidosGeradosTab</name>
+    <message>
+        <location filename="../src/screens/order_lines/InvoicePedidosGeradosTab.cpp" line="+34"/>
+        <source>Container</source>
+        <translation>Container</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Romaneio</source>
+        <translation>Load List</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nota Fiscal</source>
+        <translation>Fiscal Note</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Pedido</source>
+        <translation>Order Date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cliente</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Agente</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+17"/>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <location line="+2"/>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <location line="+2"/>
+        <location line="+13"/>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Expedido</source>
+        <translation>Shipped</translation>
     </message>
 </context>
 <context>

@@ -1220,6 +1220,7 @@ Verifique se algum destes softwares estão instalado!</source>
     <message>
         <location line="-200"/>
         <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="+290"/>
+        <location filename="../src/screens/order_lines/InvoiceEnvioBancoTab.cpp" line="+159"/>
         <source>Deseja excluir registro?</source>
         <translation>Desea borrar el registro?</translation>
     </message>
@@ -2643,6 +2644,106 @@ Verifique se algum destes softwares estão instalado!</source>
         <location line="+27"/>
         <source>Operação não Permitida! Não é possível alterar a Proforma, pois a Ordem de Venda já está relacionada a uma Ordem de Produção.</source>
         <translation>¡Operación no Permitida! No es posible alterar la Proforma, pues la Orden de Venta ya está relacionada a una Orden de Producción.</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::order_lines::InvoiceEnvioBancoTab</name>
+    <message>
+        <location filename="../src/screens/order_lines/InvoiceEnvioBancoTab.cpp" line="-117"/>
+        <source>No. Courrier</source>
+        <translation>N.º Courier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Detalhes</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Adiciona</source>
+        <translation>Agrega</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exclui</source>
+        <translation>Excluye</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::order_lines::InvoicePedidosGeradosTab</name>
+    <message>
+        <location filename="../src/screens/order_lines/InvoicePedidosGeradosTab.cpp" line="+34"/>
+        <source>Container</source>
+        <translation>Contenedor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Romaneio</source>
+        <translation>Lista de Carga</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nota Fiscal</source>
+        <translation>Nota Fiscal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Pedido</source>
+        <translation>Fecha Pedido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Agente</source>
+        <translation>Agente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+17"/>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <location line="+2"/>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <location line="+2"/>
+        <location line="+13"/>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Expedido</source>
+        <translation>Expedido</translation>
     </message>
 </context>
 <context>

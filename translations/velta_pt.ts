@@ -1213,6 +1213,7 @@ Verifique se algum destes softwares estão instalado!</source>
     <message>
         <location line="-200"/>
         <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="+290"/>
+        <location filename="../src/screens/order_lines/InvoiceEnvioBancoTab.cpp" line="+159"/>
         <source>Deseja excluir registro?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2634,6 +2635,106 @@ Verifique se algum destes softwares estão instalado!</source>
     <message>
         <location line="+27"/>
         <source>Operação não Permitida! Não é possível alterar a Proforma, pois a Ordem de Venda já está relacionada a uma Ordem de Produção.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::order_lines::InvoiceEnvioBancoTab</name>
+    <message>
+        <location filename="../src/screens/order_lines/InvoiceEnvioBancoTab.cpp" line="-117"/>
+        <source>No. Courrier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Detalhes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Adiciona</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exclui</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::order_lines::InvoicePedidosGeradosTab</name>
+    <message>
+        <location filename="../src/screens/order_lines/InvoicePedidosGeradosTab.cpp" line="+34"/>
+        <source>Container</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Romaneio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pedido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nota Fiscal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Pedido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Empresa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cliente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Agente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Produto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+17"/>
+        <source>Unidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <location line="+2"/>
+        <source>Quantidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <location line="+2"/>
+        <location line="+13"/>
+        <source>Peso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Expedido</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
