@@ -1220,7 +1220,7 @@ Please check whether one of them is installed!</translation>
     <message>
         <location line="-200"/>
         <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="+290"/>
-        <location filename="../src/screens/order_lines/InvoiceEnvioBancoTab.cpp" line="+159"/>
+        <location filename="../src/screens/order_lines/InvoiceEnvioBancoTab.cpp" line="+172"/>
         <source>Deseja excluir registro?</source>
         <translation>Do you delete record?</translation>
     </message>
@@ -2649,7 +2649,7 @@ Please check whether one of them is installed!</translation>
 <context>
     <name>velta::screens::order_lines::InvoiceEnvioBancoTab</name>
     <message>
-        <location filename="../src/screens/order_lines/InvoiceEnvioBancoTab.cpp" line="-117"/>
+        <location filename="../src/screens/order_lines/InvoiceEnvioBancoTab.cpp" line="-130"/>
         <source>No. Courrier</source>
         <translation>Courier No.</translation>
     </message>

@@ -116,6 +116,7 @@ void InvoiceEnvioBancoTab::build()
 
 void InvoiceEnvioBancoTab::reabre(const QVariant &idInvoice)
 {
+    postPending();
     m_idInvoice = idInvoice;
     Q_EnvioBanco.close();
     Q_EnvioBanco.setParam(QStringLiteral("id_invoice"), idInvoice);
@@ -124,7 +125,20 @@ void InvoiceEnvioBancoTab::reabre(const QVariant &idInvoice)
 
 void InvoiceEnvioBancoTab::fecha()
 {
+    postPending();
     Q_EnvioBanco.close();
+}
+
+void InvoiceEnvioBancoTab::postPending()
+{
+    // A row typed and not left yet is written, not dropped (a refused one stays on screen);
+    // a new row with nothing typed goes, as the grid lets it go.
+    if (!Q_EnvioBanco.isEditing())
+        return;
+    if (Q_EnvioBanco.state() == data::DatasetState::Insert && !Q_EnvioBanco.isModified())
+        Q_EnvioBanco.cancel();
+    else
+        Q_EnvioBanco.post();
 }
 
 void InvoiceEnvioBancoTab::newRecord(data::Dataset &envio)
@@ -146,8 +160,7 @@ void InvoiceEnvioBancoTab::adiciona()
     int first = 0;
     while (first < model->columnCount() && !model->isColumnVisible(first))
         ++first;
-    if (Q_EnvioBanco.isEditing())
-        Q_EnvioBanco.post();
+    postPending();
     Q_EnvioBanco.append();
     grdEnvioBanco->setCurrentIndex(model->index(Q_EnvioBanco.recNo(), first));
 }

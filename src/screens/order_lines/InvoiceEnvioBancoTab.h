@@ -54,7 +54,9 @@ public:
     // state; false when the save was refused. Without it an invoice being edited is not saved.
     std::function<bool()> gravaInvoice;
 
-    // Opens the sendings of the invoice (closing them first).
+    // Opens the sendings of the invoice / closes them. A row still being edited is posted
+    // first (written at once); when that is refused the error propagates and the sendings
+    // stay open with the user's values.
     void reabre(const QVariant &idInvoice);
     void fecha();
     // The add and delete buttons' actions; nothing while their button is disabled.
@@ -72,6 +74,7 @@ public:
 
 private:
     void build();
+    void postPending();
     void newRecord(velta::data::Dataset &envio);
 
     velta::framework::screens::RecordScreen &m_owner;

@@ -193,6 +193,36 @@ TEST_F(InvoiceTabsTest, ChangesAreWrittenAtOnceAndARefusedOneKeepsTheValues)
     envios().field(QStringLiteral("NUMERO_COURRIER")).setValue(QStringLiteral("CR-2C"));
     envios().post();
     EXPECT_EQ(sendings(50), "1:CR-1:Originais ao banco|2:CR-2C:Reenviado");
+
+    // Reopening (the tab entered again) writes a row still being typed, drops an empty new
+    // one, and keeps a refused one open with its values.
+    struct Case
+    {
+        const char *name;
+        QVariant courrier;
+        bool refused;
+        const char *after;
+    };
+    const Case cases[] = {
+        // The empty row took key 4 from the sequence: a gap, as with any cancelled row.
+        {"empty new row", QVariant(), false, "1:CR-1:Originais ao banco|2:CR-2C:Reenviado"},
+        {"typed new row", QStringLiteral("CR-7"), false, "1:CR-1:Originais ao banco|2:CR-2C:Reenviado|5:CR-7:"},
+        {"refused new row", tooLong, true, "1:CR-1:Originais ao banco|2:CR-2C:Reenviado|5:CR-7:"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        dialog->envio->adiciona();
+        if (c.courrier.isValid())
+            envios().field(QStringLiteral("NUMERO_COURRIER")).setValue(c.courrier);
+        if (c.refused) {
+            EXPECT_THROW(dialog->envio->reabre(50), data::DbError);
+            EXPECT_EQ(envios().state(), data::DatasetState::Insert);
+            EXPECT_EQ(envios().field(QStringLiteral("NUMERO_COURRIER")).value(), c.courrier);
+        } else {
+            dialog->envio->reabre(50);
+        }
+        EXPECT_EQ(sendings(50), c.after);
+    }
 }
 
 // Catches a delete without the question, with another text, one that goes on after No, or
