@@ -7,6 +7,7 @@
 #include "framework/editors/TRadioGroup.h"
 #include "framework/grid/GridModel.h"
 #include "framework/grid/TDBGrid.h"
+#include "ModalAction.h"
 #include "ScreenFixture.h"
 #include "screens/export_order/U_OrdemVendaExportacao.h"
 #include "screens/export_order/U_OrdemVendaExportacaoDetalhe.h"
@@ -78,24 +79,6 @@ protected:
 QString value(data::Dataset &d, const char *field)
 {
     return d.field(QString::fromUtf8(field)).asString();
-}
-
-// Runs the action on the first window that becomes modal and passes the check (a screen's
-// modal loop is entered after the call that opens it; the timer looks at every turn).
-QTimer *whenModal(const std::function<bool(QWidget *)> &is, const std::function<void(QWidget *)> &action)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(1);
-    QObject::connect(timer, &QTimer::timeout, [timer, is, action] {
-        QWidget *w = QApplication::activeModalWidget();
-        if (!w || !is(w))
-            return;
-        timer->stop();
-        timer->deleteLater();
-        action(w);
-    });
-    timer->start();
-    return timer;
 }
 
 } // namespace
