@@ -14,8 +14,12 @@
 #include "framework/editors/TDBNumEdit.h"
 #include "framework/editors/TDBText.h"
 #include "framework/editors/TRadioGroup.h"
+#include "framework/grid/TDBGrid.h"
 #include "screens/order_lines/FaturasOrdem.h"
 #include "screens/order_lines/FieldWidgets.h"
+#include "screens/order_lines/InvoiceEnvioBancoTab.h"
+#include "screens/order_lines/InvoiceHistoricoTab.h"
+#include "screens/order_lines/InvoicePedidosGeradosTab.h"
 #include "screens/order_lines/OrdemVendaExportacaoDetalheInvoiceSql.h"
 
 #include <QGridLayout>
@@ -24,6 +28,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -104,19 +109,32 @@ void TF_OrdemVendaExportacaoDetalheInvoice::build()
     PageControl->setObjectName(QStringLiteral("PageControl"));
     tsGeral = buildGeral();
     tsComissao = buildComissao();
-    auto page = [this](const char *name) {
-        auto *w = new QWidget(PageControl);
-        w->setObjectName(QString::fromLatin1(name));
-        new QVBoxLayout(w);
-        return w;
-    };
-    tsEnvioDocumentos = page("tsEnvioDocumentos");
-    tsHistorico = page("tsHistorico");
-    tsPedidosGerados = page("tsPedidosGerados");
-    for (QWidget *w : {tsGeral, tsComissao, tsEnvioDocumentos, tsHistorico, tsPedidosGerados})
+    data::Connection &connection = *m_faturas.Q_Invoice.connection();
+    tsEnvioDocumentos = new InvoiceEnvioBancoTab(*this, connection, PageControl);
+    tsEnvioDocumentos->setObjectName(QStringLiteral("tsEnvioDocumentos"));
+    tsEnvioDocumentos->gravaInvoice = [this] { return gravaEEdita(); };
+    tsHistorico = new InvoiceHistoricoTab(*this, m_faturas.DS_Invoice, connection, PageControl);
+    tsHistorico->setObjectName(QStringLiteral("tsHistorico"));
+    tsHistorico->storeNewInvoice = [this] { gravaEEdita(); };
+    tsPedidosGerados = new InvoicePedidosGeradosTab(connection, PageControl);
+    tsPedidosGerados->setObjectName(QStringLiteral("tsPedidosGerados"));
+    for (QWidget *w : std::initializer_list<QWidget *>{tsGeral, tsComissao, tsEnvioDocumentos, tsHistorico, tsPedidosGerados})
         PageControl->addTab(w, QString());
     layout->addWidget(PageControl);
     resize(900, 640);
+    connectGuarded(PageControl, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
+
+    // The record's child menu serves the bank sendings; it changes nothing there.
+    bindChildGrid(tsEnvioDocumentos->grdEnvioBanco);
+    Modifica1->setVisible(false);
+    connectGuarded(Adiciona1, &QAction::triggered, this, [this] {
+        if (PageControl->currentWidget() == tsEnvioDocumentos)
+            tsEnvioDocumentos->adiciona();
+    });
+    connectGuarded(Exclui1, &QAction::triggered, this, [this] {
+        if (PageControl->currentWidget() == tsEnvioDocumentos)
+            tsEnvioDocumentos->exclui();
+    });
 
     // The labels follow the mode as it changes.
     connect(m_faturas.DS_Invoice, &data::DataSource::fieldChanged, this, [this](int field) {
@@ -416,12 +434,42 @@ void TF_OrdemVendaExportacaoDetalheInvoice::FormShow()
     TF_DetailGrid5::FormShow();
     Q_TipoDeclaracao.close();
     Q_TipoDeclaracao.open();
-    PageControl->setCurrentWidget(tsGeral);
+    tsPedidosGerados->limpa();
+    {
+        const QSignalBlocker block(PageControl);
+        PageControl->setCurrentWidget(tsGeral);
+    }
     retranslateUi();
     showOrdem();
     calculaTotais();
     applyRules();
+    tsEnvioDocumentos->aplicaDireitos(m_permiteEditar);
+    tsHistorico->aplicaDireitos(m_permiteEditar);
     m_faturas.agentePadrao();
+}
+
+void TF_OrdemVendaExportacaoDetalheInvoice::PageControlChange()
+{
+    const QVariant id = m_faturas.Q_Invoice.isActive() ? m_faturas.Q_Invoice.field(QStringLiteral("ID_INVOICE")).value() : QVariant();
+    QWidget *page = PageControl->currentWidget();
+    if (page == tsEnvioDocumentos)
+        tsEnvioDocumentos->reabre(id);
+    else if (page == tsHistorico)
+        tsHistorico->reabre();
+    else if (page == tsPedidosGerados)
+        tsPedidosGerados->carregaSeNecessario(id);
+}
+
+bool TF_OrdemVendaExportacaoDetalheInvoice::gravaEEdita()
+{
+    if (!MainTable || isRecordLocked())
+        return false;
+    if (!ExecutaOnExit())
+        return false;
+    Grava();
+    if (!MainTable->isEditing())
+        MainTable->edit();
+    return true;
 }
 
 void TF_OrdemVendaExportacaoDetalheInvoice::showOrdem()
@@ -553,7 +601,11 @@ bool TF_OrdemVendaExportacaoDetalheInvoice::FormClose()
             return false;
         Grava();
     }
-    return TF_DetailGrid5::FormClose();
+    if (!TF_DetailGrid5::FormClose())
+        return false;
+    tsEnvioDocumentos->fecha();
+    tsHistorico->fecha();
+    return true;
 }
 
 } // namespace velta::screens::order_lines

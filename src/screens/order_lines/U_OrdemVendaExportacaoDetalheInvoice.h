@@ -33,6 +33,9 @@ class TDBText;
 namespace velta::screens::order_lines {
 
 class FaturasOrdem;
+class InvoiceEnvioBancoTab;
+class InvoiceHistoricoTab;
+class InvoicePedidosGeradosTab;
 
 class TF_OrdemVendaExportacaoDetalheInvoice : public framework::screens::TF_DetailGrid5
 {
@@ -50,9 +53,9 @@ public:
     QTabWidget *PageControl = nullptr;
     QWidget *tsGeral = nullptr;
     QWidget *tsComissao = nullptr;
-    QWidget *tsEnvioDocumentos = nullptr;
-    QWidget *tsHistorico = nullptr;
-    QWidget *tsPedidosGerados = nullptr;
+    InvoiceEnvioBancoTab *tsEnvioDocumentos = nullptr;
+    InvoiceHistoricoTab *tsHistorico = nullptr;
+    InvoicePedidosGeradosTab *tsPedidosGerados = nullptr;
 
     framework::editors::TDBEdit *edtNumeroInvoice = nullptr;
     framework::editors::TDBEdit *edtNumeroReserva = nullptr;
@@ -109,6 +112,12 @@ public:
 
     // The invoice's save; a failed save of a new invoice clears its automatic number.
     void Grava() override;
+    // The invoice stored and put back into edit state, the dialog staying open (before rows
+    // that refer to it are added); false when the field being left refused.
+    bool gravaEEdita();
+    // A tab became the current one: the sendings and the history are read again, the
+    // orders generated once per invoice.
+    void PageControlChange();
 
     // The captions of the transport for a mode, as the tests compare them: carrier, origin,
     // destination, vessel, document number, document date.
