@@ -1,11 +1,12 @@
 // The invoice search ("Localizar Invoice") against the same statements through bare libpq.
 //
-//   invoice_search_bench DBNAME [COMPANY [ROUNDS]]
+//   invoice_search_bench DBNAME [COMPANY [ROUNDS [SITUACAO]]]
 // Connects with the PG* environment as velta_app (session set-up as the host does it) to a
 // demo database (scale 100 for meaningful figures). For each origin (the orders, the
 // invoices, the containers) a number that exists is searched in its column ("N° OV",
-// "N° Invoice", "N° Container"): the value of the row three quarters down the result of the
-// company's orders of every situation. Median of ROUNDS (11), after warm-up rounds that leave
+// "N° Invoice", "N° Container"): the value of the row three quarters down the result over the
+// company's orders in the list's situation SITUACAO ("AB", every order, by default; "A" open,
+// "F" closed). Median of ROUNDS (11), after warm-up rounds that leave
 // both sides' statement prepared and planned:
 //   ours      - the dialog as the list creates it (the origin from the remembered choice,
 //               which the benchmark sets in a settings folder of its own), shown offscreen,
@@ -80,10 +81,10 @@ void setPreference(int item)
 // The dialog's path: created (its statement), shown, the column chosen, the number typed.
 // Returns the dialog, for the caller to check and free outside the clock; *shown: when the
 // typing began.
-std::unique_ptr<TF_OrdemVendaLocalizaInvoice> searchPath(const Origin &o, int company, const QString &number,
-                                                         Clock::time_point *shown)
+std::unique_ptr<TF_OrdemVendaLocalizaInvoice> searchPath(const Origin &o, int company, const QString &situacao,
+                                                         const QString &number, Clock::time_point *shown)
 {
-    auto s = std::make_unique<TF_OrdemVendaLocalizaInvoice>(QVariant(double(company)), QStringLiteral("AB"));
+    auto s = std::make_unique<TF_OrdemVendaLocalizaInvoice>(QVariant(double(company)), situacao);
     s->show();
     *shown = Clock::now();
     const int campo = s->cbCampo->findText(QString::fromUtf8(o.campo));
@@ -144,11 +145,12 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: invoice_search_bench DBNAME [COMPANY [ROUNDS]]\n");
+        std::fprintf(stderr, "usage: invoice_search_bench DBNAME [COMPANY [ROUNDS [SITUACAO]]]\n");
         return 2;
     }
     const int company = argc > 2 ? std::atoi(argv[2]) : 1;
     const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 11;
+    const QString situacao = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QStringLiteral("AB");
 
     // The remembered choice goes to a folder of this run's own, never to the user's.
     QStandardPaths::setTestModeEnabled(true);
@@ -169,7 +171,7 @@ int main(int argc, char **argv)
         db.statementTrace = [&trace](const QByteArray &text, const std::vector<velta::data::EncodedValue> &values) {
             trace.push_back({text, values});
         };
-        { TF_OrdemVendaLocalizaInvoice probe(QVariant(double(company)), QStringLiteral("AB")); }
+        { TF_OrdemVendaLocalizaInvoice probe(QVariant(double(company)), situacao); }
         db.statementTrace = nullptr;
         if (trace.size() != 1) {
             std::fprintf(stderr, "invoice_search_bench: the dialog sent %zu statements, not one\n", trace.size());
@@ -197,7 +199,7 @@ int main(int argc, char **argv)
         for (int round = 0; round < bench::WarmUp + rounds; ++round) {
             Clock::time_point shown, read;
             const auto t0 = Clock::now();
-            std::unique_ptr<TF_OrdemVendaLocalizaInvoice> s = searchPath(o, company, typed, &shown);
+            std::unique_ptr<TF_OrdemVendaLocalizaInvoice> s = searchPath(o, company, situacao, typed, &shown);
             const auto t1 = Clock::now();
             if (!found(*s, o, typed)) {
                 std::fprintf(stderr, "invoice_search_bench: the dialog did not find %s %s\n", o.campo,
