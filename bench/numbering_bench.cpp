@@ -247,6 +247,18 @@ int main(int argc, char **argv)
             bareNumber(bare[size_t(w)].counter, bare[size_t(w)].save, false);
         }));
     }
+    // Every take went to the head office's counter and none was skipped as used.
+    {
+        PGconn *check = connectOrExit("dbname=" + db);
+        const long long taken = std::atoll(bench::scalar(check, "SELECT ultimo_numero_invoice FROM "
+                                                                "velta_ven.parametro_exportacao WHERE codigo_empresa = 1")
+                                               .c_str());
+        PQfinish(check);
+        if (taken != 3LL * rounds * workers * (warmUp + numbers)) {
+            std::fprintf(stderr, "numbering_bench: the counter stands at %lld\n", taken);
+            return 3;
+        }
+    }
     const double per = double(workers) * numbers;
     const double mOurs = bench::median(tOurs) / per, mRef = bench::median(tRef) / per,
                  mTake = bench::median(tTake) / per;
