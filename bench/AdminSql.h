@@ -1,13 +1,14 @@
 #pragma once
 // What the benchmarks that build their own orders share: statements by the PG* environment's
 // own login (exiting with the statement on failure), the removal of the orders, the
-// warm-up and the median of the rounds.
+// warm-up, the median of the rounds and the machine's load.
 
 #include <libpq-fe.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,15 @@ inline double median(std::vector<double> v)
     std::sort(v.begin(), v.end());
     const size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The machine's load as /proc/loadavg gives it (empty when it cannot be read).
+inline std::string loadAverage()
+{
+    std::ifstream in("/proc/loadavg");
+    std::string line;
+    std::getline(in, line);
+    return line;
 }
 
 } // namespace bench

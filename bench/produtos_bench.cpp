@@ -54,7 +54,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -334,14 +333,6 @@ struct BareWindow
     }
 };
 
-std::string loadavg()
-{
-    std::ifstream in("/proc/loadavg");
-    std::string line;
-    std::getline(in, line);
-    return line;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -460,6 +451,6 @@ int main(int argc, char **argv)
     print("produtos_paint", median(painted), median(barePaint));
     print("produtos_tab_to_paint", median(total), median(bareTotal));
     print("produtos_grid_repaint", median(gridRepaint), median(bareRepaint));
-    std::printf("load: %s\n", loadavg().c_str());
+    std::printf("load: %s\n", bench::loadAverage().c_str());
     return 0;
 }
