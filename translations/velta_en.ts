@@ -1219,7 +1219,9 @@ Please check whether one of them is installed!</translation>
     </message>
     <message>
         <location line="-200"/>
+        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="+349"/>
         <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="+290"/>
+        <location filename="../src/screens/order_lines/InvoiceEnvioBancoTab.cpp" line="+172"/>
         <source>Deseja excluir registro?</source>
         <translation>Do you delete record?</translation>
     </message>
@@ -1637,7 +1639,84 @@ Please check whether one of them is installed!</translation>
 <context>
     <name>velta::screens::export_order::InvoicesPanel</name>
     <message>
-        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="+90"/>
+        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="-302"/>
+        <source>Invoice</source>
+        <translation>Invoice</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No. Reserva</source>
+        <translation>Booking No.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modo de Transporte</source>
+        <translation>Transport Mode</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+207"/>
+        <source>Navio</source>
+        <translation>Vessel</translation>
+    </message>
+    <message>
+        <location line="-206"/>
+        <source>Dead Line</source>
+        <translation>Dead Line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No. BL</source>
+        <translation>BL No.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+204"/>
+        <source>Data BL</source>
+        <translation>BL Date</translation>
+    </message>
+    <message>
+        <location line="-203"/>
+        <source>Expectativa Saída</source>
+        <translation>Expected Departure</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expectativa Chegada</source>
+        <translation>Expected Arrival</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frete</source>
+        <translation>Freight</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valor Moeda Venda</source>
+        <translation>Sale Currency Value</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valor Moeda Nacional</source>
+        <translation>National Currency Value</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Inclui Item</source>
+        <translation>Add Item</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Altera Item</source>
+        <translation>Change Item</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exclui Item</source>
+        <translation>Delete Item</translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>&amp;Desfazer Encerramento Expedição</source>
         <translation>&amp;Undo Shipping Closure</translation>
     </message>
@@ -1645,6 +1724,122 @@ Please check whether one of them is installed!</translation>
         <location line="+0"/>
         <source>&amp;Encerrar Expedição</source>
         <translation>&amp;Close Shipping</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modifica</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Liberar/Desfazer Liberação da Expedição</source>
+        <translation>Release/Undo Release for Shipping</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mover Container</source>
+        <translation>Move Container</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copiar Container</source>
+        <translation>Copy Container</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Liberar/Desfazer Liberação do Faturamento</source>
+        <translation>Release/Undo Release for Billing</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enviar E-mail</source>
+        <translation>Send E-mail</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Liberar para expedição</source>
+        <translation>Release for shipping</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mover container para outra invoice</source>
+        <translation>Move container to another invoice</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copiar container</source>
+        <translation>Copy container</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Liberar para o Faturamento</source>
+        <translation>Release for Billing</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Marítimo</source>
+        <translation>Sea</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Aéreo</source>
+        <translation>Air</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rodoviário</source>
+        <translation>Road</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <location line="+1"/>
+        <source>Valor </source>
+        <translation>Value </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Número BL</source>
+        <translation>BL Number</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No. Vôo</source>
+        <translation>Flight No.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Número AWB</source>
+        <translation>AWB Number</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data AWB</source>
+        <translation>AWB Date</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No. Veículo</source>
+        <translation>Vehicle No.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Número Doc. Transporte</source>
+        <translation>Transport Doc. Number</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Doc. Transporte</source>
+        <translation>Transport Doc. Date</translation>
     </message>
 </context>
 <context>
@@ -1904,7 +2099,7 @@ Please check whether one of them is installed!</translation>
 <context>
     <name>velta::screens::export_order::TF_OrdemVendaExportacaoDetalhe</name>
     <message>
-        <location filename="../src/screens/export_order/U_OrdemVendaExportacaoDetalhe.cpp" line="+192"/>
+        <location filename="../src/screens/export_order/U_OrdemVendaExportacaoDetalhe.cpp" line="+193"/>
         <source>Detalhes Ordem Venda de Exportação</source>
         <translation>Export Sales Order Details</translation>
     </message>
@@ -2646,6 +2841,67 @@ Please check whether one of them is installed!</translation>
     </message>
 </context>
 <context>
+    <name>velta::screens::order_lines::FaturasOrdem</name>
+    <message>
+        <location filename="../src/screens/order_lines/FaturasOrdem.cpp" line="+107"/>
+        <source>Atenção! Esse Comag encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This Comag is inactive in the system. Check the Entity Register! </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Atenção! Esse Despachante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This customs broker is inactive in the system. Check the Entity Register! </translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Para inserir uma Invoice é necessário informar um Agente na Ordem de Venda para calcular comissão.</source>
+        <translation>To add an Invoice an Agent must be entered in the Sales Order to calculate the commission.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>É necessário informar o importador!</source>
+        <translation>The importer must be entered!</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Deseja calcular comissão?</source>
+        <translation>Calculate the commission?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operação cancelada pelo Usuário</source>
+        <translation>Operation cancelled by the user</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Agente Padrão não parametrizado no Parametros de Exportação!</source>
+        <translation>Default Agent not set in the Export Parameters!</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::order_lines::InvoiceEnvioBancoTab</name>
+    <message>
+        <location filename="../src/screens/order_lines/InvoiceEnvioBancoTab.cpp" line="-130"/>
+        <source>No. Courrier</source>
+        <translation>Courier No.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Detalhes</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
     <name>velta::screens::order_lines::InvoiceHistorico</name>
     <message>
         <location filename="../src/screens/order_lines/InvoiceHistorico.cpp" line="+47"/>
@@ -2725,6 +2981,83 @@ Please check whether one of them is installed!</translation>
     </message>
 </context>
 <context>
+    <name>velta::screens::order_lines::InvoicePedidosGeradosTab</name>
+    <message>
+        <location filename="../src/screens/order_lines/InvoicePedidosGeradosTab.cpp" line="+34"/>
+        <source>Container</source>
+        <translation>Container</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Romaneio</source>
+        <translation>Load List</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nota Fiscal</source>
+        <translation>Fiscal Note</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Pedido</source>
+        <translation>Order Date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Agente</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+17"/>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <location line="+2"/>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <location line="+2"/>
+        <location line="+13"/>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Expedido</source>
+        <translation>Shipped</translation>
+    </message>
+</context>
+<context>
     <name>velta::screens::order_lines::NumeracaoInvoice</name>
     <message>
         <location filename="../src/screens/order_lines/NumeracaoInvoice.cpp" line="+73"/>
@@ -2777,6 +3110,350 @@ Please check whether one of them is installed!</translation>
     </message>
 </context>
 <context>
+    <name>velta::screens::order_lines::TF_OrdemVendaExportacaoDetalheInvoice</name>
+    <message>
+        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheInvoice.cpp" line="+157"/>
+        <source>Invoice</source>
+        <translation>Invoice</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No. Reserva</source>
+        <translation>Booking No.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Situação Invoice</source>
+        <translation>Invoice Status</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Modo de Transporte</source>
+        <translation>Transport Mode</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Despachante</source>
+        <translation>Customs Broker</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Empresa Faturamento</source>
+        <translation>Billing Company</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Dead Line Carga</source>
+        <translation>Cargo Dead Line</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Dead Line Draft</source>
+        <translation>Draft Dead Line</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Entrega Documentos</source>
+        <translation>Documents Delivery</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Expectativa Saída</source>
+        <translation>Expected Departure</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Expectativa Chegada</source>
+        <translation>Expected Arrival</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Valor Previsto</source>
+        <translation>Expected Value</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Declaração Exportação</source>
+        <translation>Export Declaration</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Número DE</source>
+        <translation>ED Number</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data DE</source>
+        <translation>ED Date</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tipo Exportação</source>
+        <translation>Export Type</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data Averbação</source>
+        <translation>Endorsement Date</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Número RUC</source>
+        <translation>RUC Number</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Frete</source>
+        <translation>Freight</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Dados da Ordem de Venda</source>
+        <translation>Sales Order Data</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>N°</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>N° Ref. Frigorífico</source>
+        <translation>Plant Ref. No.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>N° Ref. Cliente</source>
+        <translation>Customer Ref. No.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shipping Marks</source>
+        <translation>Shipping Marks</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Adiantamento</source>
+        <translation>Advance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valor Líquido</source>
+        <translation>Net Value</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+66"/>
+        <source>Comissão</source>
+        <translation>Commission</translation>
+    </message>
+    <message>
+        <location line="-65"/>
+        <source>Valor Total</source>
+        <translation>Total Value</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saldo a Aplicar</source>
+        <translation>Balance to Apply</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Observações</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Comag</source>
+        <translation>Comag</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Percentual</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Dados Bancários</source>
+        <translation>Bank Details</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Detalhes Invoice</source>
+        <translation>Invoice Details</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Envio de Documentos</source>
+        <translation>Documents Sending</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Histórico</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pedidos Gerados</source>
+        <translation>Generated Orders</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Marítimo</source>
+        <translation>Sea</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Aéreo</source>
+        <translation>Air</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rodoviário</source>
+        <translation>Road</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Conta Gráfica</source>
+        <translation>Running Account</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Remeter</source>
+        <translation>Remit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sem Comissão</source>
+        <translation>No Commission</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pago em Território Nacional</source>
+        <translation>Paid Domestically</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Deduzido da Fatura</source>
+        <translation>Deducted from Invoice</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Valor (</source>
+        <translation>Value (</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Companhia Aérea</source>
+        <translation>Airline</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Aeroporto Origem</source>
+        <translation>Origin Airport</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Aeroporto Destino</source>
+        <translation>Destination Airport</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No. Vôo</source>
+        <translation>Flight No.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Número AWB</source>
+        <translation>AWB Number</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data AWB</source>
+        <translation>AWB Date</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Transportadora</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Local Embarque</source>
+        <translation>Loading Place</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Local Desembarque</source>
+        <translation>Unloading Place</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No. Veículo</source>
+        <translation>Vehicle No.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Número Doc. Transporte</source>
+        <translation>Transport Doc. Number</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Data Doc. Transporte</source>
+        <translation>Transport Doc. Date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Companhia Marítima</source>
+        <translation>Shipping Line</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Porto Origem</source>
+        <translation>Port of Origin</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Porto Destino</source>
+        <translation>Port of Destination</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Navio</source>
+        <translation>Vessel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Número BL</source>
+        <translation>BL Number</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Data BL</source>
+        <translation>BL Date</translation>
+    </message>
+</context>
+<context>
     <name>velta::screens::order_lines::TF_OrdemVendaExportacaoDetalheInvoiceHistorico</name>
     <message>
         <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheInvoiceHistorico.cpp" line="+64"/>
@@ -2807,7 +3484,7 @@ Please check whether one of them is installed!</translation>
 <context>
     <name>velta::screens::order_lines::TF_OrdemVendaExportacaoDetalheProduto</name>
     <message>
-        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheProduto.cpp" line="+126"/>
+        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheProduto.cpp" line="+105"/>
         <source>Produto</source>
         <translation>Product</translation>
     </message>

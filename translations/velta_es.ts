@@ -1219,7 +1219,9 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
     <message>
         <location line="-200"/>
+        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="+349"/>
         <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="+290"/>
+        <location filename="../src/screens/order_lines/InvoiceEnvioBancoTab.cpp" line="+172"/>
         <source>Deseja excluir registro?</source>
         <translation>Desea borrar el registro?</translation>
     </message>
@@ -1637,7 +1639,84 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::export_order::InvoicesPanel</name>
     <message>
-        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="+90"/>
+        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="-302"/>
+        <source>Invoice</source>
+        <translation>Factura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No. Reserva</source>
+        <translation>N° Reserva</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modo de Transporte</source>
+        <translation>Modo de Transporte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+207"/>
+        <source>Navio</source>
+        <translation>Buque</translation>
+    </message>
+    <message>
+        <location line="-206"/>
+        <source>Dead Line</source>
+        <translation>Dead Line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No. BL</source>
+        <translation>N° BL</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+204"/>
+        <source>Data BL</source>
+        <translation>Fecha BL</translation>
+    </message>
+    <message>
+        <location line="-203"/>
+        <source>Expectativa Saída</source>
+        <translation>Expectativa Salida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expectativa Chegada</source>
+        <translation>Expectativa Llegada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frete</source>
+        <translation>Flete</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valor Moeda Venda</source>
+        <translation>Valor Moneda Venta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valor Moeda Nacional</source>
+        <translation>Valor Moneda Nacional</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Inclui Item</source>
+        <translation>Incluye Ítem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Altera Item</source>
+        <translation>Altera Ítem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exclui Item</source>
+        <translation>Excluye Ítem</translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>&amp;Desfazer Encerramento Expedição</source>
         <translation>&amp;Deshacer Cierre de Expedición</translation>
     </message>
@@ -1645,6 +1724,122 @@ Verifique se algum destes softwares estão instalado!</source>
         <location line="+0"/>
         <source>&amp;Encerrar Expedição</source>
         <translation>&amp;Cerrar Expedición</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adiciona</source>
+        <translation>Agrega</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modifica</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exclui</source>
+        <translation>Excluye</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Liberar/Desfazer Liberação da Expedição</source>
+        <translation>Liberar/Deshacer Liberación de la Expedición</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mover Container</source>
+        <translation>Mover Contenedor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copiar Container</source>
+        <translation>Copiar Contenedor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Liberar/Desfazer Liberação do Faturamento</source>
+        <translation>Liberar/Deshacer Liberación de la Facturación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enviar E-mail</source>
+        <translation>Enviar E-mail</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Liberar para expedição</source>
+        <translation>Liberar para expedición</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mover container para outra invoice</source>
+        <translation>Mover contenedor a otra invoice</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copiar container</source>
+        <translation>Copiar contenedor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Liberar para o Faturamento</source>
+        <translation>Liberar para la Facturación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Marítimo</source>
+        <translation>Marítimo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Aéreo</source>
+        <translation>Aéreo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rodoviário</source>
+        <translation>Terrestre</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <location line="+1"/>
+        <source>Valor </source>
+        <translation>Valor </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Número BL</source>
+        <translation>Número BL</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No. Vôo</source>
+        <translation>N° Vuelo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Número AWB</source>
+        <translation>Número AWB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data AWB</source>
+        <translation>Fecha AWB</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No. Veículo</source>
+        <translation>N° Vehículo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Número Doc. Transporte</source>
+        <translation>Número Doc. Transporte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Doc. Transporte</source>
+        <translation>Fecha Doc. Transporte</translation>
     </message>
 </context>
 <context>
@@ -1904,7 +2099,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::export_order::TF_OrdemVendaExportacaoDetalhe</name>
     <message>
-        <location filename="../src/screens/export_order/U_OrdemVendaExportacaoDetalhe.cpp" line="+192"/>
+        <location filename="../src/screens/export_order/U_OrdemVendaExportacaoDetalhe.cpp" line="+193"/>
         <source>Detalhes Ordem Venda de Exportação</source>
         <translation>Detalles de la Orden de Venta de Exportación</translation>
     </message>
@@ -2646,6 +2841,67 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
 </context>
 <context>
+    <name>velta::screens::order_lines::FaturasOrdem</name>
+    <message>
+        <location filename="../src/screens/order_lines/FaturasOrdem.cpp" line="+107"/>
+        <source>Atenção! Esse Comag encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este Comag está desactivado en el Sistema. ¡Verifique el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Atenção! Esse Despachante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este Despachante está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Para inserir uma Invoice é necessário informar um Agente na Ordem de Venda para calcular comissão.</source>
+        <translation>Para insertar una Invoice es necesario informar un Agente en la Orden de Venta para calcular la comisión.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>É necessário informar o importador!</source>
+        <translation>¡Es necesario informar el importador!</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Deseja calcular comissão?</source>
+        <translation>¿Desea calcular la comisión?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operação cancelada pelo Usuário</source>
+        <translation>Operación cancelada por el Usuario</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Agente Padrão não parametrizado no Parametros de Exportação!</source>
+        <translation>¡Agente Estándar no configurado en los Parámetros de Exportación!</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::order_lines::InvoiceEnvioBancoTab</name>
+    <message>
+        <location filename="../src/screens/order_lines/InvoiceEnvioBancoTab.cpp" line="-130"/>
+        <source>No. Courrier</source>
+        <translation>N.º Courier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Detalhes</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Adiciona</source>
+        <translation>Agrega</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exclui</source>
+        <translation>Excluye</translation>
+    </message>
+</context>
+<context>
     <name>velta::screens::order_lines::InvoiceHistorico</name>
     <message>
         <location filename="../src/screens/order_lines/InvoiceHistorico.cpp" line="+47"/>
@@ -2725,6 +2981,83 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
 </context>
 <context>
+    <name>velta::screens::order_lines::InvoicePedidosGeradosTab</name>
+    <message>
+        <location filename="../src/screens/order_lines/InvoicePedidosGeradosTab.cpp" line="+34"/>
+        <source>Container</source>
+        <translation>Contenedor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Romaneio</source>
+        <translation>Lista de Carga</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nota Fiscal</source>
+        <translation>Nota Fiscal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Pedido</source>
+        <translation>Fecha Pedido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Agente</source>
+        <translation>Agente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+17"/>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <location line="+2"/>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <location line="+2"/>
+        <location line="+13"/>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Expedido</source>
+        <translation>Expedido</translation>
+    </message>
+</context>
+<context>
     <name>velta::screens::order_lines::NumeracaoInvoice</name>
     <message>
         <location filename="../src/screens/order_lines/NumeracaoInvoice.cpp" line="+73"/>
@@ -2777,6 +3110,350 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
 </context>
 <context>
+    <name>velta::screens::order_lines::TF_OrdemVendaExportacaoDetalheInvoice</name>
+    <message>
+        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheInvoice.cpp" line="+157"/>
+        <source>Invoice</source>
+        <translation>Factura</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No. Reserva</source>
+        <translation>N° Reserva</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Situação Invoice</source>
+        <translation>Situación Invoice</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Modo de Transporte</source>
+        <translation>Modo de Transporte</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Despachante</source>
+        <translation>Despachante</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Empresa Faturamento</source>
+        <translation>Empresa Facturación</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Dead Line Carga</source>
+        <translation>Dead Line Carga</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Dead Line Draft</source>
+        <translation>Dead Line Draft</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Entrega Documentos</source>
+        <translation>Entrega Documentos</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Expectativa Saída</source>
+        <translation>Expectativa Salida</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Expectativa Chegada</source>
+        <translation>Expectativa Llegada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Valor Previsto</source>
+        <translation>Valor Previsto</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Declaração Exportação</source>
+        <translation>Declaración Exportación</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Número DE</source>
+        <translation>Número DE</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data DE</source>
+        <translation>Fecha DE</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tipo Exportação</source>
+        <translation>Tipo Exportación</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data Averbação</source>
+        <translation>Fecha Averbación</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Número RUC</source>
+        <translation>Número RUC</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Frete</source>
+        <translation>Flete</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Dados da Ordem de Venda</source>
+        <translation>Datos de la Orden de Venta</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>N°</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>N° Ref. Frigorífico</source>
+        <translation>N° Ref. Frigorífico</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>N° Ref. Cliente</source>
+        <translation>N° Ref. Cliente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shipping Marks</source>
+        <translation>Shipping Marks</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Adiantamento</source>
+        <translation>Anticipo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valor Líquido</source>
+        <translation>Valor Neto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+66"/>
+        <source>Comissão</source>
+        <translation>Comisión</translation>
+    </message>
+    <message>
+        <location line="-65"/>
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saldo a Aplicar</source>
+        <translation>Saldo a Aplicar</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Observações</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Comag</source>
+        <translation>Comag</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Percentual</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Dados Bancários</source>
+        <translation>Datos Bancarios</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Detalhes Invoice</source>
+        <translation>Detalles Invoice</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Envio de Documentos</source>
+        <translation>Envío de Documentos</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Histórico</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pedidos Gerados</source>
+        <translation>Pedidos Generados</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Marítimo</source>
+        <translation>Marítimo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Aéreo</source>
+        <translation>Aéreo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rodoviário</source>
+        <translation>Terrestre</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Conta Gráfica</source>
+        <translation>Cuenta Corriente</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Remeter</source>
+        <translation>Remitir</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sem Comissão</source>
+        <translation>Sin Comisión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pago em Território Nacional</source>
+        <translation>Pagado en Territorio Nacional</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Deduzido da Fatura</source>
+        <translation>Deducido de la Factura</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Valor (</source>
+        <translation>Valor (</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Companhia Aérea</source>
+        <translation>Compañía Aérea</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Aeroporto Origem</source>
+        <translation>Aeropuerto Origen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Aeroporto Destino</source>
+        <translation>Aeropuerto Destino</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No. Vôo</source>
+        <translation>N° Vuelo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Número AWB</source>
+        <translation>Número AWB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data AWB</source>
+        <translation>Fecha AWB</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Transportadora</source>
+        <translation>Transportista</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Local Embarque</source>
+        <translation>Lugar Embarque</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Local Desembarque</source>
+        <translation>Lugar Desembarque</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No. Veículo</source>
+        <translation>N° Vehículo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Número Doc. Transporte</source>
+        <translation>Número Doc. Transporte</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Data Doc. Transporte</source>
+        <translation>Fecha Doc. Transporte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Companhia Marítima</source>
+        <translation>Compañía Marítima</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Porto Origem</source>
+        <translation>Puerto Origen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Porto Destino</source>
+        <translation>Puerto Destino</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Navio</source>
+        <translation>Buque</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Número BL</source>
+        <translation>Número BL</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Data BL</source>
+        <translation>Fecha BL</translation>
+    </message>
+</context>
+<context>
     <name>velta::screens::order_lines::TF_OrdemVendaExportacaoDetalheInvoiceHistorico</name>
     <message>
         <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheInvoiceHistorico.cpp" line="+64"/>
@@ -2807,7 +3484,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::order_lines::TF_OrdemVendaExportacaoDetalheProduto</name>
     <message>
-        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheProduto.cpp" line="+126"/>
+        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheProduto.cpp" line="+105"/>
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
