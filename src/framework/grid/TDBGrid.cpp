@@ -474,6 +474,9 @@ void TDBGrid::keyPressEvent(QKeyEvent *event)
         break;
     }
     QTableView::keyPressEvent(event);
+    // A key a nested grid leaves would reach its master, which would act on its own row.
+    if (masterGrid())
+        event->accept();
 }
 
 } // namespace velta::framework::grid

@@ -191,6 +191,7 @@ private:
     TDBGrid *makeNested(int row, const QVariant &key);
     void dropNested(size_t at);
     void layoutDetails();
+    void layoutWithMasters();
     void syncDetails();
     void nestedChanged();
     bool detailKey(QKeyEvent *event);

@@ -173,8 +173,7 @@ void TDBGrid::setExpanded(int row, bool expanded)
             if (d.nested[at].row.isValid() && d.nested[at].row.row() == row)
                 dropNested(at);
     }
-    layoutDetails();
-    verticalHeader()->viewport()->update();
+    layoutWithMasters();
 }
 
 bool TDBGrid::setExpandedKey(const QVariant &key, bool expanded)
@@ -215,8 +214,7 @@ void TDBGrid::expandAll()
     for (const Details::Nested &n : d.nested)
         n.grid->expandAll();
     --d.batch;
-    layoutDetails();
-    verticalHeader()->viewport()->update();
+    layoutWithMasters();
 }
 
 void TDBGrid::collapseAll()
@@ -225,8 +223,7 @@ void TDBGrid::collapseAll()
         return;
     while (!m_details->nested.empty())
         dropNested(m_details->nested.size() - 1);
-    layoutDetails();
-    verticalHeader()->viewport()->update();
+    layoutWithMasters();
 }
 
 TDBGrid *TDBGrid::makeNested(int row, const QVariant &key)
@@ -311,6 +308,14 @@ void TDBGrid::layoutDetails()
     nestedChanged();
 }
 
+void TDBGrid::layoutWithMasters()
+{
+    // Asked for by the screen: laid out at once, up to the top grid.
+    verticalHeader()->viewport()->update();
+    for (TDBGrid *view = this; view; view = view->masterGrid())
+        view->layoutDetails();
+}
+
 void TDBGrid::nestedChanged()
 {
     // A nested grid's height changed: its master lays out again, once for many changes.
@@ -335,7 +340,12 @@ void TDBGrid::syncDetails()
     const GridModel *model = gridModel();
     const bool lost = std::any_of(d.nested.begin(), d.nested.end(),
                                   [](const Details::Nested &n) { return !n.row.isValid(); });
-    if (lost && model) {
+    const data::Dataset *ds = model ? model->dataset() : nullptr;
+    if (lost && (!ds || !ds->isActive())) {
+        // Closed for a reload: the nested grids wait for the rows to come back.
+        for (const Details::Nested &n : d.nested)
+            n.grid->setVisible(n.row.isValid());
+    } else if (lost) {
         // Rows reloaded or gone: the nested grids whose keys are still there stay.
         QHash<QString, int> rows;
         for (int row = 0; row < model->recordCount(); ++row)
@@ -344,9 +354,10 @@ void TDBGrid::syncDetails()
             Details::Nested &n = d.nested[at];
             if (n.row.isValid())
                 continue;
-            if (const auto found = rows.constFind(n.key.toString()); found != rows.constEnd())
+            if (const auto found = rows.constFind(n.key.toString()); found != rows.constEnd()) {
                 n.row = QPersistentModelIndex(model->index(*found, 0));
-            else
+                n.grid->show();
+            } else
                 dropNested(at);
         }
     }
