@@ -12,14 +12,15 @@
 //                  expandAll() and the lay-out settled (1 050 nested grids);
 //                  reference: a bare QTableView over a QStandardItemModel filled with the same
 //                  31 050 rows flattened (the texts formatted from the libpq results);
-//   mdgrid_paint   a repaint of the window showing the expanded grid, against the same
-//                  repaint of the bare table's window (the same size);
+//   mdgrid_paint   the window showing the expanded grid rendered (QWidget::grab), against the
+//                  bare table's window of the same size;
 //   mdgrid_scroll  the top grid scrolled through from top to bottom a page at a time, each
 //                  page repainted, against the bare table scrolled through its pages.
 // And the memory kept by the expanded grid and by the bare table: the growth of the resident
 // set and of the heap in use (mallinfo2) from before the grid is made to after it is painted
 // (measured once, ours first, in a fresh process).
-// With --shot the window (first invoice and its first two containers expanded) is saved as PNG.
+// With --shot FILE the window (first invoice and its first two containers expanded) is saved
+// as a PNG, and the fully expanded grid scrolled to its middle as FILE-middle.png.
 #include "data/Connection.h"
 #include "data/Dataset.h"
 #include "data/DataSource.h"
@@ -352,7 +353,7 @@ int main(int argc, char **argv)
         settle();
         const double oursExpand = seconds(start, Clock::now());
         start = Clock::now();
-        ours.window->repaint();
+        (void)ours.window->grab();
         const double oursPaint = seconds(start, Clock::now());
         const double oursScroll = scrollThrough(ours.grid);
         ours.drop();
@@ -362,7 +363,7 @@ int main(int argc, char **argv)
         bare.build(fresh);
         const double referenceExpand = seconds(start, Clock::now());
         start = Clock::now();
-        bare.window->repaint();
+        (void)bare.window->grab();
         const double referencePaint = seconds(start, Clock::now());
         const double referenceScroll = scrollThrough(bare.view);
         for (PGresult *r : fresh)
@@ -390,6 +391,11 @@ int main(int argc, char **argv)
         ours.grid->nestedGrid(0)->setExpanded(1, true);
         settle();
         ours.window->grab().save(shot);
+        ours.grid->expandAll();
+        settle();
+        ours.grid->verticalScrollBar()->setValue(ours.grid->verticalScrollBar()->maximum() / 2);
+        settle();
+        ours.window->grab().save(QString(shot).replace(QStringLiteral(".png"), QStringLiteral("-middle.png")));
         ours.drop();
     }
 

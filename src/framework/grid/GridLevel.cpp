@@ -48,6 +48,7 @@ void GridLevel::forEachView(const std::function<void(TDBGrid *)> &apply)
 void GridLevel::setColumns(std::vector<GridColumn> columns)
 {
     m_columns = std::move(columns);
+    m_chrome.clear();
     forEachView([this](TDBGrid *view) { view->gridModel()->setColumns(m_columns); });
 }
 
@@ -56,6 +57,7 @@ void GridLevel::setColumnVisible(const QString &fieldName, bool visible)
     for (GridColumn &column : m_columns)
         if (column.fieldName().compare(fieldName, Qt::CaseInsensitive) == 0)
             column.setVisible(visible);
+    m_chrome.clear();
     forEachView([&](TDBGrid *view) { view->gridModel()->setColumnVisible(fieldName, visible); });
 }
 
@@ -111,13 +113,53 @@ std::vector<int> GridLevel::recordsOf(const QVariant &key) const
     return m_groups.value(key.toString());
 }
 
+void GridLevel::setExpanded(const QVariant &key, bool expanded)
+{
+    if (!key.isValid())
+        return;
+    if (expanded)
+        m_expanded.insert(key.toString());
+    else
+        m_expanded.remove(key.toString());
+}
+
+void GridLevel::setExpandedBelow(const QVariant &key, bool expanded)
+{
+    setExpanded(key, expanded);
+    const data::Dataset *ds = dataset();
+    if (!m_detail || !ds || !ds->isActive())
+        return;
+    const data::Field detailKey = ds->findField(m_detail->masterKeyField());
+    for (const int record : recordsOf(key))
+        if (detailKey.isValid())
+            m_detail->setExpandedBelow(ds->value(record, detailKey.index()), expanded);
+}
+
+int GridLevel::chromeHeight(int room) const
+{
+    if (const auto known = m_chrome.constFind(room); known != m_chrome.constEnd())
+        return *known;
+    // A grid of no rows, set up as the nested grids are.
+    TDBGrid probe;
+    auto *model = new GridModel(m_source, &probe);
+    model->setColumns(m_columns);
+    model->setRecordFilter(m_linkField, QVariant(), [](const QVariant &) { return std::vector<int>(); });
+    probe.setModel(model);
+    probe.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    probe.ensurePolished();
+    const int height = probe.chromeHeight(room);
+    m_chrome.insert(room, height);
+    return height;
+}
+
 QList<TDBGrid *> GridLevel::views() const
 {
     m_views.removeAll(nullptr);
     QList<TDBGrid *> views;
     views.reserve(m_views.size());
     for (const QPointer<TDBGrid> &view : std::as_const(m_views))
-        views << view.data();
+        if (!view->isHidden()) // a dropped one waits to be deleted
+            views << view.data();
     return views;
 }
 

@@ -22,13 +22,17 @@
 //   appended there gets the master's key as its link) and selection mode. viewCreated() hands
 //   each nested grid to the screen as it is made (handlers, row colours, key presses).
 // - Changes of columns and options made here reach every nested grid and the ones to come.
-// - Reopening the dataset (after an action) keeps the nested grids of the master keys that are
-//   still there, and they keep their own expanded rows by key.
+// - The level remembers which master keys are expanded to it, so that reloading any level
+//   keeps what was expanded wherever the keys are still there, and a nested grid made again
+//   (scrolled back into view) shows its rows expanded as they were.
+// - Nested grids exist only for the expanded rows in and near the view (the heights of the
+//   others come from their record counts), so memory stays bounded however much is expanded.
 
 #include "data/DataSource.h"
 #include "framework/grid/GridColumn.h"
 
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -75,6 +79,17 @@ public:
     // The records (dataset rows, ascending) of a master key.
     std::vector<int> recordsOf(const QVariant &key) const;
 
+    // The master keys expanded to this level.
+    bool isExpanded(const QVariant &key) const { return key.isValid() && m_expanded.contains(key.toString()); }
+    void setExpanded(const QVariant &key, bool expanded);
+    // Expands (or collapses) the key and, below it, every record's key at the levels below.
+    void setExpandedBelow(const QVariant &key, bool expanded);
+
+    // The height of a nested grid of this level apart from its rows (frame, header, footer,
+    // and the horizontal scroll bar when its columns are wider than `room`), measured once
+    // per width on a grid made for it.
+    int chromeHeight(int room) const;
+
     // The nested grids of this level living now, in the order they were made.
     QList<TDBGrid *> views() const;
     // The records selected in its nested grids (dataset rows, ascending).
@@ -99,6 +114,8 @@ private:
     bool m_newItemRow = false;
     bool m_multiSelect = false;
     QPointer<GridLevel> m_detail;
+    QSet<QString> m_expanded;
+    mutable QHash<int, int> m_chrome; // by room
     mutable QHash<QString, std::vector<int>> m_groups;
     mutable bool m_groupsValid = false;
     mutable QList<QPointer<TDBGrid>> m_views;

@@ -138,6 +138,8 @@ public:
     int focusedLevel() const;
     // The height that shows every row, the header and the footer (a nested grid's height).
     int contentHeight() const;
+    // The same without the rows, for columns in `room` pixels.
+    int chromeHeight(int room) const;
 
     QRect visualRect(const QModelIndex &index) const override;
 
@@ -189,7 +191,11 @@ private:
     Details &details();
     TDBGrid *topGrid();
     TDBGrid *makeNested(int row, const QVariant &key);
-    void dropNested(size_t at);
+    void dropGrid(size_t at);
+    TDBGrid *ensureNested(int row);
+    int nestedHeight(GridLevel *level, const QVariant &key, int width) const;
+    QRect visibleArea() const;
+    void syncEntries();
     void layoutDetails();
     void layoutWithMasters();
     void syncDetails();

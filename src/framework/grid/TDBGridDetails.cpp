@@ -80,8 +80,9 @@ void TDBGrid::setDetailLevel(GridLevel *level)
     Details &d = details();
     if (d.level == level)
         return;
-    while (!d.nested.empty())
-        dropNested(d.nested.size() - 1);
+    for (size_t at = 0; at < d.nested.size(); ++at)
+        dropGrid(at);
+    d.nested.clear();
     d.level = level;
     if (level && !dynamic_cast<ExpandGutter *>(verticalHeader())) {
         const int rowHeight = verticalHeader()->defaultSectionSize();
@@ -153,7 +154,9 @@ TDBGrid *TDBGrid::nestedGrid(int row) const
 
 bool TDBGrid::isExpanded(int row) const
 {
-    return nestedGrid(row) != nullptr;
+    const GridLevel *level = detailLevel();
+    const GridModel *model = gridModel();
+    return level && model && row >= 0 && row < model->recordCount() && level->isExpanded(rowKey(row));
 }
 
 void TDBGrid::setExpanded(int row, bool expanded)
@@ -162,17 +165,8 @@ void TDBGrid::setExpanded(int row, bool expanded)
     GridLevel *level = detailLevel();
     if (!model || !level || row < 0 || row >= model->recordCount() || expanded == isExpanded(row))
         return;
-    if (expanded) {
-        const QVariant key = rowKey(row);
-        if (!key.isValid())
-            return; // a new record without its key yet has no details
-        makeNested(row, key);
-    } else {
-        Details &d = *m_details;
-        for (size_t at = 0; at < d.nested.size(); ++at)
-            if (d.nested[at].row.isValid() && d.nested[at].row.row() == row)
-                dropNested(at);
-    }
+    level->setExpanded(rowKey(row), expanded); // a new record without its key yet stays as it is
+    syncEntries();
     layoutWithMasters();
 }
 
@@ -191,43 +185,74 @@ bool TDBGrid::setExpandedKey(const QVariant &key, bool expanded)
 QVariantList TDBGrid::expandedKeys() const
 {
     QVariantList keys;
-    const GridModel *model = gridModel();
-    for (int row = 0; model && m_details && row < model->recordCount(); ++row)
-        if (isExpanded(row))
-            keys << rowKey(row);
+    if (m_details)
+        for (const Details::Nested &n : m_details->nested)
+            keys << n.key;
     return keys;
 }
 
 void TDBGrid::expandAll()
 {
     const GridModel *model = gridModel();
-    if (!model || !detailLevel())
-        return;
-    Details &d = *m_details;
-    ++d.batch;
-    for (int row = 0; row < model->recordCount(); ++row) {
-        if (isExpanded(row))
-            continue;
-        if (const QVariant key = rowKey(row); key.isValid())
-            makeNested(row, key);
-    }
-    for (const Details::Nested &n : d.nested)
-        n.grid->expandAll();
-    --d.batch;
+    GridLevel *level = detailLevel();
+    for (int row = 0; model && level && row < model->recordCount(); ++row)
+        level->setExpandedBelow(rowKey(row), true);
+    syncEntries();
     layoutWithMasters();
 }
 
 void TDBGrid::collapseAll()
 {
-    if (!m_details || m_details->nested.empty())
-        return;
-    while (!m_details->nested.empty())
-        dropNested(m_details->nested.size() - 1);
+    const GridModel *model = gridModel();
+    GridLevel *level = detailLevel();
+    for (int row = 0; model && level && row < model->recordCount(); ++row)
+        level->setExpandedBelow(rowKey(row), false);
+    syncEntries();
     layoutWithMasters();
+}
+
+void TDBGrid::syncEntries()
+{
+    if (!m_details)
+        return;
+    Details &d = *m_details;
+    const GridModel *model = gridModel();
+    const data::Dataset *ds = model ? model->dataset() : nullptr;
+    if (d.level && ds && !ds->isActive()) {
+        // Closed for a reload: the nested grids wait for the rows to come back.
+        for (const Details::Nested &n : d.nested)
+            if (n.grid && !n.row.isValid())
+                n.grid->hide();
+        return;
+    }
+    // The expanded rows, in the rows' order, keeping the grids of the keys still there.
+    QHash<QString, size_t> old;
+    for (size_t at = 0; at < d.nested.size(); ++at)
+        old.insert(d.nested[at].key.toString(), at);
+    std::vector<Details::Nested> entries;
+    for (int row = 0; d.level && model && row < model->recordCount(); ++row) {
+        const QVariant key = rowKey(row);
+        if (!d.level->isExpanded(key))
+            continue;
+        Details::Nested entry{key, QPersistentModelIndex(model->index(row, 0)), nullptr};
+        if (const auto found = old.find(key.toString()); found != old.end()) {
+            std::swap(entry.grid, d.nested[*found].grid);
+            old.erase(found);
+        }
+        entries.push_back(std::move(entry));
+    }
+    const int line = verticalHeader()->defaultSectionSize();
+    for (const size_t at : std::as_const(old)) {
+        if (d.nested[at].row.isValid() && d.nested[at].row.row() < model->rowCount())
+            verticalHeader()->resizeSection(d.nested[at].row.row(), line);
+        dropGrid(at);
+    }
+    d.nested = std::move(entries);
 }
 
 TDBGrid *TDBGrid::makeNested(int row, const QVariant &key)
 {
+    (void)row;
     GridLevel *level = detailLevel();
     auto *view = new TDBGrid(viewport());
     Details &vd = view->details();
@@ -243,44 +268,100 @@ TDBGrid *TDBGrid::makeNested(int row, const QVariant &key)
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     level->setUpView(view);
-    details().nested.push_back({key, QPersistentModelIndex(this->model()->index(row, 0)), view});
     view->show();
     emit level->viewCreated(view);
     return view;
 }
 
-void TDBGrid::dropNested(size_t at)
+void TDBGrid::dropGrid(size_t at)
 {
     Details &d = *m_details;
     TDBGrid *grid = d.nested[at].grid;
-    const QPersistentModelIndex row = d.nested[at].row;
-    d.nested.erase(d.nested.begin() + long(at));
+    if (!grid)
+        return;
+    d.nested[at].grid = nullptr;
     // The focus inside it comes back to its row here.
     TDBGrid *top = topGrid();
     const TDBGrid *focused = top->m_details ? top->m_details->focused.data() : nullptr;
     const bool hadFocus = focused && (focused == grid || grid->isAncestorOf(focused));
-    if (row.isValid())
-        verticalHeader()->resizeSection(row.row(), verticalHeader()->defaultSectionSize());
-    delete grid;
+    grid->hide();
+    // Later: it may be on its way through an event (a wheel turn passed on to its masters).
+    grid->deleteLater();
     if (hadFocus) {
         setFocus(Qt::OtherFocusReason);
         noteFocus();
     }
 }
 
-int TDBGrid::contentHeight() const
+TDBGrid *TDBGrid::ensureNested(int row)
+{
+    if (!m_details)
+        return nullptr;
+    for (Details::Nested &n : m_details->nested) {
+        if (!n.row.isValid() || n.row.row() != row)
+            continue;
+        if (!n.grid) {
+            const int line = verticalHeader()->defaultSectionSize();
+            n.grid = makeNested(row, n.key);
+            n.grid->setGeometry(0, rowViewportPosition(row) + line, viewport()->width(), rowHeight(row) - line);
+            n.grid->syncEntries();
+            n.grid->layoutDetails();
+        }
+        return n.grid;
+    }
+    return nullptr;
+}
+
+int TDBGrid::chromeHeight(int room) const
 {
     const QHeaderView *header = horizontalHeader();
-    const QHeaderView *rows = verticalHeader();
-    int height = 2 * frameWidth() + (header->isHidden() ? 0 : header->sizeHint().height()) + rows->length()
-                 + footerHeight();
-    // The horizontal scroll bar when the columns are wider than the room the master gives.
-    const TDBGrid *master = masterGrid();
-    const int room = (master ? master->viewport()->width() : width()) - 2 * frameWidth()
-                     - (rows->isHidden() ? 0 : rows->sizeHint().width());
+    int height = 2 * frameWidth() + (header->isHidden() ? 0 : header->sizeHint().height()) + footerHeight();
     if (horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && header->length() > room)
         height += horizontalScrollBar()->sizeHint().height();
     return height;
+}
+
+int TDBGrid::contentHeight() const
+{
+    const TDBGrid *master = masterGrid();
+    const int room = (master ? master->viewport()->width() : width()) - 2 * frameWidth()
+                     - (detailLevel() ? ExpandGutter::Width : 0);
+    return chromeHeight(room) + verticalHeader()->length();
+}
+
+int TDBGrid::nestedHeight(GridLevel *level, const QVariant &key, int width) const
+{
+    // As the nested grid will be: its chrome, its rows, and its own expanded rows' grids.
+    const data::Dataset *ds = level->dataset();
+    if (!ds || !ds->isActive())
+        return level->chromeHeight(width);
+    const int room = width - 2 * frameWidth() - (level->detailLevel() ? ExpandGutter::Width : 0);
+    const std::vector<int> records = level->recordsOf(key);
+    const bool newItemRow = level->hasNewItemRow() && !level->isReadOnly() && !ds->isReadOnly();
+    int height = level->chromeHeight(room)
+                 + (int(records.size()) + (newItemRow ? 1 : 0)) * verticalHeader()->defaultSectionSize();
+    if (GridLevel *detail = level->detailLevel()) {
+        const data::Field detailKey = ds->findField(detail->masterKeyField());
+        for (const int record : records)
+            if (const QVariant k = detailKey.isValid() ? ds->value(record, detailKey.index()) : QVariant();
+                detail->isExpanded(k))
+                height += nestedHeight(detail, k, room);
+    }
+    return height;
+}
+
+QRect TDBGrid::visibleArea() const
+{
+    // The part of the viewport the top grid shows, and a screen above and below it, where the
+    // nested grids are made before they scroll in.
+    QRect area = viewport()->rect();
+    const TDBGrid *top = this;
+    for (const TDBGrid *master = masterGrid(); master; master = master->masterGrid()) {
+        area &= master->viewport()->rect().translated(-viewport()->mapTo(master->viewport(), QPoint()));
+        top = master;
+    }
+    const int margin = top->viewport()->height();
+    return area.adjusted(0, -margin, 0, margin);
 }
 
 void TDBGrid::layoutDetails()
@@ -290,22 +371,41 @@ void TDBGrid::layoutDetails()
     Details &d = *m_details;
     d.layingOut = true;
     QHeaderView *rows = verticalHeader();
-    const int base = rows->defaultSectionSize();
+    const int line = rows->defaultSectionSize();
+    const int width = viewport()->width();
+    bool resized = false;
     std::vector<int> heights;
     heights.reserve(d.nested.size());
     for (const Details::Nested &n : d.nested) {
-        heights.push_back(n.grid->contentHeight());
-        if (n.row.isValid() && rows->sectionSize(n.row.row()) != base + heights.back())
-            rows->resizeSection(n.row.row(), base + heights.back());
+        heights.push_back(d.level && n.row.isValid() ? nestedHeight(d.level, n.key, width) : 0);
+        if (n.row.isValid() && rows->sectionSize(n.row.row()) != line + heights.back()) {
+            rows->resizeSection(n.row.row(), line + heights.back());
+            resized = true;
+        }
     }
-    const int width = viewport()->width();
+    const QRect visible = visibleArea();
+    TDBGrid *top = topGrid();
+    const TDBGrid *focused = top->m_details ? top->m_details->focused.data() : nullptr;
     for (size_t at = 0; at < d.nested.size(); ++at) {
-        const Details::Nested &n = d.nested[at];
-        if (n.row.isValid())
-            n.grid->setGeometry(0, rowViewportPosition(n.row.row()) + base, width, heights[at]);
+        Details::Nested &n = d.nested[at];
+        if (!n.row.isValid())
+            continue;
+        const QRect place(0, rowViewportPosition(n.row.row()) + line, width, heights[at]);
+        const bool holdsFocus = n.grid && focused && (n.grid == focused || n.grid->isAncestorOf(focused));
+        if (!place.intersects(visible) && !holdsFocus) {
+            dropGrid(at);
+            continue;
+        }
+        if (!n.grid)
+            n.grid = makeNested(n.row.row(), n.key);
+        n.grid->setGeometry(place);
+        n.grid->show();
+        n.grid->syncEntries();
+        n.grid->layoutDetails();
     }
     d.layingOut = false;
-    nestedChanged();
+    if (resized)
+        nestedChanged();
 }
 
 void TDBGrid::layoutWithMasters()
@@ -320,7 +420,7 @@ void TDBGrid::nestedChanged()
 {
     // A nested grid's height changed: its master lays out again, once for many changes.
     TDBGrid *master = masterGrid();
-    if (!master || master->m_details->batch > 0 || master->m_details->layoutQueued)
+    if (!master || master->m_details->layoutQueued)
         return;
     master->m_details->layoutQueued = true;
     QMetaObject::invokeMethod(
@@ -334,37 +434,14 @@ void TDBGrid::nestedChanged()
 
 void TDBGrid::syncDetails()
 {
+    // The rows changed: the expanded ones are found again by key, and the master makes room.
     if (!m_details)
         return;
-    Details &d = *m_details;
-    const GridModel *model = gridModel();
-    const bool lost = std::any_of(d.nested.begin(), d.nested.end(),
-                                  [](const Details::Nested &n) { return !n.row.isValid(); });
-    const data::Dataset *ds = model ? model->dataset() : nullptr;
-    if (lost && (!ds || !ds->isActive())) {
-        // Closed for a reload: the nested grids wait for the rows to come back.
-        for (const Details::Nested &n : d.nested)
-            n.grid->setVisible(n.row.isValid());
-    } else if (lost) {
-        // Rows reloaded or gone: the nested grids whose keys are still there stay.
-        QHash<QString, int> rows;
-        for (int row = 0; row < model->recordCount(); ++row)
-            rows.insert(rowKey(row).toString(), row);
-        for (size_t at = d.nested.size(); at-- > 0;) {
-            Details::Nested &n = d.nested[at];
-            if (n.row.isValid())
-                continue;
-            if (const auto found = rows.constFind(n.key.toString()); found != rows.constEnd()) {
-                n.row = QPersistentModelIndex(model->index(*found, 0));
-                n.grid->show();
-            } else
-                dropNested(at);
-        }
-    }
-    if (d.level)
+    if (m_details->level) {
+        syncEntries();
         layoutDetails();
-    else
-        nestedChanged();
+    }
+    nestedChanged();
 }
 
 QRect TDBGrid::visualRect(const QModelIndex &index) const
@@ -375,156 +452,6 @@ QRect TDBGrid::visualRect(const QModelIndex &index) const
     if (m_details && m_details->level && rect.height() > base)
         rect.setHeight(base);
     return rect;
-}
-
-// ---------------------------------------------------------------------------------------
-// focus and keys
-
-TDBGrid *TDBGrid::focusedView() const
-{
-    const TDBGrid *top = this;
-    while (top->masterGrid())
-        top = top->masterGrid();
-    TDBGrid *focused = top->m_details ? top->m_details->focused.data() : nullptr;
-    return focused ? focused : const_cast<TDBGrid *>(top);
-}
-
-int TDBGrid::focusedLevel() const
-{
-    return focusedView()->depth() - depth();
-}
-
-void TDBGrid::noteFocus()
-{
-    TDBGrid *top = topGrid();
-    Details &td = top->details();
-    TDBGrid *previous = td.focused ? td.focused.data() : top;
-    guard(this, [&] {
-        // Leaving a view posts its record, as leaving its row would.
-        data::Dataset *left = previous != this && previous->gridModel() ? previous->gridModel()->dataset() : nullptr;
-        if (left && left != gridModel()->dataset() && left->isEditing())
-            left->post();
-        for (TDBGrid *view = this; view->masterGrid(); view = view->masterGrid())
-            view->masterGrid()->gridModel()->moveToRow(view->masterRow());
-        const QModelIndex current = currentIndex();
-        if (current.isValid())
-            gridModel()->moveToRow(current.row());
-    });
-    if (td.focused != this) {
-        td.focused = this;
-        emit top->focusedViewChanged(this, depth());
-    }
-}
-
-void TDBGrid::focusInEvent(QFocusEvent *event)
-{
-    QTableView::focusInEvent(event);
-    if (m_details && gridModel())
-        noteFocus();
-}
-
-void TDBGrid::focusRow(int row)
-{
-    setFocus(Qt::OtherFocusReason);
-    if (m_details && QWidget::focusWidget() != this)
-        noteFocus(); // a window without the focus: the views follow all the same
-    const int column = currentIndex().isValid() ? currentIndex().column() : firstShownColumn();
-    setCurrentIndex(model()->index(row, column));
-    revealInMasters();
-}
-
-void TDBGrid::stepOutDown()
-{
-    TDBGrid *master = masterGrid();
-    const int row = masterRow();
-    if (row + 1 < master->model()->rowCount())
-        master->focusRow(row + 1);
-    else if (master->masterGrid())
-        master->stepOutDown();
-}
-
-void TDBGrid::enterLast()
-{
-    const int row = model()->rowCount() - 1;
-    TDBGrid *inner = nestedGrid(row);
-    if (inner && inner->model()->rowCount() > 0)
-        inner->enterLast();
-    else
-        focusRow(row);
-}
-
-void TDBGrid::revealInMasters()
-{
-    if (!masterGrid() || !currentIndex().isValid())
-        return;
-    QRect rect = visualRect(currentIndex());
-    for (TDBGrid *view = this; TDBGrid *master = view->masterGrid(); view = master) {
-        rect.translate(view->viewport()->mapTo(master->viewport(), QPoint()));
-        const int height = master->viewport()->height();
-        int by = rect.bottom() >= height ? rect.bottom() - height + 1 : 0;
-        if (rect.top() - by < 0)
-            by = rect.top();
-        if (by != 0) {
-            QScrollBar *bar = master->verticalScrollBar();
-            const int before = bar->value();
-            bar->setValue(before + by);
-            rect.translate(0, before - bar->value());
-        }
-    }
-}
-
-bool TDBGrid::detailKey(QKeyEvent *event)
-{
-    const GridModel *model = gridModel();
-    const QModelIndex current = currentIndex();
-    if (!m_details || !model || !current.isValid() || (event->modifiers() & ~Qt::KeypadModifier))
-        return false;
-    const Details &d = *m_details;
-    const int row = current.row();
-    const bool record = row < model->recordCount();
-    TDBGrid *inner = nestedGrid(row);
-    switch (event->key()) {
-    case Qt::Key_Right:
-        if (!d.level || !record)
-            return false;
-        if (!inner)
-            setExpanded(row, true);
-        else if (inner->model()->rowCount() > 0)
-            inner->focusRow(0);
-        return true;
-    case Qt::Key_Left:
-        if (d.level && inner) {
-            setExpanded(row, false);
-            return true;
-        }
-        if (d.level && d.master) {
-            d.master->focusRow(masterRow());
-            return true;
-        }
-        return false;
-    case Qt::Key_Down:
-        if (inner && inner->model()->rowCount() > 0) {
-            inner->focusRow(0);
-            return true;
-        }
-        if (row == model->rowCount() - 1 && d.master) {
-            stepOutDown();
-            return true;
-        }
-        return false;
-    case Qt::Key_Up:
-        if (row == 0 && d.master) {
-            d.master->focusRow(masterRow());
-            return true;
-        }
-        if (TDBGrid *above = nestedGrid(row - 1); above && above->model()->rowCount() > 0) {
-            above->enterLast();
-            return true;
-        }
-        return false;
-    default:
-        return false;
-    }
 }
 
 } // namespace velta::framework::grid

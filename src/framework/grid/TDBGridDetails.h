@@ -19,10 +19,10 @@ struct TDBGrid::Details
     {
         QVariant key;
         QPersistentModelIndex row; // invalid once its row went away or the rows were reset
-        TDBGrid *grid = nullptr;
+        TDBGrid *grid = nullptr;   // made only while in or near the view
     };
 
-    // As a master: the rows' detail level and the nested grids of the expanded rows.
+    // As a master: the rows' detail level and its expanded rows (their keys are the level's).
     QPointer<GridLevel> level;
     std::vector<Nested> nested;
     // As a nested grid: the master grid, the level shown and the master row's key.
@@ -31,7 +31,6 @@ struct TDBGrid::Details
     QVariant masterKey;
     // The top grid's focused view (null: the top grid).
     QPointer<TDBGrid> focused;
-    int batch = 0; // expanding many rows: laid out once at the end
     bool layingOut = false;
     bool layoutQueued = false;
 };
