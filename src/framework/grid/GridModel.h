@@ -139,6 +139,9 @@ public:
     // record (-1 when it is none).
     int recordOf(int row) const;
     int rowOfRecord(int record) const;
+    // A row of the subset is going (its record deleted or moved to another master): views
+    // must not move the dataset meanwhile, the record may be in the middle of a change.
+    bool isRemovingRows() const { return m_removing; }
     // Appends a record to the dataset (of the subset, when filtered). Exceptions of the
     // dataset propagate.
     void appendRecord();
@@ -255,6 +258,7 @@ private:
     RecordRows m_recordRows;
     std::vector<int> m_records; // the subset's dataset rows, ascending; -1 while removed
     bool m_claimInsert = false; // the record being appended belongs to the subset
+    bool m_removing = false;
     int m_reloads = 0; // living ReloadScopes
     bool m_resetPending = false; // closed in a reload: the reset waits for the open
 };

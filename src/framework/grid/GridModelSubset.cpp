@@ -2,6 +2,8 @@
 // detail level (GridModel::setRecordFilter).
 #include "framework/grid/GridModel.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 
 namespace velta::framework::grid {
@@ -129,6 +131,7 @@ void GridModel::filteredRowRemoved(int record)
     if (row >= 0) {
         m_colorRow = -1;
         m_records[size_t(row)] = -1; // reads empty while the removal is told
+        const QScopedValueRollback<bool> removing(m_removing, true);
         beginRemoveRows({}, row, row);
         m_records.erase(m_records.begin() + row);
         --m_rowCount;
@@ -148,16 +151,16 @@ void GridModel::filteredRowChanged(int record)
     } else if (row >= 0) {
         // Its link changed to another master: it leaves the subset.
         m_colorRow = -1;
+        const QScopedValueRollback<bool> removing(m_removing, true);
         beginRemoveRows({}, row, row);
         m_records.erase(m_records.begin() + row);
         --m_rowCount;
         endRemoveRows();
     } else if (ours) {
-        const auto at = std::lower_bound(m_records.begin(), m_records.end(), record);
-        const int newRow = int(at - m_records.begin());
+        const int newRow = int(std::lower_bound(m_records.begin(), m_records.end(), record) - m_records.begin());
         m_colorRow = -1;
         beginInsertRows({}, newRow, newRow);
-        m_records.insert(at, record);
+        m_records.insert(m_records.begin() + newRow, record);
         ++m_rowCount;
         endInsertRows();
     } else {

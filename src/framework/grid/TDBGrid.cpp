@@ -390,8 +390,8 @@ void TDBGrid::currentChanged(const QModelIndex &current, const QModelIndex &prev
     if (m_details && m_details->master && hasFocus())
         revealInMasters();
     GridModel *model = gridModel();
-    if (m_syncing || !model || !current.isValid() || current.row() == model->currentRow())
-        return;
+    if (m_syncing || !model || !current.isValid() || current.row() == model->currentRow() || model->isRemovingRows())
+        return; // (after a removal the grid follows the dataset's record)
     const QScopedValueRollback<bool> syncing(m_syncing, true);
     data::Dataset *ds = model->dataset();
     const auto leave = [&] {

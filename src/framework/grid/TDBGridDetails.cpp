@@ -315,7 +315,8 @@ TDBGrid *TDBGrid::ensureNested(int row)
 int TDBGrid::chromeHeight(int room) const
 {
     const QHeaderView *header = horizontalHeader();
-    int height = 2 * frameWidth() + (header->isHidden() ? 0 : header->sizeHint().height()) + footerHeight();
+    // Measured also on a grid never shown (GridLevel's probe): what shows once it is shown.
+    int height = 2 * frameWidth() + (header->isVisibleTo(this) ? header->sizeHint().height() : 0) + footerHeight();
     if (horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && header->length() > room)
         height += horizontalScrollBar()->sizeHint().height();
     return height;

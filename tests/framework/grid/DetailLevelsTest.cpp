@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
@@ -366,6 +367,85 @@ TEST_F(DetailLevelsTest, NewItemRowOfANestedGridAppendsToItsMaster)
     settle();
     EXPECT_EQ(c11->height(), c11->contentHeight());
     EXPECT_TRUE(dialogs.texts().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// Catches a record that keeps showing under its old master after its link changed, a removed
+// record that stays, rows that keep their old height, and selections of a level not told.
+TEST_F(DetailLevelsTest, RecordsFollowTheirLinkAndSelectionsAreTheLevels)
+{
+    containers.setCachedUpdates(true);
+    containerLevel.setMultiSelect(true);
+    show();
+    grid->setExpandedKey(1, true);
+    grid->setExpandedKey(2, true);
+    ASSERT_TRUE(containers.locate(QStringLiteral("ID_CONTAINER"), 11));
+    containers.edit();
+    containers.field(QStringLiteral("ID_INVOICE")).setValue(2);
+    containers.post();
+    settle();
+    EXPECT_EQ(firstColumn(nested(grid, 0)), QStringList{"C-12"});
+    EXPECT_EQ(firstColumn(nested(grid, 1)), (QStringList{"C-21", "C-11"}));
+    ASSERT_TRUE(containers.locate(QStringLiteral("ID_CONTAINER"), 12));
+    containers.deleteRecord();
+    settle();
+    EXPECT_EQ(nested(grid, 0)->gridModel()->recordCount(), 0);
+    const int line = grid->verticalHeader()->defaultSectionSize();
+    EXPECT_EQ(grid->rowHeight(0), line + nested(grid, 0)->contentHeight());
+    EXPECT_EQ(grid->rowHeight(1), line + nested(grid, 1)->contentHeight());
+
+    TDBGrid *invoice2 = nested(grid, 1);
+    clickCell(invoice2, 0, 0);
+    const QPoint second = invoice2->visualRect(invoice2->model()->index(1, 0)).center();
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::ControlModifier,
+                      invoice2->viewport()->mapTo(&window, second));
+    // The records of C-21 and C-11 after C-12 went: 0 and 1.
+    EXPECT_EQ(containerLevel.selectedRecords(), (std::vector<int>{0, 1}));
+}
+
+// Catches nested grids made for every expanded row however far from the view (memory that
+// grows with what is expanded), grids not made when they scroll in or made without their
+// expanded rows, and the focused view lost when it scrolls out.
+TEST_F(DetailLevelsTest, OnlyNestedGridsNearTheViewExist)
+{
+    sql("INSERT INTO cont SELECT 1000 + k, 1, 'C-X' || k, 1 FROM generate_series(1, 20) k");
+    sql("INSERT INTO item SELECT 10000 + k * 100 + l, 1000 + k, 'P-x', 1 FROM generate_series(1, 20) k,"
+        " generate_series(1, 10) l");
+    containers.refresh();
+    items.refresh();
+    window.resize(600, 300);
+    show();
+    grid->expandAll();
+    settle();
+    EXPECT_GT(grid->verticalHeader()->length(), 10 * grid->viewport()->height());
+    EXPECT_GT(itemLevel.views().size(), 0);
+    EXPECT_LT(itemLevel.views().size(), 10); // of the 23 expanded containers
+
+    TDBGrid *first = nested(nested(grid, 0), 0);
+    first->setFocus();
+    first->setCurrentIndex(first->model()->index(0, 0));
+    QScrollBar *bar = grid->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    settle();
+    EXPECT_EQ(grid->focusedView(), first); // kept while it has the focus
+    TDBGrid *last = nested(nested(grid, 1), 0);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(firstColumn(last), (QStringList{"P-d", "P-e"}));
+    EXPECT_EQ(nested(grid, 0)->nestedGrid(1), nullptr); // C-11's, far above
+    EXPECT_LT(itemLevel.views().size(), 10);
+
+    other->setFocus(); // the focused view stays the grid's
+    bar->setValue(0);
+    settle();
+    TDBGrid *again = nested(nested(grid, 0), 1);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(firstColumn(again), (QStringList{"P-a", "P-b"}));
+    EXPECT_TRUE(nested(grid, 0)->isExpanded(5));
+    EXPECT_EQ(nested(grid, 0)->nestedGrid(5), nullptr);
+    EXPECT_EQ(again->geometry().top(), nested(grid, 0)->rowViewportPosition(1) + grid->verticalHeader()->defaultSectionSize());
 }
 
 } // namespace
