@@ -45,6 +45,10 @@
 //   records of that row, with its own header and footer, sized to all its rows (it never
 //   scrolls; the top grid scrolls by pixels). A gutter left of the rows shows + or - and
 //   toggles the row on a click. Nested grids are children of their master's viewport.
+// - Nested grids are made only for the expanded rows in the view or within a screen of it
+//   (and the focused view's); the heights of the others come from their levels' record
+//   counts, so a fully expanded order costs what the view shows. nestedGrid() is null for an
+//   expanded row whose grid is not made; isExpanded() still answers true.
 // - Keys: Right expands the focused row, or on an expanded row steps into its first nested row;
 //   Left collapses it, or on a collapsed nested row steps out to its master row (at a level
 //   without details Left and Right move between columns). Down on an expanded row enters its
@@ -56,8 +60,10 @@
 //   focusedViewChanged() and answers focusedView() and focusedLevel() (0: its own rows). A
 //   view getting the focus, and each move in it, makes its row the current record of its
 //   dataset and each master row the current record of its master's dataset.
-// - Expanded rows are kept by key: when the master's dataset reloads, the rows whose keys are
-//   still there stay expanded (their nested grids kept as they were), the others go.
+// - Expanded rows are kept by key (each level holds its master keys that are expanded): when
+//   a dataset reloads, the rows whose keys are still there stay expanded, with their nested
+//   grids as they were, the others go. Nested grids follow their records as they come, go or
+//   change their link (a record moved to another master moves to its grid).
 
 #include "framework/core/EnterAsTab.h"
 #include "framework/grid/GridModel.h"
