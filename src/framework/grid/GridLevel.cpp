@@ -152,6 +152,16 @@ int GridLevel::chromeHeight(int room) const
     return height;
 }
 
+double GridLevel::sum(const QString &fieldName) const
+{
+    const data::Dataset *ds = dataset();
+    const data::Field field = ds && ds->isActive() ? ds->findField(fieldName) : data::Field();
+    double total = 0;
+    for (int record = 0; field.isValid() && record < ds->rowCount(); ++record)
+        total += ds->value(record, field.index()).toDouble();
+    return total;
+}
+
 QList<TDBGrid *> GridLevel::views() const
 {
     m_views.removeAll(nullptr);
@@ -180,6 +190,7 @@ void GridLevel::setUpView(TDBGrid *view)
 {
     m_views << view;
     view->gridModel()->setColumns(m_columns);
+    view->gridModel()->retranslate(); // captions in the language of now
     view->setReadOnly(m_readOnly);
     view->setNewItemRow(m_newItemRow);
     view->setSelectionMode(m_multiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);

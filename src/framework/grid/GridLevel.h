@@ -90,6 +90,10 @@ public:
     // per width on a grid made for it.
     int chromeHeight(int room) const;
 
+    // The sum of a number field over every record of the level (the level's total, as each
+    // nested grid's footer sums its own rows).
+    double sum(const QString &fieldName) const;
+
     // The nested grids of this level living now, in the order they were made.
     QList<TDBGrid *> views() const;
     // The records selected in its nested grids (dataset rows, ascending).

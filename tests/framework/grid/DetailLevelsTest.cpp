@@ -149,6 +149,7 @@ TEST_F(DetailLevelsTest, ExpandingByKeysShowsEachMastersRecords)
     // Each nested grid's footer sums its own rows.
     EXPECT_EQ(nested(invoice1, 1)->gridModel()->footerValue(1).toDouble(), 3.0);
     EXPECT_EQ(nested(nested(grid, 1), 0)->gridModel()->footerValue(1).toDouble(), 9.0);
+    EXPECT_EQ(itemLevel.sum(QStringLiteral("QUANTIDADE")), 15.0);
     // The invoice row holds the whole of its nested grids.
     EXPECT_EQ(grid->rowHeight(0), line + invoice1->contentHeight());
     EXPECT_EQ(invoice1->rowHeight(1), line + nested(invoice1, 1)->contentHeight());
