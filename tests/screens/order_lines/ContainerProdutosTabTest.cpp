@@ -177,7 +177,8 @@ TEST_F(ContainerProdutosTabTest, ConsultationAndAccessFlagsWriteNothing)
     execOk(conn.get(), "SELECT pkg_velta.set_programa(7313)");
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        db.execSuperuser("UPDATE velta_ven.container_produto SET id_container_produto = NULL WHERE id_container = 63;"
+        db.execSuperuser("UPDATE velta_ven.criterio_expedicao_container SET id_container_produto = NULL WHERE id_container = 63;"
+                         " UPDATE velta_ven.container_produto SET id_container_produto = NULL WHERE id_container = 63;"
                          " DELETE FROM velta.direito_programa; INSERT INTO velta.direito_programa (usuario, programa,"
                          " no_insert, no_update, no_delete) VALUES ('velta_app', 7313, "
                          + std::to_string(c.noInsert) + ", " + std::to_string(c.noUpdate) + ", " + std::to_string(c.noDelete) + ")");
@@ -195,10 +196,8 @@ TEST_F(ContainerProdutosTabTest, ConsultationAndAccessFlagsWriteNothing)
                              " AND id_container_produto IS NULL"),
                       c.repaired ? "0" : "2");
             const std::string shown = storedLines(63);
-            if (!c.deleteOn) {
-                dialogs.answer(DialogResult::Yes);
+            if (!c.deleteOn)
                 guard(owner.get(), [&] { t.btnExcluiItemClick(); });
-            }
             if (!c.addOn)
                 guard(owner.get(), [&] { t.btnIncluiItemClick(); });
             EXPECT_TRUE(inLineDialog([&] { t.btnAlteraItemClick(); }, [&](LineDialog &d) {
