@@ -68,7 +68,8 @@ TF_OrdemVendaExportacaoDetalheContainerProduto::TF_OrdemVendaExportacaoDetalheCo
     setObjectName(QStringLiteral("F_OrdemVendaExportacaoDetalheContainerProduto"));
     m_criterios = new CriteriosContainer(conteudo.Q_ContainerProduto.connection(), conteudo);
     build();
-    F_Criterios = new TF_OrdemVendaExportacaoCriterioExpedicaoContainer(*m_criterios, conteudo, this);
+    // A window of its own, owned by the dialog; opened read-only while the line is locked.
+    F_Criterios = new TF_OrdemVendaExportacaoCriterioExpedicaoContainer(*m_criterios, conteudo);
     TF_OrdemVendaExportacaoDetalheContainerProduto::retranslateUi();
 }
 

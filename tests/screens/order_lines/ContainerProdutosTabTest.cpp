@@ -215,8 +215,9 @@ TEST_F(ContainerProdutosTabTest, ConsultationAndAccessFlagsWriteNothing)
         else
             dialog().AlteraRegistro(*Q_Container);
         ASSERT_TRUE(ran);
-        if (c.consultation)
+        if (c.consultation) {
             EXPECT_EQ(storedLines(63), before);
+        }
     }
 }
 

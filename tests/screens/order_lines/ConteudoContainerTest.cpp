@@ -167,8 +167,9 @@ TEST_F(ConteudoContainerTest, EachCheckRefusesWithItsMessage)
         ASSERT_EQ(dialogs.shown().size(), 1) << dialogs.texts().join(u'|').toStdString();
         EXPECT_EQ(dialogs.last().kind, c.kind);
         EXPECT_EQ(dialogs.last().text, c.message);
-        if (c.warningCaption)
+        if (c.warningCaption) {
             EXPECT_EQ(dialogs.last().caption, QStringLiteral(".:: Advertência ::."));
+        }
         EXPECT_EQ(lines().state(), data::DatasetState::Insert);
         EXPECT_DOUBLE_EQ(row("VALOR").toDouble(), c.valor);
         EXPECT_EQ(row("CODIGO_PRODUTO").toInt(), c.produto);
