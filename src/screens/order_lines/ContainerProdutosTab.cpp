@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace velta::framework::core;
@@ -25,8 +26,6 @@ using velta::framework::grid::GridColumn;
 namespace velta::screens::order_lines {
 
 namespace {
-
-
 
 const char *tabContext()
 {
@@ -162,6 +161,23 @@ void ContainerProdutosTab::build()
     connectGuarded(Exclui, &QAction::triggered, this, [this] {
         if (btnExcluiItem->isEnabled())
             btnExcluiItemClick();
+    });
+    // "Expedir" is posted (and written) as soon as it is chosen.
+    connect(grdProdutos->gridModel(), &QAbstractItemModel::dataChanged, this, [this] {
+        data::Dataset &q = m_conteudo.Q_ContainerProduto;
+        // The line dialog edits the same line: it posts by itself.
+        if (F_DetalheContainerProduto->isVisible() || !q.isActive() || q.state() != data::DatasetState::Edit)
+            return;
+        const data::Field local = q.field(QStringLiteral("LOCAL_EXPEDICAO"));
+        if (data::sameValue(local.value(), local.oldValue()))
+            return;
+        QTimer::singleShot(0, this, [this] {
+            guard(this, [this] {
+                data::Dataset &d = m_conteudo.Q_ContainerProduto;
+                if (d.isActive() && d.state() == data::DatasetState::Edit)
+                    d.post();
+            });
+        });
     });
     connectGuarded(grdProdutos, &QAbstractItemView::doubleClicked, this, [this] {
         if (btnAlteraItem->isEnabled())

@@ -107,6 +107,23 @@ TEST_F(ContainerProdutosTabTest, ColumnsAndButtonsFollowTheContainer)
     }
 }
 
+// Catches "Expedir" of a container of both kinds left unwritten until the row is left.
+TEST_F(ContainerProdutosTabTest, ExpedirIsWrittenAtOnce)
+{
+    abre(62);
+    tab().reabre();
+    ASSERT_TRUE(lines().locate(QStringLiteral("ID_CONTAINER_PRODUTO"), 2));
+    framework::grid::GridModel *m = tab().grdProdutos->gridModel();
+    int column = 0;
+    while (m->column(column).fieldName() != QLatin1String("LOCAL_EXPEDICAO"))
+        ++column;
+    ASSERT_TRUE(m->setData(m->index(lines().recNo(), column), QStringLiteral("L"), Qt::EditRole));
+    QApplication::processEvents();
+    EXPECT_EQ(lines().state(), data::DatasetState::Browse);
+    EXPECT_EQ(stored("SELECT local_expedicao FROM velta_ven.container_produto WHERE id_container_produto = 2"), "L");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
 // Catches the line dialog not writing the new line, a local container's line not shipped
 // locally, the contents not read again afterwards, and the criteria dialog not reaching the
 // line's criteria.
