@@ -172,6 +172,42 @@ TEST_F(ContainerProdutosTabTest, ALineAddedAndItsCriteriaThroughTheDialogs)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
 }
 
+// Catches the criteria reached from a line being changed without the line saved first, a
+// criterion not written at once, and the line not left in edit state with its mark.
+TEST_F(ContainerProdutosTabTest, CriteriaFromTheLineDialogSaveTheLineFirst)
+{
+    abre(62);
+    tab().reabre();
+    ASSERT_TRUE(lines().locate(QStringLiteral("ID_CONTAINER_PRODUTO"), 2));
+    bool inCriteria = false;
+    ASSERT_TRUE(inLineDialog([&] { tab().btnAlteraItemClick(); }, [&](LineDialog &d) {
+        set("DESCRICAO_CLIENTE", QStringLiteral("Top sirloin steak"));
+        QTimer::singleShot(0, [&] {
+            TF_OrdemVendaExportacaoCriterioExpedicaoContainer &f = *d.F_Criterios;
+            inCriteria = f.isVisible();
+            // The line was saved before the criteria opened.
+            EXPECT_EQ(stored("SELECT descricao_cliente FROM velta_ven.container_produto WHERE id_container_produto = 2"),
+                      "Top sirloin steak");
+            data::Dataset &c = d.criterios().Q_Criterio;
+            f.btnIncluiItemClick();
+            c.field(QStringLiteral("DATA_INICIAL")).setValue(QDateTime(QDate(2026, 3, 1), QTime()));
+            c.field(QStringLiteral("DATA_FINAL")).setValue(QDateTime(QDate(2026, 3, 9), QTime()));
+            c.field(QStringLiteral("QUANTIDADE")).setValue(15);
+            f.B_Sair->click();
+        });
+        d.btnCriteriosClick();
+        EXPECT_EQ(lines().state(), data::DatasetState::Edit);
+        EXPECT_EQ(row("CRITERIOS").toString(), QStringLiteral("Sim"));
+        d.B_Grava->click();
+    }));
+    EXPECT_TRUE(inCriteria);
+    EXPECT_EQ(stored("SELECT string_agg(concat_ws('|', id_container, codigo_empresa, sequencial_produto, quantidade::float8),"
+                     " ',') FROM velta_ven.criterio_expedicao_container WHERE id_container_produto = 2"),
+              "62|2|12|15");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+    EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join(u'|').toStdString();
+}
+
 // Catches a way to write the contents past a consultation of the container dialog or its
 // access flags: the buttons, their handlers called anyway, the key repair at show, and the
 // line dialog opened from the tab.
