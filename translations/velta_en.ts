@@ -2841,6 +2841,243 @@ Please check whether one of them is installed!</translation>
     </message>
 </context>
 <context>
+    <name>velta::screens::order_lines::ContainerProdutosTab</name>
+    <message>
+        <location filename="../src/screens/order_lines/ContainerProdutosTab.cpp" line="+51"/>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seq.</source>
+        <translation>Seq.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+4"/>
+        <source>Und</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expedir</source>
+        <translation>Ship From</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Estufado</source>
+        <translation>Stuffed</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Peso Liq.</source>
+        <translation>Net Weight</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peso Bruto</source>
+        <translation>Gross Weight</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Venda</source>
+        <translation>Sales</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vlr Unitário FOB</source>
+        <translation>FOB Unit Price</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vlr Unitário</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vlr Total FOB</source>
+        <translation>FOB Total</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vlr Frete</source>
+        <translation>Freight</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vlr Total Venda</source>
+        <translation>Sales Total</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Venda (Descontos Transferência)</source>
+        <translation>Sales (Transfer Discounts)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vlr Desconto</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vlr  Total Fob</source>
+        <translation>FOB  Total</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vlr Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Critérios</source>
+        <translation>Criteria</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <location line="+68"/>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <location line="-68"/>
+        <location line="+68"/>
+        <source>Armazem</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <source>Inclui Item</source>
+        <translation>Add Item</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Altera Item</source>
+        <translation>Change Item</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exclui Item</source>
+        <translation>Delete Item</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::order_lines::ConteudoContainer</name>
+    <message>
+        <location filename="../src/screens/order_lines/ConteudoContainer.cpp" line="+86"/>
+        <source>.:: advertência ::.</source>
+        <translation>.:: warning ::.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Existe &quot;critério de expedição&quot; lançado para esse Item!<byte value="xd"/>Remova os critérios para poder alterar o produto ou a empresa.</source>
+        <translation>There is a &quot;shipping criterion&quot; entered for this Item!<byte value="xd"/>Remove the criteria to change the product or the company.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Existe &quot;critério de expedição&quot; lançado para esse Item!<byte value="xd"/>Remova os critérios para poder excluir o Item.</source>
+        <translation>There is a &quot;shipping criterion&quot; entered for this Item!<byte value="xd"/>Remove the criteria to delete the Item.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Produto não localizado.</source>
+        <translation>Product not found.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Valor digitado não pertence ao produto desta Ordem de Venda.</source>
+        <translation>The value entered does not belong to the product of this Sales Order.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Informe uma empresa válida !</source>
+        <translation>Enter a valid company !</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Informe uma sequência de produção válida !</source>
+        <translation>Enter a valid production sequence !</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Produto inexistente nesta ordem de venda !</source>
+        <translation>Product not in this sales order !</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Valor Unitário de Venda digitado não pertence ao produto desta Ordem de Venda.</source>
+        <translation>The Sales Unit Price entered does not belong to the product of this Sales Order.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Valor FOB Unitário de Venda digitado não pertence ao produto desta Ordem de Venda.</source>
+        <translation>The FOB Unit Price entered does not belong to the product of this Sales Order.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A sequência </source>
+        <translation>The sequence </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> já foi informada para a empresa </source>
+        <translation> was already entered for the company </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Informe uma seqência posterior ainda não usada!</source>
+        <translation>Enter a later sequence not used yet!</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::order_lines::CriteriosContainer</name>
+    <message>
+        <location filename="../src/screens/order_lines/CriteriosContainer.cpp" line="+86"/>
+        <source>Informe todos os dados para poder gravar o registro !</source>
+        <translation>Enter all the data to save the record !</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A Data Final deverá ser maior que a Data Inicial! </source>
+        <translation>The Final Date must be later than the Initial Date! </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A Soma das Quantidades informada nos critérios(</source>
+        <translation>The Sum of the Quantities entered in the criteria(</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>) ultrapassou a quantidade do item do container(</source>
+        <translation>) exceeded the quantity of the container item(</translation>
+    </message>
+</context>
+<context>
     <name>velta::screens::order_lines::FaturasOrdem</name>
     <message>
         <location filename="../src/screens/order_lines/FaturasOrdem.cpp" line="+107"/>
@@ -3107,6 +3344,204 @@ Please check whether one of them is installed!</translation>
         <location line="+18"/>
         <source>Operação não Permitida! A Quantidade da Ordem de Venda não pode ser menor que a produzida(</source>
         <translation>Operation not allowed! The Sales Order quantity cannot be less than the quantity produced(</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::order_lines::TF_OrdemVendaExportacaoCriterioExpedicaoContainer</name>
+    <message>
+        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoCriterioExpedicaoContainer.cpp" line="+63"/>
+        <source>Permite Carregar Produção Dia</source>
+        <translation>Allow Loading Same-Day Production</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Desativar Validação do Contrato de Produção</source>
+        <translation>Turn Off Production Contract Validation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desativar Tolerância</source>
+        <translation>Turn Off Tolerance</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Data Inicial</source>
+        <translation>Initial Date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Final</source>
+        <translation>Final Date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Inclui Item</source>
+        <translation>Add Item</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Exclui Item</source>
+        <translation>Delete Item</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Produtos do Container</source>
+        <translation>Container Products</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alterar</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Critério Expedição Container</source>
+        <translation>Container Shipping Criterion</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Deseja excluir registro?</source>
+        <translation>Do you delete record?</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::order_lines::TF_OrdemVendaExportacaoDetalheContainerProduto</name>
+    <message>
+        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheContainerProduto.cpp" line="+90"/>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+33"/>
+        <location line="+86"/>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <location line="-118"/>
+        <location line="+2"/>
+        <location line="+117"/>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <location line="-114"/>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Vlr Venda Unitário</source>
+        <translation>Sales Unit Price</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Sequência</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Estufado</source>
+        <translation>Stuffed</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Und</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+87"/>
+        <source>Local Expedição</source>
+        <translation>Shipping Place</translation>
+    </message>
+    <message>
+        <location line="-84"/>
+        <location line="+85"/>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <location line="-84"/>
+        <location line="+85"/>
+        <source>Armazem</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <location line="-81"/>
+        <source>Descrição do Produto no Cliente</source>
+        <translation>Product Description for the Customer</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Vlr FOB Unitário</source>
+        <translation>FOB Unit Price</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Vlr Frete</source>
+        <translation>Freight</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Vlr Desconto Unitário</source>
+        <translation>Unit Discount</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Venda</source>
+        <translation>Sales</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Venda (Descontos Transferência)</source>
+        <translation>Sales (Transfer Discounts)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valor Total</source>
+        <translation>Total Value</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valor Total(FOB)</source>
+        <translation>Total Value(FOB)</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Item do Container</source>
+        <translation>Container Item</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Critérios Expedição</source>
+        <translation>Shipping &amp;Criteria</translation>
     </message>
 </context>
 <context>

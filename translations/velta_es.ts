@@ -2841,6 +2841,243 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
 </context>
 <context>
+    <name>velta::screens::order_lines::ContainerProdutosTab</name>
+    <message>
+        <location filename="../src/screens/order_lines/ContainerProdutosTab.cpp" line="+51"/>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seq.</source>
+        <translation>Sec.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+4"/>
+        <source>Und</source>
+        <translation>Und</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expedir</source>
+        <translation>Despachar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Estufado</source>
+        <translation>Cargado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Peso Liq.</source>
+        <translation>Peso Neto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peso Bruto</source>
+        <translation>Peso Bruto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Venda</source>
+        <translation>Venta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vlr Unitário FOB</source>
+        <translation>Vlr Unitario FOB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vlr Unitário</source>
+        <translation>Vlr Unitario</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vlr Total FOB</source>
+        <translation>Vlr Total FOB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vlr Frete</source>
+        <translation>Vlr Flete</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vlr Total Venda</source>
+        <translation>Vlr Total Venta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Venda (Descontos Transferência)</source>
+        <translation>Venta (Descuentos Transferencia)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vlr Desconto</source>
+        <translation>Vlr Descuento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vlr  Total Fob</source>
+        <translation>Vlr  Total Fob</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vlr Total</source>
+        <translation>Vlr Total</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Critérios</source>
+        <translation>Criterios</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <location line="+68"/>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <location line="-68"/>
+        <location line="+68"/>
+        <source>Armazem</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <source>Inclui Item</source>
+        <translation>Incluye Ítem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Altera Item</source>
+        <translation>Modifica Ítem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exclui Item</source>
+        <translation>Excluye Ítem</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Adiciona</source>
+        <translation>Agrega</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exclui</source>
+        <translation>Excluye</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::order_lines::ConteudoContainer</name>
+    <message>
+        <location filename="../src/screens/order_lines/ConteudoContainer.cpp" line="+86"/>
+        <source>.:: advertência ::.</source>
+        <translation>.:: advertencia ::.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Existe &quot;critério de expedição&quot; lançado para esse Item!<byte value="xd"/>Remova os critérios para poder alterar o produto ou a empresa.</source>
+        <translation>¡Existe &quot;criterio de despacho&quot; registrado para este Ítem!<byte value="xd"/>Quite los criterios para poder cambiar el producto o la empresa.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Existe &quot;critério de expedição&quot; lançado para esse Item!<byte value="xd"/>Remova os critérios para poder excluir o Item.</source>
+        <translation>¡Existe &quot;criterio de despacho&quot; registrado para este Ítem!<byte value="xd"/>Quite los criterios para poder excluir el Ítem.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Produto não localizado.</source>
+        <translation>Producto no encontrado.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Valor digitado não pertence ao produto desta Ordem de Venda.</source>
+        <translation>El valor digitado no pertenece al producto de esta Orden de Venta.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Informe uma empresa válida !</source>
+        <translation>¡Informe una empresa válida !</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Informe uma sequência de produção válida !</source>
+        <translation>¡Informe una secuencia de producción válida !</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Produto inexistente nesta ordem de venda !</source>
+        <translation>¡Producto inexistente en esta orden de venta !</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Valor Unitário de Venda digitado não pertence ao produto desta Ordem de Venda.</source>
+        <translation>El Valor Unitario de Venta digitado no pertenece al producto de esta Orden de Venta.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Valor FOB Unitário de Venda digitado não pertence ao produto desta Ordem de Venda.</source>
+        <translation>El Valor FOB Unitario de Venta digitado no pertenece al producto de esta Orden de Venta.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A sequência </source>
+        <translation>La secuencia </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> já foi informada para a empresa </source>
+        <translation> ya fue informada para la empresa </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Informe uma seqência posterior ainda não usada!</source>
+        <translation>¡Informe una secuencia posterior aún no usada!</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::order_lines::CriteriosContainer</name>
+    <message>
+        <location filename="../src/screens/order_lines/CriteriosContainer.cpp" line="+86"/>
+        <source>Informe todos os dados para poder gravar o registro !</source>
+        <translation>¡Informe todos los datos para poder grabar el registro !</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A Data Final deverá ser maior que a Data Inicial! </source>
+        <translation>¡La Fecha Final deberá ser mayor que la Fecha Inicial! </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A Soma das Quantidades informada nos critérios(</source>
+        <translation>La Suma de las Cantidades informada en los criterios(</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>) ultrapassou a quantidade do item do container(</source>
+        <translation>) sobrepasó la cantidad del ítem del container(</translation>
+    </message>
+</context>
+<context>
     <name>velta::screens::order_lines::FaturasOrdem</name>
     <message>
         <location filename="../src/screens/order_lines/FaturasOrdem.cpp" line="+107"/>
@@ -3107,6 +3344,204 @@ Verifique se algum destes softwares estão instalado!</source>
         <location line="+18"/>
         <source>Operação não Permitida! A Quantidade da Ordem de Venda não pode ser menor que a produzida(</source>
         <translation>¡Operación no Permitida! La Cantidad de la Orden de Venta no puede ser menor que la producida(</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::order_lines::TF_OrdemVendaExportacaoCriterioExpedicaoContainer</name>
+    <message>
+        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoCriterioExpedicaoContainer.cpp" line="+63"/>
+        <source>Permite Carregar Produção Dia</source>
+        <translation>Permite Cargar Producción del Día</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Desativar Validação do Contrato de Produção</source>
+        <translation>Desactivar Validación del Contrato de Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desativar Tolerância</source>
+        <translation>Desactivar Tolerancia</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Data Inicial</source>
+        <translation>Fecha Inicial</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Final</source>
+        <translation>Fecha Final</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Inclui Item</source>
+        <translation>Incluye Ítem</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Exclui Item</source>
+        <translation>Excluye Ítem</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Produtos do Container</source>
+        <translation>Productos del Container</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alterar</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Critério Expedição Container</source>
+        <translation>Criterio Despacho Container</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Deseja excluir registro?</source>
+        <translation>¿Desea excluir el registro?</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::order_lines::TF_OrdemVendaExportacaoDetalheContainerProduto</name>
+    <message>
+        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheContainerProduto.cpp" line="+90"/>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+33"/>
+        <location line="+86"/>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <location line="-118"/>
+        <location line="+2"/>
+        <location line="+117"/>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <location line="-114"/>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Vlr Venda Unitário</source>
+        <translation>Vlr Venta Unitario</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Sequência</source>
+        <translation>Secuencia</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Estufado</source>
+        <translation>Cargado</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Und</source>
+        <translation>Und</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+87"/>
+        <source>Local Expedição</source>
+        <translation>Local Despacho</translation>
+    </message>
+    <message>
+        <location line="-84"/>
+        <location line="+85"/>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <location line="-84"/>
+        <location line="+85"/>
+        <source>Armazem</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <location line="-81"/>
+        <source>Descrição do Produto no Cliente</source>
+        <translation>Descripción del Producto en el Cliente</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Vlr FOB Unitário</source>
+        <translation>Vlr FOB Unitario</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Vlr Frete</source>
+        <translation>Vlr Flete</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Vlr Desconto Unitário</source>
+        <translation>Vlr Descuento Unitario</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Venda</source>
+        <translation>Venta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Venda (Descontos Transferência)</source>
+        <translation>Venta (Descuentos Transferencia)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valor Total(FOB)</source>
+        <translation>Valor Total(FOB)</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Item do Container</source>
+        <translation>Ítem del Container</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Critérios Expedição</source>
+        <translation>&amp;Criterios Despacho</translation>
     </message>
 </context>
 <context>

@@ -292,6 +292,17 @@ SELECT row_number() OVER (ORDER BY cp.id_container_produto), cp.id_container_pro
   JOIN velta_ven.container ct ON ct.id_container = cp.id_container
  WHERE demo_work.rnd(cp.id_container_produto, 64) < 0.15;
 
+-- A few containers not released yet keep the contents an older program wrote: lines without
+-- key, their criteria without it either (the container dialog repairs them when it shows).
+CREATE TABLE demo_work.sem_chave AS
+SELECT c.id_container
+  FROM demo_work.container c
+ WHERE NOT c.liberado AND demo_work.rnd(c.id_container, 66) < 0.05;
+UPDATE velta_ven.criterio_expedicao_container cr SET id_container_produto = NULL
+  FROM demo_work.sem_chave s WHERE cr.id_container = s.id_container;
+UPDATE velta_ven.container_produto cp SET id_container_produto = NULL
+  FROM demo_work.sem_chave s WHERE cp.id_container = s.id_container;
+
 INSERT INTO velta_ven.container_certificado (id_container_certificado, id_container, tipo, numero)
 SELECT row_number() OVER (ORDER BY c.id_container), c.id_container, 'SA',
        'SC ' || lpad(c.id_container::text, 6, '0') || '/' || to_char(c.data_carregamento, 'YYYY')
