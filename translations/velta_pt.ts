@@ -635,7 +635,7 @@
 <context>
     <name>velta::framework::editors::TDBEdit</name>
     <message>
-        <location filename="../src/framework/editors/TDBEdit.cpp" line="+120"/>
+        <location filename="../src/framework/editors/TDBEdit.cpp" line="+121"/>
         <source>Valor inválido: &apos;%1&apos;. Complete o campo ou tecle Esc para desfazer a alteração.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1212,7 +1212,7 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
     <message>
         <location line="-200"/>
-        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="+349"/>
+        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="+367"/>
         <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="+290"/>
         <location filename="../src/screens/order_lines/InvoiceEnvioBancoTab.cpp" line="+172"/>
         <source>Deseja excluir registro?</source>
@@ -1631,7 +1631,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::export_order::InvoicesPanel</name>
     <message>
-        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="-302"/>
+        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="-319"/>
         <source>Invoice</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1647,12 +1647,12 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+207"/>
+        <location line="+210"/>
         <source>Navio</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-206"/>
+        <location line="-209"/>
         <source>Dead Line</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1663,12 +1663,12 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+204"/>
+        <location line="+207"/>
         <source>Data BL</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-203"/>
+        <location line="-206"/>
         <source>Expectativa Saída</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1708,7 +1708,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+70"/>
         <source>&amp;Desfazer Encerramento Expedição</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2835,7 +2835,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::order_lines::ContainerProdutosTab</name>
     <message>
-        <location filename="../src/screens/order_lines/ContainerProdutosTab.cpp" line="+51"/>
+        <location filename="../src/screens/order_lines/ContainerProdutosTab.cpp" line="+50"/>
         <source>Empresa</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2942,18 +2942,18 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
     <message>
         <location line="+40"/>
-        <location line="+68"/>
+        <location line="+85"/>
         <source>Local</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-68"/>
-        <location line="+68"/>
+        <location line="-85"/>
+        <location line="+85"/>
         <source>Armazem</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-60"/>
         <source>Inclui Item</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2968,7 +2968,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+52"/>
         <source>Adiciona</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3419,7 +3419,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::order_lines::TF_OrdemVendaExportacaoDetalheContainerProduto</name>
     <message>
-        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheContainerProduto.cpp" line="+90"/>
+        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheContainerProduto.cpp" line="+91"/>
         <source>Empresa</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3539,7 +3539,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::order_lines::TF_OrdemVendaExportacaoDetalheInvoice</name>
     <message>
-        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheInvoice.cpp" line="+157"/>
+        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheInvoice.cpp" line="+159"/>
         <source>Invoice</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3604,7 +3604,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Número DE</source>
         <translation type="unfinished"></translation>
     </message>
