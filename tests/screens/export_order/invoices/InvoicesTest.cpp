@@ -12,6 +12,7 @@
 #include "screens/export_order/InvoicesPanel.h"
 #include "screens/order_lines/FaturasOrdem.h"
 #include "screens/order_lines/U_OrdemVendaExportacaoDetalheInvoice.h"
+#include "ConsultationWalk.h"
 #include "TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -449,6 +450,38 @@ TEST_F(InvoicesTest, RightsAndConsultationHold)
     EXPECT_EQ(stored("SELECT string_agg(concat_ws('|', id_invoice, numero_invoice, modo_transporte, "
                      "percentual_comissao), ';' ORDER BY id_invoice) FROM velta_ven.invoice"),
               before);
+}
+
+// Catches a control of the invoice dialog, or of one of its tabs, left open to change in a
+// consultation of the order, and anything written by walking through it.
+TEST_F(InvoicesTest, ConsultationOfTheInvoiceDialogChangesNothing)
+{
+    const std::string before = stored("SELECT string_agg(concat_ws('|', i.*), ';' ORDER BY id_invoice) FROM velta_ven.invoice i");
+    list->openOrders(1, 100, QStringLiteral("C"), QStringLiteral("AB"));
+    QStringList walked;
+    int tabs = 0;
+    QTimer::singleShot(0, [&] {
+        detail->PageControl->setCurrentWidget(detail->tsInvoices);
+        QApplication::processEvents();
+        walked << consultationWalk(detail);
+        ASSERT_TRUE(locate(60));
+        QTimer::singleShot(0, [&] {
+            for (int i = 0; i < dialog()->PageControl->count(); ++i) {
+                dialog()->PageControl->setCurrentIndex(i);
+                QApplication::processEvents();
+                walked << consultationWalk(dialog());
+                ++tabs;
+            }
+            dialog()->B_Sair->click();
+        });
+        panel()->b_modificaClick();
+        detail->B_Sair->click();
+    });
+    detail->Consulta();
+    EXPECT_EQ(tabs, 5);
+    EXPECT_TRUE(walked.isEmpty()) << walked.join(u'\n').toStdString();
+    EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join(u'\n').toStdString();
+    EXPECT_EQ(stored("SELECT string_agg(concat_ws('|', i.*), ';' ORDER BY id_invoice) FROM velta_ven.invoice i"), before);
 }
 
 } // namespace
