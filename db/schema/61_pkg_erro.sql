@@ -88,6 +88,8 @@ INSERT INTO velta.erro_mensagem (nome_constraint, texto_contem, mensagem) VALUES
    'Não é possível excluir o Produto: ele está distribuído nas contra-marcas da Ordem de Venda.'),
   ('fk_container_id_invoice', 'update or delete',
    'Não é possível excluir a Invoice: existem containers cadastrados nela.'),
+  ('tg_container_exclusao', NULL,
+   'Não é possível excluir o Container: ele está liberado para a expedição ou para o faturamento. Desfaça a liberação antes de excluí-lo.'),
   ('fk_movimento_contrato_cambio_id_invoice', 'update or delete',
    'Não é possível excluir a Invoice: existem contratos de câmbio vinculados a ela.'),
   ('pk_ordem_venda', NULL,
