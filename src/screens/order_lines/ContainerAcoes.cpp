@@ -8,6 +8,7 @@
 #include "framework/search/C_PesquisaGlobal5.h"
 #include "screens/order_lines/ContainersOrdem.h"
 #include "screens/order_lines/ContainersOrdemSql.h"
+#include "screens/order_lines/Valores.h"
 
 using namespace velta::framework::core;
 
@@ -20,11 +21,6 @@ const QString IdInvoice = QStringLiteral("ID_INVOICE");
 const QString Pedido = QStringLiteral("SEQUENCIAL_PEDIDO");
 const QString Numero = QStringLiteral("NUMERO_CONTAINER");
 
-bool isSet(const QVariant &v)
-{
-    return v.isValid() && !v.isNull() && !v.toString().trimmed().isEmpty();
-}
-
 // The user's text of a database error (its technical text when nothing maps).
 QString textoDoErro(data::Connection &connection, const std::exception_ptr &error)
 {
@@ -34,7 +30,7 @@ QString textoDoErro(data::Connection &connection, const std::exception_ptr &erro
         try {
             const QVariant text = connection.scalar(QStringLiteral("SELECT pkg_erro.mensagem_erro(:m)"),
                                                     {{QStringLiteral("m"), e.technicalMessage()}});
-            return isSet(text) ? text.toString() : e.message();
+            return preenchido(text) ? text.toString() : e.message();
         } catch (...) {
             return e.message();
         }
@@ -80,14 +76,14 @@ ContainerAcoes::Botoes ContainerAcoes::botoes(const QVariant &tipo, const QVaria
                                               bool consultaAberta, bool lido)
 {
     Botoes b;
-    b.desfazer = isSet(sequencialPedido) && sequencialPedido.toDouble() != 0;
+    b.desfazer = preenchido(sequencialPedido) && sequencialPedido.toDouble() != 0;
     b.hintExpedicao = b.desfazer ? tr("Desfazer liberação para expedição") : tr("Liberar para expedição");
     b.hintFaturamento = b.desfazer ? tr("Desfazer liberação para o Faturamento") : tr("Liberar para o Faturamento");
     if (!lido || !consultaAberta)
         return b;
     const QString t = tipo.toString().left(1).toUpper();
     b.liberarExpedicao = (t == QLatin1String("L") || t == QLatin1String("A")) && iniciouExpedicao.toInt() == 0;
-    b.liberarFaturamento = (t == QLatin1String("T") || t == QLatin1String("A")) && !isSet(numeroNota);
+    b.liberarFaturamento = (t == QLatin1String("T") || t == QLatin1String("A")) && !preenchido(numeroNota);
     return b;
 }
 
@@ -115,6 +111,36 @@ void ContainerAcoes::saveOrder()
         ordem.saveOrder();
 }
 
+void ContainerAcoes::libera(const QVariant &idInvoice, const QVariant &idContainer, int expedicao)
+{
+    data::Connection &connection = *m_containers.connection();
+    {
+        data::Transaction transaction(connection);
+        connection.exec(QString::fromUtf8(sql::Call_Liberar), {{QStringLiteral("id_invoice"), idInvoice},
+                                                               {QStringLiteral("id_container"), idContainer},
+                                                               {QStringLiteral("expedicao"), expedicao}});
+        transaction.commit();
+    }
+    m_containers.reopenAt(idContainer);
+}
+
+void ContainerAcoes::desfazLiberacao(const QVariant &idContainer)
+{
+    data::Connection &connection = *m_containers.connection();
+    {
+        data::Transaction transaction(connection);
+        connection.exec(QString::fromUtf8(sql::Call_Desfazer), {{QStringLiteral("id_container"), idContainer}});
+        transaction.commit();
+    }
+    // The container's checks and after-post steps run on its post.
+    data::Dataset &q = m_containers.Q_Container;
+    if (!q.isEditing())
+        q.edit();
+    q.field(Pedido).clear();
+    q.post();
+    m_containers.reopenAt(idContainer);
+}
+
 bool ContainerAcoes::liberaExpedicao()
 {
     data::Dataset &q = m_containers.Q_Container;
@@ -140,16 +166,7 @@ bool ContainerAcoes::liberaExpedicao()
         if (Dialogs::question(tr("Deseja cancelar a liberação da expedição do container ") + numero + tr(" ?"))
             == DialogResult::Yes) {
             try {
-                {
-                    data::Transaction transaction(connection);
-                    connection.exec(QString::fromUtf8(sql::Call_Desfazer), {{QStringLiteral("id_container"), id}});
-                    transaction.commit();
-                }
-                if (!q.isEditing())
-                    q.edit();
-                q.field(Pedido).clear();
-                q.post();
-                m_containers.reopenAt(id);
+                desfazLiberacao(id);
                 Dialogs::information(tr("Cancelado a liberação da expedição com sucesso !"));
                 feito = true;
             } catch (const Abort &) {
@@ -163,15 +180,7 @@ bool ContainerAcoes::liberaExpedicao()
                == DialogResult::Yes) {
         // 5.
         try {
-            {
-                data::Transaction transaction(connection);
-                connection.exec(QString::fromUtf8(sql::Call_Liberar),
-                                {{QStringLiteral("id_invoice"), q.field(IdInvoice).value()},
-                                 {QStringLiteral("id_container"), id},
-                                 {QStringLiteral("expedicao"), 1}});
-                transaction.commit();
-            }
-            m_containers.reopenAt(id);
+            libera(q.field(IdInvoice).value(), id, 1);
             Dialogs::information(tr("Liberado para expedição com sucesso !"));
             feito = true;
         } catch (...) {
@@ -196,37 +205,21 @@ bool ContainerAcoes::liberaFaturamento()
     const QVariant invoice = q.field(IdInvoice).value();
     const QString numero = q.field(Numero).asString();
     bool feito = false;
-    if (!isSet(q.field(Pedido).value())) {
+    if (!preenchido(q.field(Pedido).value())) {
         if (Dialogs::question(tr("Deseja liberar para o faturamento o container ") + numero + tr(" ?")) == DialogResult::Yes) {
             const data::QueryResult porto =
                 connection.exec(QString::fromUtf8(sql::Q_PortoOrigem), {{QStringLiteral("id_invoice"), invoice}});
-            if (!isSet(porto.value(0, 0))) {
+            if (!preenchido(porto.value(0, 0))) {
                 Dialogs::warning(msgPortoOrigem(porto.value(0, 1).toString()));
             } else {
-                {
-                    data::Transaction transaction(connection);
-                    connection.exec(QString::fromUtf8(sql::Call_Liberar), {{QStringLiteral("id_invoice"), invoice},
-                                                                           {QStringLiteral("id_container"), id},
-                                                                           {QStringLiteral("expedicao"), 0}});
-                    transaction.commit();
-                }
-                m_containers.reopenAt(id);
+                libera(invoice, id, 0);
                 Dialogs::information(tr("Liberado para o faturamento com sucesso !"));
                 feito = true;
             }
         }
     } else if (Dialogs::question(tr("Deseja cancelar a liberação do faturamento do container ") + numero + tr(" ?"))
                == DialogResult::Yes) {
-        {
-            data::Transaction transaction(connection);
-            connection.exec(QString::fromUtf8(sql::Call_Desfazer), {{QStringLiteral("id_container"), id}});
-            transaction.commit();
-        }
-        if (!q.isEditing())
-            q.edit();
-        q.field(Pedido).clear();
-        q.post();
-        m_containers.reopenAt(id);
+        desfazLiberacao(id);
         Dialogs::information(tr("Cancelado a liberação do faturamento com sucesso !"));
         feito = true;
     }
@@ -258,7 +251,7 @@ bool ContainerAcoes::moveContainer(const QString &numeroInvoice)
     if (!q.isActive() || q.isEmpty() || !podeAlterar())
         return false;
     const QVariant destino = invoiceDestino(numeroInvoice);
-    if (!isSet(destino))
+    if (!preenchido(destino))
         return false;
     const QVariant origem = q.field(IdInvoice).value();
     if (destino.toLongLong() == origem.toLongLong()) {
@@ -288,7 +281,7 @@ bool ContainerAcoes::copiaContainer(const QString &numeroInvoice, int quantidade
     if (!q.isActive() || q.isEmpty() || !podeAlterar())
         return false;
     const QVariant destino = invoiceDestino(numeroInvoice);
-    if (!isSet(destino))
+    if (!preenchido(destino))
         return false;
     data::Connection &connection = *m_containers.connection();
     const QVariant id = q.field(IdContainer).value();
@@ -316,7 +309,7 @@ QString ContainerAcoes::pesquisaInvoice() const
     const QVariant numero = framework::search::F_PesquisaGlobal5->Open(
         QString::fromUtf8(sql::S_InvoiceOrdem), 1, 2, 3, framework::search::pgWordSearch, QString(),
         {{QStringLiteral("id_ordem_venda"), m_containers.orderValue(QStringLiteral("ID_ORDEM_VENDA"))}});
-    return isSet(numero) ? numero.toString() : QString();
+    return preenchido(numero) ? numero.toString() : QString();
 }
 
 } // namespace velta::screens::order_lines

@@ -80,6 +80,11 @@ public:
 
 private:
     QVariant invoiceDestino(const QString &numero) const;
+    // The release routine called (1 shipping, 0 invoicing) and the containers reopened.
+    void libera(const QVariant &idInvoice, const QVariant &idContainer, int expedicao);
+    // The undo routine called, the container's shipping order cleared and posted, the
+    // containers reopened.
+    void desfazLiberacao(const QVariant &idContainer);
     bool podeAlterar() const;
     void saveOrder();
 

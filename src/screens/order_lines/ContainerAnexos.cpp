@@ -7,6 +7,7 @@
 #include "framework/core/ExceptionGuard.h"
 #include "framework/search/C_PesquisaGlobal5.h"
 #include "screens/order_lines/ContainerAnexosSql.h"
+#include "screens/order_lines/Valores.h"
 
 using namespace velta::framework::core;
 
@@ -14,17 +15,12 @@ namespace velta::screens::order_lines {
 
 namespace {
 
-QStringList lines(const char *statement)
-{
-    return QString::fromUtf8(statement).split(QLatin1Char('\n'));
-}
-
 void setUp(data::Dataset &dataset, data::UpdateSql &update, const char *query, const char *insert, const char *modify,
            const char *remove)
 {
-    update.insertSql = lines(insert);
-    update.modifySql = lines(modify);
-    update.deleteSql = lines(remove);
+    update.insertSql = linhas(insert);
+    update.modifySql = linhas(modify);
+    update.deleteSql = linhas(remove);
     dataset.setSql(QString::fromUtf8(query));
     dataset.setCachedUpdates(true);
     dataset.setUpdateObject(&update);

@@ -9,6 +9,7 @@
 #include "framework/search/C_PesquisaGlobal5.h"
 #include "screens/order_lines/ContainerAnexos.h"
 #include "screens/order_lines/ContainersOrdemSql.h"
+#include "screens/order_lines/Valores.h"
 
 using namespace velta::framework::core;
 using velta::framework::editors::TDBLookupField;
@@ -31,22 +32,6 @@ const QString Placa = QStringLiteral("PLACA_VEICULO");
 const QString Fornecedor = QStringLiteral("CODIGO_FORNECEDOR_IND");
 const QString NomeFornecedor = QStringLiteral("RAZAO_FORNECEDOR_IND");
 
-QStringList lines(const char *statement)
-{
-    return QString::fromUtf8(statement).split(QLatin1Char('\n'));
-}
-
-bool isSet(const QVariant &v)
-{
-    return v.isValid() && !v.isNull() && !v.toString().trimmed().isEmpty();
-}
-
-// A code that names something: set and not 0.
-bool entered(const QVariant &v)
-{
-    return isSet(v) && v.toDouble() != 0;
-}
-
 // The amounts a new container starts at 0.
 const char *const Zerados[] = {"VALOR_TAXA_CAMBIO", "VALOR_PREVISTO",        "VALOR_ADIANTAMENTO",
                                "INICIOU_EXPEDICAO", "SD_RE_DIFERENTE_INVOICE", "VALOR_FRETE",
@@ -60,9 +45,9 @@ ContainersOrdem::ContainersOrdem(data::Connection *connection, Ordem ordem)
     , m_connection(connection)
     , m_ordem(std::move(ordem))
 {
-    m_update.insertSql = lines(sql::Upd_ContainerInsert);
-    m_update.modifySql = lines(sql::Upd_ContainerModify);
-    m_update.deleteSql = lines(sql::Upd_ContainerDelete);
+    m_update.insertSql = linhas(sql::Upd_ContainerInsert);
+    m_update.modifySql = linhas(sql::Upd_ContainerModify);
+    m_update.deleteSql = linhas(sql::Upd_ContainerDelete);
     Q_Container.setSql(QString::fromUtf8(sql::Q_Container));
     Q_Container.setCachedUpdates(true);
     Q_Container.setUpdateObject(&m_update);
@@ -165,7 +150,7 @@ QVariant ContainersOrdem::parameter(const QString &name) const
 bool ContainersOrdem::parameterIs(const QString &name, int value) const
 {
     const QVariant v = parameter(name);
-    return isSet(v) && v.toInt() == value;
+    return preenchido(v) && v.toInt() == value;
 }
 
 void ContainersOrdem::applyMasks()
@@ -190,7 +175,7 @@ void ContainersOrdem::reopenAt(const QVariant &idContainer)
     Q_Container.close();
     Q_Container.setParam(QStringLiteral("id_ordem_venda"), orderValue(QStringLiteral("ID_ORDEM_VENDA")));
     Q_Container.open();
-    if (isSet(idContainer))
+    if (preenchido(idContainer))
         Q_Container.locate(IdContainer, idContainer);
 }
 
@@ -234,31 +219,31 @@ void ContainersOrdem::checkBeforePost(data::Dataset &container)
     const bool daGrade = m_ordem.tipoEscolhidoNaGrade && m_ordem.tipoEscolhidoNaGrade();
     if (tipo == QLatin1String("T") && !daGrade) {
         for (const QString &f : {Armazem, Transportadora, Placa, QStringLiteral("LACRE")})
-            if (!isSet(field(f).value())) {
+            if (!preenchido(field(f).value())) {
                 Dialogs::error(msgCamposArmazem());
                 throw Abort();
             }
     }
     // 3.
-    if (field(QStringLiteral("EXPORTACAO_INDIRETA")).asInt() == 1 && !isSet(field(Fornecedor).value())) {
+    if (field(QStringLiteral("EXPORTACAO_INDIRETA")).asInt() == 1 && !preenchido(field(Fornecedor).value())) {
         Dialogs::error(msgFornecedorIndireta());
         throw Abort();
     }
     // 4. and 5. Active carrier and supplier.
     const QVariant transportadora = field(Transportadora).value();
     const QVariant fornecedor = field(Fornecedor).value();
-    if (entered(transportadora) || entered(fornecedor)) {
+    if (informado(transportadora) || informado(fornecedor)) {
         const data::QueryResult ativas = m_connection->exec(
             QString::fromUtf8(sql::Q_EntidadesAtivas),
-            {{QStringLiteral("transportadora"), entered(transportadora) ? transportadora : QVariant()},
-             {QStringLiteral("fornecedor"), entered(fornecedor) ? fornecedor : QVariant()}});
+            {{QStringLiteral("transportadora"), informado(transportadora) ? transportadora : QVariant()},
+             {QStringLiteral("fornecedor"), informado(fornecedor) ? fornecedor : QVariant()}});
         const QVariant t = ativas.value(0, 0);
-        if (isSet(t) && t.toInt() == 0) {
+        if (preenchido(t) && t.toInt() == 0) {
             Dialogs::error(msgTransportadoraInativa());
             throw Abort();
         }
         const QVariant f = ativas.value(0, 1);
-        if (isSet(f) && f.toInt() == 0) {
+        if (preenchido(f) && f.toInt() == 0) {
             Dialogs::error(msgFornecedorInativo());
             throw Abort();
         }
@@ -285,7 +270,7 @@ bool ContainersOrdem::pedidoFaturado() const
     if (!Q_Container.isActive() || Q_Container.isEmpty())
         return false;
     const QVariant pedido = Q_Container.field(QStringLiteral("SEQUENCIAL_PEDIDO")).value();
-    if (!entered(pedido))
+    if (!informado(pedido))
         return false;
     return m_connection->scalar(QString::fromUtf8(sql::Q_SituacaoPedido), {{QStringLiteral("sequencial_pedido"), pedido}})
                .toString()
@@ -300,7 +285,7 @@ void ContainersOrdem::afterPost(data::Dataset &container)
     if (container.field(Tipo).asString() == QLatin1String("T")) {
         const QVariant nota = container.field(NotaRemessa).value();
         const bool semConteudo = m_ordem.temConteudo && !m_ordem.temConteudo(id);
-        if (semConteudo && entered(nota) && m_ordem.conteudoDaRemessa) {
+        if (semConteudo && informado(nota) && m_ordem.conteudoDaRemessa) {
             m_ordem.conteudoDaRemessa(id, nota);
         } else if (m_ordem.reabreConteudo) {
             m_ordem.reabreConteudo();
@@ -341,7 +326,7 @@ bool ContainersOrdem::fillName(const QString &keyField, const QString &nameField
     const QVariant key = Q_Container.field(keyField).value();
     QVariant name;
     QVariant entity;
-    if (entered(key)) {
+    if (informado(key)) {
         const data::QueryResult r = m_connection->exec(QString::fromUtf8(statement), {{QStringLiteral("codigo"), key}});
         if (r.rowCount() > 0) {
             name = r.value(0, 0);
@@ -350,7 +335,7 @@ bool ContainersOrdem::fillName(const QString &keyField, const QString &nameField
     }
     if (!data::sameValue(Q_Container.field(nameField).value(), name))
         Q_Container.field(nameField).setValue(name);
-    if (inactiveMessage.isEmpty() || !isSet(name))
+    if (inactiveMessage.isEmpty() || !preenchido(name))
         return true;
     return TDBLookupField::acceptEntity(entity, inactiveMessage);
 }
@@ -362,7 +347,7 @@ bool ContainersOrdem::validaArmazem()
 
 bool ContainersOrdem::validaNotaRemessa()
 {
-    if (!entered(Q_Container.field(NotaRemessa).value())) {
+    if (!informado(Q_Container.field(NotaRemessa).value())) {
         for (const QString &f : {NotaRemessa, NotaSaida})
             if (!Q_Container.field(f).isNull())
                 Q_Container.field(f).clear();
@@ -407,7 +392,7 @@ QVariant ContainersOrdem::pesquisaFornecedor() const
 namespace {
 bool storeChoice(data::Dataset &container, const QString &keyField, const QVariant &chosen)
 {
-    if (!isSet(chosen))
+    if (!preenchido(chosen))
         return false;
     if (!container.isEditing())
         container.edit();

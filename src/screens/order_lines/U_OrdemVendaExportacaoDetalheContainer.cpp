@@ -19,6 +19,7 @@
 #include "screens/order_lines/ContainerAnexos.h"
 #include "screens/order_lines/ContainersOrdem.h"
 #include "screens/order_lines/FieldWidgets.h"
+#include "screens/order_lines/Valores.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -87,11 +88,6 @@ QWidget *gridPage(QWidget *parent, const char *name, data::DataSource *source, s
     buttons->addStretch(1);
     layout->addLayout(buttons);
     return page;
-}
-
-bool isSet(const QVariant &v)
-{
-    return v.isValid() && !v.isNull() && !v.toString().trimmed().isEmpty();
 }
 
 } // namespace
@@ -211,11 +207,13 @@ QWidget *TF_OrdemVendaExportacaoDetalheContainer::buildCabecalho()
                                  QStringLiteral("DESCRICAO_ARMAZEM"), panel);
     Armazem->setSearch([this] { return m_containers.pesquisaArmazem(); });
     Armazem->setNameLookup(ContainersOrdem::sqlNomeArmazem(), QString());
+    setTranslatedText(Armazem->label(), context(), QT_TR_NOOP("Armazem"));
     Armazem->place(grid, row, 1);
     Transportadora = new TDBLookupField(ds, QStringLiteral("Transportadora"), QStringLiteral("SEQUENCIAL_TRANSPORTADORA"),
                                         QStringLiteral("RAZAO_SOCIAL_TRANSPORTADORA"), panel);
     Transportadora->setSearch([this] { return m_containers.pesquisaTransportadora(); });
     Transportadora->setNameLookup(ContainersOrdem::sqlNomeTransportadora(), ContainersOrdem::msgTransportadoraInativa());
+    setTranslatedText(Transportadora->label(), context(), QT_TR_NOOP("Transportadora"));
     Transportadora->place(grid, row, 1, 3);
     ++row;
 
@@ -341,6 +339,7 @@ QWidget *TF_OrdemVendaExportacaoDetalheContainer::buildExportacaoIndireta()
                                     QStringLiteral("CODIGO_FORNECEDOR_IND"), QStringLiteral("RAZAO_FORNECEDOR_IND"), page);
     Fornecedor->setSearch([this] { return m_containers.pesquisaFornecedor(); });
     Fornecedor->setNameLookup(ContainersOrdem::sqlNomeFornecedor(), ContainersOrdem::msgFornecedorInativo());
+    setTranslatedText(Fornecedor->label(), context(), QT_TR_NOOP("Fornecedor"));
     Fornecedor->place(top, 1);
     layout->addLayout(top);
 
@@ -415,7 +414,7 @@ void TF_OrdemVendaExportacaoDetalheContainer::FormShow()
     lbFrete->setVisible(!fob);
     edtValorFrete->setVisible(!fob);
     m_anexos->abreShiping(id);
-    setEditable(edtDataCarregamento, !isSet(q.field(QStringLiteral("NUMERO_NOTA")).value()));
+    setEditable(edtDataCarregamento, !preenchido(q.field(QStringLiteral("NUMERO_NOTA")).value()));
     aplicaCambio(true);
     const QString legenda = legendaFreteCompanhia(q.field(QStringLiteral("MODO_TRANSPORTE")).asString());
     lbFreteCompanhia->setText(legenda.isEmpty() ? tr("Frete Companhia") : legenda);
@@ -454,7 +453,7 @@ void TF_OrdemVendaExportacaoDetalheContainer::aplicaIntegracao()
         aplicaTipo();
         aplicaCambio(true);
         aplicaExportacaoIndireta();
-        setEditable(edtDataCarregamento, !isSet(m_containers.Q_Container.field(QStringLiteral("NUMERO_NOTA")).value()));
+        setEditable(edtDataCarregamento, !preenchido(m_containers.Q_Container.field(QStringLiteral("NUMERO_NOTA")).value()));
     }
 }
 
@@ -520,14 +519,7 @@ void TF_OrdemVendaExportacaoDetalheContainer::ckExportacaoIndiretaClick()
 
 bool TF_OrdemVendaExportacaoDetalheContainer::gravaEEdita()
 {
-    if (!MainTable || isRecordLocked())
-        return false;
-    if (!ExecutaOnExit())
-        return false;
-    Grava();
-    if (!MainTable->isEditing())
-        MainTable->edit();
-    return true;
+    return gravaEEditaRegistro(*this);
 }
 
 void TF_OrdemVendaExportacaoDetalheContainer::incluiCertificado()
@@ -582,12 +574,12 @@ void TF_OrdemVendaExportacaoDetalheContainer::incluiNota()
     if (q.isEditing() && !gravaEEdita())
         return;
     const QVariant fornecedor = q.field(QStringLiteral("CODIGO_FORNECEDOR_IND")).value();
-    if (!isSet(fornecedor) || fornecedor.toDouble() == 0) {
+    if (!preenchido(fornecedor) || fornecedor.toDouble() == 0) {
         Dialogs::error(tr("Fornecedor não informado! Por favor, verifique! "));
         return;
     }
     const QVariant nota = m_anexos->pesquisaNota(fornecedor);
-    if (!isSet(nota))
+    if (!preenchido(nota))
         return;
     m_anexos->vinculaNota(nota);
     aplicaExportacaoIndireta();

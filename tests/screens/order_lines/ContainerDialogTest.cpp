@@ -8,8 +8,10 @@
 #include "data/U_Datamodule_Library.h"
 #include "framework/core/DialogService.h"
 #include "framework/core/ExceptionGuard.h"
+#include "framework/editors/TDBCheckBox.h"
 #include "framework/editors/TDBEdit.h"
 #include "framework/editors/TDBLookupField.h"
+#include "framework/editors/TDBText.h"
 #include "ModalAction.h"
 #include "ScreenFixture.h"
 #include "screens/order_lines/ContainerAnexos.h"
@@ -81,8 +83,8 @@ protected:
                 dialogs.answer(DialogResult::No); // a closing question: nothing stored
                 dialog->B_Sair->click();
             }
-            if (dialog->isVisible()) // refused above: leave without the exchange rule
-                dialog->reject();
+            if (dialog->isVisible()) // the close refused: leave the loop anyway
+                dialog->hide();
         });
         if (consulta)
             dialog->ConsultaRegistro(q());
@@ -122,6 +124,8 @@ TEST_F(ContainerDialogTest, CaptionsPagesAndHeader)
         EXPECT_FALSE(dialog->Armazem->code()->isReadOnly());
         dialog->PageControl->setCurrentWidget(dialog->tsProdutos);
         EXPECT_TRUE(saveScreenshot(dialog.get(), QStringLiteral("container_dialog.png")));
+        dialog->PageControl->setCurrentWidget(dialog->tsExportacaoIndireta);
+        EXPECT_TRUE(saveScreenshot(dialog.get(), QStringLiteral("container_dialog_indireta.png")));
     }));
     EXPECT_TRUE(inDialog(80, [&] {
         EXPECT_TRUE(dialog->Armazem->code()->isReadOnly()); // local
@@ -202,8 +206,11 @@ TEST_F(ContainerDialogTest, IndirectExportUntickedAndClosing)
         EXPECT_FALSE(dialog->close());
         EXPECT_EQ(dialogs.last().text, QStringLiteral("Este Container está marcado como Exportação Indireta e não foi "
                                                       "informado nenhuma Nota de Entrada! Por favor, verifique!"));
-        q().field(QStringLiteral("EXPORTACAO_INDIRETA")).setValue(0);
-        q().field(QStringLiteral("CODIGO_FORNECEDOR_IND")).clear();
+        // Unticked again and stored: the dialog closes.
+        dialog->ckExportacaoIndireta->click();
+        dialogs.clear();
+        dialog->B_Sair->click();
+        EXPECT_FALSE(dialog->isVisible());
     }));
 }
 

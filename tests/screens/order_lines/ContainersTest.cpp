@@ -143,8 +143,9 @@ TEST_F(ContainersTest, ChecksBeforePost)
         {"warehouse without seal", 81, [this] {
              set("ID_ARMAZEM_EXPORTACAO", 4); set("SEQUENCIAL_TRANSPORTADORA", 5); set("PLACA_VEICULO", "XYZ9999"); },
          false, ContainersOrdem::msgCamposArmazem(), MessageKind::Error},
-        {"warehouse chosen in the grid", 80, [this] { set("DESC_TIPO_ESTUFAGEM", QStringLiteral("Armazem")); }, true, {},
-         MessageKind::Error},
+        {"warehouse type posted at once by the grid", 81, [this] {
+             set("DESC_TIPO_ESTUFAGEM", QStringLiteral("Armazem")); set("LACRE_SIF", "S-1"); },
+         true, {}, MessageKind::Error},
         {"indirect export without supplier", 80, [this] { set("EXPORTACAO_INDIRETA", 1); }, false,
          ContainersOrdem::msgFornecedorIndireta(), MessageKind::Error},
         {"inactive carrier", 82, [this] { set("SEQUENCIAL_TRANSPORTADORA", 6); }, false,
@@ -289,7 +290,7 @@ TEST_F(ContainersTest, ReleaseForShippingAndItsUndo)
     dialogs.answer(DialogResult::Yes);
     EXPECT_TRUE(acoes->liberaExpedicao());
     EXPECT_EQ(dialogs.shown().at(0).text, QStringLiteral("Deseja liberar para expedição o container CONT-L ?"));
-    EXPECT_EQ(dialogs.last().text, QStringLiteral("Liberado para expedição com sucesso !"));
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("Liberado para expedição com sucesso !")) << dialogs.last().text.toStdString();
     const std::string pedido = pedidoDe(80);
     EXPECT_FALSE(pedido.empty());
     EXPECT_EQ(q().field(QStringLiteral("SEQUENCIAL_PEDIDO")).asString().toStdString(), pedido);

@@ -17,6 +17,7 @@ INSERT INTO velta_ven.transportadora (sequencial_transportadora, razao_social, i
   (5, 'Transportes Cinco', 5), (6, 'Transportes Seis', 6);
 INSERT INTO velta_mat.fornecedor (codigo_fornecedor, razao_social, id_entidade) VALUES
   (7, 'Fornecedor Sete', 7), (8, 'Fornecedor Oito', 8);
+INSERT INTO velta_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (1, 1001, 'Picanha'), (2, 1002, 'Alcatra');
 INSERT INTO velta_ven.armazem_exportacao (id_armazem_exportacao, nome) VALUES (4, 'Armazém do Porto');
 INSERT INTO velta_ven.parametro_exportacao (codigo_empresa, mascara_numero_container, mascara_numero_sd, mascara_numero_re)
 VALUES (1, 'LLLL 999999-9', ' 99/9999999 ', '99/9999999-999');
