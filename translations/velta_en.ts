@@ -1222,6 +1222,7 @@ Please check whether one of them is installed!</translation>
         <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="+349"/>
         <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="+290"/>
         <location filename="../src/screens/order_lines/InvoiceEnvioBancoTab.cpp" line="+172"/>
+        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheContainer.cpp" line="+554"/>
         <source>Deseja excluir registro?</source>
         <translation>Do you delete record?</translation>
     </message>
@@ -2841,9 +2842,166 @@ Please check whether one of them is installed!</translation>
     </message>
 </context>
 <context>
+    <name>velta::screens::order_lines::ContainerAcoes</name>
+    <message>
+        <location filename="../src/screens/order_lines/ContainerAcoes.cpp" line="+52"/>
+        <source>Invoice inválida !</source>
+        <translation>Invalid invoice!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Há mais de uma invoice com este número nesta Ordem de Venda! Por favor, verifique!</source>
+        <translation>There is more than one invoice with this number in this Sales Order! Please check!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Este container já pertence a esta invoice !</source>
+        <translation>This container already belongs to this invoice!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Antes de liberar o container para o faturamento, é necessário informar o Porto Origem da invoice!</source>
+        <translation>Before releasing the container for invoicing, the invoice's Port of Origin must be entered!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Antes de liberar o container para o faturamento, é necessário informar o Aeroporto Origem da invoice!</source>
+        <translation>Before releasing the container for invoicing, the invoice's Airport of Origin must be entered!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Antes de liberar o container para o faturamento, é necessário informar o Local de Embarque da invoice!</source>
+        <translation>Before releasing the container for invoicing, the invoice's Place of Loading must be entered!</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Desfazer liberação para expedição</source>
+        <translation>Undo release for shipping</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Liberar para expedição</source>
+        <translation>Release for shipping</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desfazer liberação para o Faturamento</source>
+        <translation>Undo release for Invoicing</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Liberar para o Faturamento</source>
+        <translation>Release for Invoicing</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>Deseja cancelar a liberação da expedição do container </source>
+        <translation>Do you want to cancel the shipping release of container </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+13"/>
+        <location line="+30"/>
+        <location line="+11"/>
+        <source> ?</source>
+        <translation> ?</translation>
+    </message>
+    <message>
+        <location line="-50"/>
+        <source>Cancelado a liberação da expedição com sucesso !</source>
+        <translation>Shipping release cancelled successfully!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Problemas ao cancelar a liberação da expedição!</source>
+        <translation>Problems cancelling the shipping release!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Deseja liberar para expedição o container </source>
+        <translation>Do you want to release for shipping container </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Liberado para expedição com sucesso !</source>
+        <translation>Released for shipping successfully!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Problemas ao Liberar o Container para expedição !</source>
+        <translation>Problems releasing the container for shipping!</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Deseja liberar para o faturamento o container </source>
+        <translation>Do you want to release for invoicing container </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Liberado para o faturamento com sucesso !</source>
+        <translation>Released for invoicing successfully!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Deseja cancelar a liberação do faturamento do container </source>
+        <translation>Do you want to cancel the invoicing release of container </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancelado a liberação do faturamento com sucesso !</source>
+        <translation>Invoicing release cancelled successfully!</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Container movido de invoice com sucesso !</source>
+        <translation>Container moved to the other invoice successfully!</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Cópia efetuada com sucesso !</source>
+        <translation>Copy done successfully!</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::order_lines::ContainerAnexos</name>
+    <message>
+        <location filename="../src/screens/order_lines/ContainerAnexos.cpp" line="+92"/>
+        <source>Informe o Shiping! </source>
+        <translation>Enter the Shipping mark! </translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::order_lines::ContainersOrdem</name>
+    <message>
+        <location filename="../src/screens/order_lines/ContainersOrdem.cpp" line="+80"/>
+        <source>Os campos: Armazenagem, Transportadora, Placa do Veículo e Lacre são obrigatórios! Verifique se todos estão preenchidos! </source>
+        <translation>The fields Warehouse, Carrier, Vehicle Plate and Seal are required! Check that all of them are filled in! </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Este Container está marcado como Exportação Indireta e não foi informado o Fornecedor! Por favor, verifique! </source>
+        <translation>This Container is marked as Indirect Export and no Supplier was entered! Please check! </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This Carrier is inactive in the System. Check the Entity Register! </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This Supplier is inactive in the System. Check the Entity Register! </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Atenção!  Para câmbio negociado é obrigatório informar a data e o valor do câmbio! Por favor, verifique!</source>
+        <translation>Attention!  For a negotiated exchange the exchange date and rate are required! Please check!</translation>
+    </message>
+</context>
+<context>
     <name>velta::screens::order_lines::FaturasOrdem</name>
     <message>
-        <location filename="../src/screens/order_lines/FaturasOrdem.cpp" line="+107"/>
+        <location filename="../src/screens/order_lines/FaturasOrdem.cpp" line="+92"/>
         <source>Atenção! Esse Comag encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>Attention! This Comag is inactive in the system. Check the Entity Register! </translation>
     </message>
@@ -3110,9 +3268,295 @@ Please check whether one of them is installed!</translation>
     </message>
 </context>
 <context>
+    <name>velta::screens::order_lines::TF_OrdemVendaExportacaoDetalheContainer</name>
+    <message>
+        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheContainer.cpp" line="-467"/>
+        <source>Inclui Item</source>
+        <translation>Add Item</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Exclui Item</source>
+        <translation>Delete Item</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>No. Container</source>
+        <translation>Container No.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data Estufagem</source>
+        <translation>Stuffing Date</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Health Certificate</source>
+        <translation>Health Certificate</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Tipo Estufagem</source>
+        <translation>Stuffing Type</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Câmbio</source>
+        <translation>Exchange</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Câmbio Faturamento</source>
+        <translation>Invoicing Exchange</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+162"/>
+        <source>Armazem</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <location line="-156"/>
+        <location line="+82"/>
+        <source>Transportadora</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <location line="+77"/>
+        <source>Placa Veículo</source>
+        <translation>Vehicle Plate</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <source>Lacre</source>
+        <translation>Seal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lacre SIF</source>
+        <translation>SIF Seal</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Frete</source>
+        <translation>Freight</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Número RIEX</source>
+        <translation>RIEX Number</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Valor Seguro</source>
+        <translation>Insurance Value</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+176"/>
+        <source>Frete Companhia</source>
+        <translation>Carrier Freight</translation>
+    </message>
+    <message>
+        <location line="-173"/>
+        <source>Título Pagar</source>
+        <translation>Payable Title</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Produção</source>
+        <translation>Production Date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Validade</source>
+        <translation>Expiry Date</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>à</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Faturamento Antecipado</source>
+        <translation>Advance Invoicing</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Destaca Valores no DANFE</source>
+        <translation>Show Values Apart on the DANFE</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Faturamento</source>
+        <translation>Invoicing</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No. NF</source>
+        <translation>Invoice No.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Motorista</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Placa Carreta</source>
+        <translation>Trailer Plate</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Shipping Mark</source>
+        <translation>Shipping Mark</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+32"/>
+        <source>Exportação Indireta</source>
+        <translation>Indirect Export</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Notas de Entrada</source>
+        <translation>Entry Notes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Entrada</source>
+        <translation>Entry Date</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Detalhes Container</source>
+        <translation>Container Details</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Produtos</source>
+        <translation>Products</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Observação Expedição</source>
+        <translation>Shipping Remarks</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Certificados</source>
+        <translation>Certificates</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shipping Marks</source>
+        <translation>Shipping Marks</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ambos</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Negociado</source>
+        <translation>Negotiated</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Movimentação Índice</source>
+        <translation>Index Rate</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Frete Marítimo</source>
+        <translation>Sea Freight</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Frete Aéreo</source>
+        <translation>Air Freight</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Frete Terrestre</source>
+        <translation>Land Freight</translation>
+    </message>
+    <message>
+        <location line="+191"/>
+        <source>Fornecedor não informado! Por favor, verifique! </source>
+        <translation>Supplier not entered! Please check! </translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Este Container está marcado como Exportação Indireta e não foi informado nenhuma Nota de Entrada! Por favor, verifique!</source>
+        <translation>This Container is marked as Indirect Export and no Entry Note was entered! Please check!</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::order_lines::TF_OrdemVendaExportacaoDetalheCopiarContainer</name>
+    <message>
+        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheMoverContainer.cpp" line="+93"/>
+        <source>Copiar Container...</source>
+        <translation>Copy Container...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quantidade Ocorrências</source>
+        <translation>Number of Copies</translation>
+    </message>
+</context>
+<context>
     <name>velta::screens::order_lines::TF_OrdemVendaExportacaoDetalheInvoice</name>
     <message>
-        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheInvoice.cpp" line="+157"/>
+        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheInvoice.cpp" line="+158"/>
         <source>Invoice</source>
         <translation>Invoice</translation>
     </message>
@@ -3479,6 +3923,19 @@ Please check whether one of them is installed!</translation>
         <location line="+6"/>
         <source>Histórico</source>
         <translation>History</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::order_lines::TF_OrdemVendaExportacaoDetalheMoverContainer</name>
+    <message>
+        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheMoverContainer.cpp" line="-54"/>
+        <source>Mover Container...</source>
+        <translation>Move Container...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invoice Destino</source>
+        <translation>Target Invoice</translation>
     </message>
 </context>
 <context>

@@ -1222,6 +1222,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="+349"/>
         <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="+290"/>
         <location filename="../src/screens/order_lines/InvoiceEnvioBancoTab.cpp" line="+172"/>
+        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheContainer.cpp" line="+554"/>
         <source>Deseja excluir registro?</source>
         <translation>Desea borrar el registro?</translation>
     </message>
@@ -2841,9 +2842,166 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
 </context>
 <context>
+    <name>velta::screens::order_lines::ContainerAcoes</name>
+    <message>
+        <location filename="../src/screens/order_lines/ContainerAcoes.cpp" line="+52"/>
+        <source>Invoice inválida !</source>
+        <translation>¡Invoice inválida!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Há mais de uma invoice com este número nesta Ordem de Venda! Por favor, verifique!</source>
+        <translation>¡Hay más de una invoice con este número en esta Orden de Venta! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Este container já pertence a esta invoice !</source>
+        <translation>¡Este contenedor ya pertenece a esta invoice!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Antes de liberar o container para o faturamento, é necessário informar o Porto Origem da invoice!</source>
+        <translation>¡Antes de liberar el contenedor para la facturación, es necesario informar el Puerto de Origen de la invoice!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Antes de liberar o container para o faturamento, é necessário informar o Aeroporto Origem da invoice!</source>
+        <translation>¡Antes de liberar el contenedor para la facturación, es necesario informar el Aeropuerto de Origen de la invoice!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Antes de liberar o container para o faturamento, é necessário informar o Local de Embarque da invoice!</source>
+        <translation>¡Antes de liberar el contenedor para la facturación, es necesario informar el Lugar de Embarque de la invoice!</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Desfazer liberação para expedição</source>
+        <translation>Deshacer liberación para expedición</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Liberar para expedição</source>
+        <translation>Liberar para expedición</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desfazer liberação para o Faturamento</source>
+        <translation>Deshacer liberación para la Facturación</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Liberar para o Faturamento</source>
+        <translation>Liberar para la Facturación</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>Deseja cancelar a liberação da expedição do container </source>
+        <translation>¿Desea cancelar la liberación de la expedición del contenedor </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+13"/>
+        <location line="+30"/>
+        <location line="+11"/>
+        <source> ?</source>
+        <translation> ?</translation>
+    </message>
+    <message>
+        <location line="-50"/>
+        <source>Cancelado a liberação da expedição com sucesso !</source>
+        <translation>¡Liberación de la expedición cancelada con éxito!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Problemas ao cancelar a liberação da expedição!</source>
+        <translation>¡Problemas al cancelar la liberación de la expedición!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Deseja liberar para expedição o container </source>
+        <translation>¿Desea liberar para expedición el contenedor </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Liberado para expedição com sucesso !</source>
+        <translation>¡Liberado para expedición con éxito!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Problemas ao Liberar o Container para expedição !</source>
+        <translation>¡Problemas al liberar el contenedor para expedición!</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Deseja liberar para o faturamento o container </source>
+        <translation>¿Desea liberar para la facturación el contenedor </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Liberado para o faturamento com sucesso !</source>
+        <translation>¡Liberado para la facturación con éxito!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Deseja cancelar a liberação do faturamento do container </source>
+        <translation>¿Desea cancelar la liberación de la facturación del contenedor </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancelado a liberação do faturamento com sucesso !</source>
+        <translation>¡Liberación de la facturación cancelada con éxito!</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Container movido de invoice com sucesso !</source>
+        <translation>¡Contenedor movido de invoice con éxito!</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Cópia efetuada com sucesso !</source>
+        <translation>¡Copia realizada con éxito!</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::order_lines::ContainerAnexos</name>
+    <message>
+        <location filename="../src/screens/order_lines/ContainerAnexos.cpp" line="+92"/>
+        <source>Informe o Shiping! </source>
+        <translation>¡Informe el Shipping! </translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::order_lines::ContainersOrdem</name>
+    <message>
+        <location filename="../src/screens/order_lines/ContainersOrdem.cpp" line="+80"/>
+        <source>Os campos: Armazenagem, Transportadora, Placa do Veículo e Lacre são obrigatórios! Verifique se todos estão preenchidos! </source>
+        <translation>¡Los campos: Almacenaje, Transportista, Placa del Vehículo y Precinto son obligatorios! ¡Verifique si todos están completados! </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Este Container está marcado como Exportação Indireta e não foi informado o Fornecedor! Por favor, verifique! </source>
+        <translation>¡Este Contenedor está marcado como Exportación Indirecta y no se informó el Proveedor! ¡Por favor, verifique! </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este Transportista está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este Proveedor está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Atenção!  Para câmbio negociado é obrigatório informar a data e o valor do câmbio! Por favor, verifique!</source>
+        <translation>¡Atención!  ¡Para cambio negociado es obligatorio informar la fecha y el valor del cambio! ¡Por favor, verifique!</translation>
+    </message>
+</context>
+<context>
     <name>velta::screens::order_lines::FaturasOrdem</name>
     <message>
-        <location filename="../src/screens/order_lines/FaturasOrdem.cpp" line="+107"/>
+        <location filename="../src/screens/order_lines/FaturasOrdem.cpp" line="+92"/>
         <source>Atenção! Esse Comag encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>¡Atención! Este Comag está desactivado en el Sistema. ¡Verifique el Registro de Entidades! </translation>
     </message>
@@ -3110,9 +3268,295 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
 </context>
 <context>
+    <name>velta::screens::order_lines::TF_OrdemVendaExportacaoDetalheContainer</name>
+    <message>
+        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheContainer.cpp" line="-467"/>
+        <source>Inclui Item</source>
+        <translation>Incluye Ítem</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Exclui Item</source>
+        <translation>Excluye Ítem</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>No. Container</source>
+        <translation>No. Contenedor</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data Estufagem</source>
+        <translation>Fecha Llenado</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Health Certificate</source>
+        <translation>Health Certificate</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Tipo Estufagem</source>
+        <translation>Tipo Llenado</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Câmbio</source>
+        <translation>Cambio</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Câmbio Faturamento</source>
+        <translation>Cambio Facturación</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+162"/>
+        <source>Armazem</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <location line="-156"/>
+        <location line="+82"/>
+        <source>Transportadora</source>
+        <translation>Transportista</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <location line="+77"/>
+        <source>Placa Veículo</source>
+        <translation>Placa Vehículo</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <source>Lacre</source>
+        <translation>Precinto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lacre SIF</source>
+        <translation>Precinto SIF</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Frete</source>
+        <translation>Flete</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Número RIEX</source>
+        <translation>Número RIEX</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Valor Seguro</source>
+        <translation>Valor Seguro</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+176"/>
+        <source>Frete Companhia</source>
+        <translation>Flete Compañía</translation>
+    </message>
+    <message>
+        <location line="-173"/>
+        <source>Título Pagar</source>
+        <translation>Título a Pagar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Produção</source>
+        <translation>Fecha Producción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Validade</source>
+        <translation>Fecha Vencimiento</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>à</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Faturamento Antecipado</source>
+        <translation>Facturación Anticipada</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Destaca Valores no DANFE</source>
+        <translation>Destaca Valores en el DANFE</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Faturamento</source>
+        <translation>Facturación</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No. NF</source>
+        <translation>No. NF</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Motorista</source>
+        <translation>Conductor</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Placa Carreta</source>
+        <translation>Placa Remolque</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Shipping Mark</source>
+        <translation>Shipping Mark</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+32"/>
+        <source>Exportação Indireta</source>
+        <translation>Exportación Indirecta</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Notas de Entrada</source>
+        <translation>Notas de Entrada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Série</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Entrada</source>
+        <translation>Fecha Entrada</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Detalhes Container</source>
+        <translation>Detalles Contenedor</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Produtos</source>
+        <translation>Productos</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Observação Expedição</source>
+        <translation>Observación Expedición</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Certificados</source>
+        <translation>Certificados</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shipping Marks</source>
+        <translation>Shipping Marks</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ambos</source>
+        <translation>Ambos</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Negociado</source>
+        <translation>Negociado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Movimentação Índice</source>
+        <translation>Movimiento Índice</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Frete Marítimo</source>
+        <translation>Flete Marítimo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Frete Aéreo</source>
+        <translation>Flete Aéreo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Frete Terrestre</source>
+        <translation>Flete Terrestre</translation>
+    </message>
+    <message>
+        <location line="+191"/>
+        <source>Fornecedor não informado! Por favor, verifique! </source>
+        <translation>¡Proveedor no informado! ¡Por favor, verifique! </translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Este Container está marcado como Exportação Indireta e não foi informado nenhuma Nota de Entrada! Por favor, verifique!</source>
+        <translation>¡Este Contenedor está marcado como Exportación Indirecta y no se informó ninguna Nota de Entrada! ¡Por favor, verifique!</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::order_lines::TF_OrdemVendaExportacaoDetalheCopiarContainer</name>
+    <message>
+        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheMoverContainer.cpp" line="+93"/>
+        <source>Copiar Container...</source>
+        <translation>Copiar Contenedor...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quantidade Ocorrências</source>
+        <translation>Cantidad de Copias</translation>
+    </message>
+</context>
+<context>
     <name>velta::screens::order_lines::TF_OrdemVendaExportacaoDetalheInvoice</name>
     <message>
-        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheInvoice.cpp" line="+157"/>
+        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheInvoice.cpp" line="+158"/>
         <source>Invoice</source>
         <translation>Factura</translation>
     </message>
@@ -3479,6 +3923,19 @@ Verifique se algum destes softwares estão instalado!</source>
         <location line="+6"/>
         <source>Histórico</source>
         <translation>Historial</translation>
+    </message>
+</context>
+<context>
+    <name>velta::screens::order_lines::TF_OrdemVendaExportacaoDetalheMoverContainer</name>
+    <message>
+        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheMoverContainer.cpp" line="-54"/>
+        <source>Mover Container...</source>
+        <translation>Mover Contenedor...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invoice Destino</source>
+        <translation>Invoice Destino</translation>
     </message>
 </context>
 <context>

@@ -83,8 +83,10 @@ QWidget *gridPage(QWidget *parent, const char *name, data::DataSource *source, s
     grid->setFitHeadings(true);
     layout->addWidget(grid, 1);
     auto *buttons = new QVBoxLayout;
-    inclui = button(page, buttons, incluiName, QT_TR_NOOP("Inclui Item"));
-    exclui = button(page, buttons, excluiName, QT_TR_NOOP("Exclui Item"));
+    inclui = button(page, buttons, incluiName,
+                    QT_TRANSLATE_NOOP("velta::screens::order_lines::TF_OrdemVendaExportacaoDetalheContainer", "Inclui Item"));
+    exclui = button(page, buttons, excluiName,
+                    QT_TRANSLATE_NOOP("velta::screens::order_lines::TF_OrdemVendaExportacaoDetalheContainer", "Exclui Item"));
     buttons->addStretch(1);
     layout->addLayout(buttons);
     return page;
