@@ -136,6 +136,30 @@ QString ContainersOrdem::descricaoDoTipo(const QString &tipo)
     return QStringLiteral("Ambos");
 }
 
+ContainersOrdem::RegrasGrade ContainersOrdem::regrasGrade(const QString &tipo, bool faturado, bool temConteudo,
+                                                          bool temNotaRemessa, bool tipoMudadoNaGrade)
+{
+    RegrasGrade r;
+    r.dataEstufagem = !faturado;
+    const bool armazem = tipo == QLatin1String("T") || (tipoMudadoNaGrade && tipo == QLatin1String("A"));
+    if (!armazem)
+        return r;
+    r.armazem = r.transportadora = r.placa = true;
+    r.notaRemessa = !temConteudo || temNotaRemessa;
+    r.expedidoConteudo = temConteudo && !temNotaRemessa;
+    return r;
+}
+
+ContainersOrdem::RegrasGrade ContainersOrdem::regrasAtuais(bool tipoMudadoNaGrade) const
+{
+    if (!Q_Container.isActive() || Q_Container.isEmpty())
+        return regrasGrade(QString(), false, false, false);
+    const QVariant id = Q_Container.field(IdContainer).value();
+    return regrasGrade(Q_Container.field(Tipo).asString(), preenchido(Q_Container.field(QStringLiteral("NUMERO_NOTA")).value()),
+                       m_ordem.temConteudo && m_ordem.temConteudo(id), informado(Q_Container.field(NotaRemessa).value()),
+                       tipoMudadoNaGrade);
+}
+
 QVariant ContainersOrdem::orderValue(const QString &field) const
 {
     const data::Field f = m_ordem.record ? m_ordem.record->findField(field) : data::Field();

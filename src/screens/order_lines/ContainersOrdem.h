@@ -108,6 +108,24 @@ public:
     bool escolheNotaRemessa();
     bool escolheTransportadora();
 
+    // The grid's editing rules of a container, refreshed when the focused container changes
+    // (and when its type is changed in the grid: tipoMudadoNaGrade, where "A" behaves as "T").
+    struct RegrasGrade
+    {
+        bool dataEstufagem = true;  // "Data Estufagem" editable (not while billed)
+        bool armazem = false;       // warehouse key and its button
+        bool notaRemessa = false;   // "NF Remessa" and its button
+        bool transportadora = false; // carrier key and its button
+        bool placa = false;         // vehicle plate
+        // The contents' shipped unit and weight columns editable: only a warehouse container
+        // with content lines and no dispatch note says so; false leaves them to the contents.
+        bool expedidoConteudo = false;
+    };
+    static RegrasGrade regrasGrade(const QString &tipo, bool faturado, bool temConteudo, bool temNotaRemessa,
+                                   bool tipoMudadoNaGrade = false);
+    // The rules for the focused container (its content lines asked through the order).
+    RegrasGrade regrasAtuais(bool tipoMudadoNaGrade = false) const;
+
     // The stuffing type's code of a description ("Local" "L", "Armazem" "T", anything else
     // "A") and the description of a code.
     static QString tipoDaDescricao(const QString &descricao);

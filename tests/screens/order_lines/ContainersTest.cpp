@@ -216,6 +216,40 @@ TEST_F(ContainersTest, MasksAndFormatsAfterOpen)
     EXPECT_TRUE(q().fieldDef(QStringLiteral("NUMERO_CONTAINER")).editMask.isEmpty());
 }
 
+// The grid's editing rules, in a table. Catches a billed container's stuffing date left
+// editable, a local or mixed container with its warehouse fields editable, a mixed one not
+// behaving as a warehouse one when its type is changed in the grid, and the dispatch note
+// and shipped columns not following the contents.
+TEST_F(ContainersTest, GridEditingRules)
+{
+    struct Case
+    {
+        const char *tipo;
+        bool faturado, conteudo, remessa, mudado;
+        bool data, armazem, nota, expedido;
+    };
+    const std::vector<Case> cases = {
+        {"L", false, false, false, false, true, false, false, false},
+        {"L", true, true, false, false, false, false, false, false},
+        {"A", false, false, false, false, true, false, false, false},
+        {"A", false, false, false, true, true, true, true, false},
+        {"T", false, false, false, false, true, true, true, false},
+        {"T", false, true, false, false, true, true, false, true},
+        {"T", true, true, true, false, false, true, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.tipo) + (c.faturado ? " billed" : "") + (c.conteudo ? " contents" : "")
+                     + (c.remessa ? " note" : "") + (c.mudado ? " changed" : ""));
+        const auto r = ContainersOrdem::regrasGrade(QString::fromLatin1(c.tipo), c.faturado, c.conteudo, c.remessa, c.mudado);
+        EXPECT_EQ(r.dataEstufagem, c.data);
+        EXPECT_EQ(r.armazem, c.armazem);
+        EXPECT_EQ(r.transportadora, c.armazem);
+        EXPECT_EQ(r.placa, c.armazem);
+        EXPECT_EQ(r.notaRemessa, c.nota);
+        EXPECT_EQ(r.expedidoConteudo, c.expedido);
+    }
+}
+
 // Catches a name not filled or not cleared, and an inactive carrier or supplier accepted.
 TEST_F(ContainersTest, LeaveChecksFillNamesAndRefuseInactive)
 {
