@@ -14,15 +14,19 @@
 #include "framework/editors/TDBText.h"
 #include "ModalAction.h"
 #include "ScreenFixture.h"
+#include "screens/order_lines/ContainerAcoes.h"
 #include "screens/order_lines/ContainerAnexos.h"
 #include "screens/order_lines/ContainersOrdem.h"
 #include "screens/order_lines/U_OrdemVendaExportacaoDetalheContainer.h"
+#include "screens/order_lines/U_OrdemVendaExportacaoDetalheMoverContainer.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -231,6 +235,51 @@ TEST_F(ContainerDialogTest, IntegrationAndConsultationChangeNothing)
     dialog->setIntegracao(0, false);
     EXPECT_TRUE(inDialog(83, [&] { EXPECT_EQ(consultationWalk(dialog.get()), QStringList()); }, true));
     EXPECT_EQ(stored("SELECT md5(string_agg(c::text, '|' ORDER BY id_container)) FROM velta_ven.container c"), before);
+}
+
+// Catches a copy dialog that keeps the last number or quantity, closes on a refused number,
+// or does not copy the quantity asked; and a move dialog that closes on its own invoice.
+TEST_F(ContainerDialogTest, MoveAndCopyDialogs)
+{
+    ContainerAcoes acoes(*containers, {});
+    TF_OrdemVendaExportacaoDetalheCopiarContainer copiar(acoes);
+    TF_OrdemVendaExportacaoDetalheMoverContainer mover(acoes);
+    EXPECT_EQ(copiar.windowTitle(), QStringLiteral("Copiar Container..."));
+    EXPECT_EQ(mover.windowTitle(), QStringLiteral("Mover Container..."));
+    ASSERT_TRUE(q().locate(QStringLiteral("ID_CONTAINER"), 80));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        bool ran = false;
+        whenModal([&](QWidget *w) { return w == &copiar; }, [&](QWidget *) {
+            ran = true;
+            EXPECT_TRUE(copiar.edtInvoiceDestino->text().isEmpty());
+            EXPECT_EQ(copiar.edtQuantidade->value(), 1);
+            EXPECT_EQ(copiar.edtQuantidade->maximum(), 9999);
+            copiar.edtInvoiceDestino->setText(QStringLiteral("INV-OUTRA"));
+            copiar.edtQuantidade->setValue(3);
+            copiar.B_OK->click();
+            EXPECT_TRUE(copiar.isVisible());
+            copiar.edtInvoiceDestino->setText(QStringLiteral("INV-51"));
+            copiar.B_OK->click();
+            EXPECT_FALSE(copiar.isVisible());
+        });
+        EXPECT_EQ(copiar.exec(), QDialog::Accepted);
+        EXPECT_TRUE(ran);
+    }
+    EXPECT_EQ(stored("SELECT count(*) FROM velta_ven.container WHERE id_invoice = 51 AND numero_container = 'CONT-L'"), "6");
+
+    bool ran = false;
+    whenModal([&](QWidget *w) { return w == &mover; }, [&](QWidget *) {
+        ran = true;
+        mover.edtInvoiceDestino->setText(QStringLiteral("INV-50"));
+        mover.B_OK->click();
+        EXPECT_TRUE(mover.isVisible());
+        EXPECT_EQ(dialogs.last().text, ContainerAcoes::msgMesmaInvoice());
+        mover.B_Cancela->click();
+    });
+    mover.exec();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(stored("SELECT id_invoice FROM velta_ven.container WHERE id_container = 80"), "50");
 }
 
 } // namespace
