@@ -76,8 +76,9 @@ void TDBEdit::showValue()
         m_mask.isEmpty() ? textForValue(value, hasFocus()) : m_mask.shownText(framework::grid::editText(value));
     if (!m_mask.isEmpty() || m_pending->isPending() || shown != text())
         setText(shown);
-    // A box that is not being edited shows the start of a text longer than itself.
-    if (!hasFocus())
+    // A box that is not being edited shows the start of a text longer than itself; a masked
+    // box takes what is typed from its start (its caret at the end would take nothing).
+    if (!hasFocus() || !m_mask.isEmpty())
         setCursorPosition(0);
     m_pending->setPending(false);
 }

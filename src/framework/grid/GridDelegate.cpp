@@ -9,7 +9,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QTableView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
@@ -153,6 +155,16 @@ QRect GridDelegate::checkRect(const QStyleOptionViewItem &option) const
 
 void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
+    // An expanded row (TDBGrid's detail levels) paints its cells on its top line.
+    if (const auto *table = qobject_cast<const QTableView *>(m_view)) {
+        const int line = table->verticalHeader()->defaultSectionSize();
+        if (option.rect.height() > line) {
+            QStyleOptionViewItem top = option;
+            top.rect.setHeight(line);
+            paint(painter, top, index);
+            return;
+        }
+    }
     const GridModel *model = gridModelOf(index);
     const QWidget *widget = option.widget;
     if (!model || (widget && widget->testAttribute(Qt::WA_StyleSheet)) || !option.showDecorationSelected

@@ -45,7 +45,10 @@ void GridModel::connectSource()
     connect(m_source, &DataSource::rowRemoved, this, &GridModel::onRowRemoved);
     connect(m_source, &DataSource::currentChanged, this, &GridModel::onCurrentChanged);
     // A calculated field set while editing tells only its own change.
-    connect(m_source, &DataSource::fieldChanged, this, [this] { onRowChanged(currentRow()); });
+    connect(m_source, &DataSource::fieldChanged, this, [this] {
+        if (const Dataset *ds = dataset())
+            onRowChanged(ds->recNo());
+    });
     connect(m_source, &DataSource::controlsDisabledChanged, this, &GridModel::onControlsDisabled);
     // Read-only or writable, open or closed: the new-item row may come or go.
     connect(m_source, &DataSource::stateChanged, this, &GridModel::updateNewItemRow);
@@ -87,7 +90,12 @@ void GridModel::resetFromDataset()
     m_resetPending = false;
     beginResetModel();
     const Dataset *ds = dataset();
-    m_rowCount = ds && ds->isActive() ? ds->rowCount() : 0;
+    if (m_filtered) {
+        loadRecords();
+        m_rowCount = int(m_records.size());
+    } else {
+        m_rowCount = ds && ds->isActive() ? ds->rowCount() : 0;
+    }
     m_newItemShown = newItemRowWanted();
     resolveColumns();
     invalidateFooter();
@@ -132,6 +140,10 @@ void GridModel::rowsChanged()
 
 void GridModel::onRowChanged(int row)
 {
+    if (m_filtered) {
+        filteredRowChanged(row);
+        return;
+    }
     if (row < 0 || row >= m_rowCount)
         return;
     m_colorRow = -1;
@@ -142,6 +154,10 @@ void GridModel::onRowChanged(int row)
 
 void GridModel::onRowInserted(int row)
 {
+    if (m_filtered) {
+        filteredRowInserted(row);
+        return;
+    }
     const Dataset *ds = dataset();
     if (!ds || row < 0 || row > m_rowCount || ds->rowCount() != m_rowCount + 1) {
         resetFromDataset();
@@ -158,6 +174,10 @@ void GridModel::onRowInserted(int row)
 
 void GridModel::onRowRemoved(int row)
 {
+    if (m_filtered) {
+        filteredRowRemoved(row);
+        return;
+    }
     const Dataset *ds = dataset();
     if (!ds || row < 0 || row >= m_rowCount || ds->rowCount() != m_rowCount - 1) {
         resetFromDataset();
@@ -172,9 +192,15 @@ void GridModel::onRowRemoved(int row)
     rowsChanged();
 }
 
-void GridModel::onCurrentChanged(int row)
+void GridModel::onCurrentChanged(int record)
 {
+    const int row = m_filtered ? rowOfRecord(record) : record;
     emit currentRowChanged(row);
+    if (m_filtered && row < 0) {
+        // Another master's record: coming back to the same row is a new focus.
+        m_lastFocused = -1;
+        return;
+    }
     if (m_focusKnown && row == m_lastFocused)
         return;
     m_focusKnown = true;
@@ -493,9 +519,11 @@ bool GridModel::sumFooter(int rows) const
             summed.emplace_back(c, m_resolved[c].field);
     const Dataset *ds = dataset();
     const int end = rows >= m_rowCount - m_footerNextRow ? m_rowCount : m_footerNextRow + rows;
-    for (int row = m_footerNextRow; ds && row < end; ++row)
+    for (int row = m_footerNextRow; ds && row < end; ++row) {
+        const int record = datasetRow(row);
         for (const auto &[column, field] : summed)
-            m_footerSums[column] += ds->value(row, field).toDouble();
+            m_footerSums[column] += ds->value(record, field).toDouble();
+    }
     m_footerNextRow = end;
     if (end < m_rowCount)
         return false;
@@ -549,6 +577,8 @@ QString GridModel::footerText(int column) const
 
 int GridModel::datasetRow(int row) const
 {
+    if (m_filtered)
+        return row >= 0 && row < int(m_records.size()) ? m_records[size_t(row)] : -1;
     if (row == m_shift.gone)
         return -1;
     return m_shift.by != 0 && row >= m_shift.from ? row + m_shift.by : row;
@@ -573,15 +603,16 @@ QVariant GridModel::rawValue(int row, const QString &fieldName) const
 int GridModel::currentRow() const
 {
     const Dataset *ds = dataset();
-    return ds && ds->isActive() ? ds->recNo() : -1;
+    return ds && ds->isActive() ? rowOfRecord(ds->recNo()) : -1;
 }
 
 void GridModel::moveToRow(int row)
 {
     Dataset *ds = dataset();
-    if (!ds || !ds->isActive() || row < 0 || row >= ds->rowCount() || row == ds->recNo())
+    const int record = recordOf(row);
+    if (!ds || !ds->isActive() || record < 0 || record >= ds->rowCount() || record == ds->recNo())
         return;
-    ds->moveTo(row);
+    ds->moveTo(record);
 }
 
 bool GridModel::writeCell(int row, int column, const QVariant &value, bool postNow)

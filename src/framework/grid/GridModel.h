@@ -33,6 +33,14 @@
 // (rows inserted or removed). rowCount() counts it; recordCount(), currentRow(),
 // moveToRow(), the footer sums and focusedRecordChanged() never do. Its cells are empty,
 // enabled and selectable but never editable, and answer NewItemRowRole.
+//
+// A subset of the records (setRecordFilter): the rows of one master record in a detail level
+// (GridLevel.h). Only the records whose link field equals the key are rows, in the dataset's
+// order; the model keeps them as records come, go or change their link, and a record appended
+// through appendRecord() belongs to it (its link field set to the key before the dataset's
+// new-record handler runs). recordOf() and rowOfRecord() translate rows and records; the
+// current row, moveToRow(), the footer sums and focusedRecordChanged() count rows, so a record
+// outside the subset is no current row (-1).
 
 #include "data/DataSource.h"
 #include "framework/grid/GridColumn.h"
@@ -121,6 +129,23 @@ public:
     // The rows of records (rowCount() without the new-item row).
     int recordCount() const { return m_rowCount; }
 
+    // ---- a subset of the records (see above). `rows` gives a key's records at once (dataset
+    // rows, ascending) when the caller has grouped them; without it the model finds them.
+    using RecordRows = std::function<std::vector<int>(const QVariant &key)>;
+    void setRecordFilter(const QString &linkField, const QVariant &key, RecordRows rows = {});
+    bool isFiltered() const { return m_filtered; }
+    QVariant filterKey() const { return m_key; }
+    // The dataset's record at a row (-1 for the new-item row or no row) and the row of a
+    // record (-1 when it is none).
+    int recordOf(int row) const;
+    int rowOfRecord(int record) const;
+    // A row of the subset is going (its record deleted or moved to another master): views
+    // must not move the dataset meanwhile, the record may be in the middle of a change.
+    bool isRemovingRows() const { return m_removing; }
+    // Appends a record to the dataset (of the subset, when filtered). Exceptions of the
+    // dataset propagate.
+    void appendRecord();
+
     // ---- row colours: the text colour of a row (invalid: the normal colour).
     using RowColorFunction = std::function<QColor(int row)>;
     void setRowColor(RowColorFunction function);
@@ -172,9 +197,15 @@ private:
     void onDataReset();
     void resetFromDataset();
     void resolveColumns();
-    void onRowChanged(int row);
-    void onRowInserted(int row);
-    void onRowRemoved(int row);
+    void onRowChanged(int record);
+    void onRowInserted(int record);
+    void onRowRemoved(int record);
+    // The subset's side of the above.
+    void filteredRowChanged(int record);
+    void filteredRowInserted(int record);
+    void filteredRowRemoved(int record);
+    bool inSubset(int record) const;
+    void loadRecords();
     void onCurrentChanged(int row);
     void onControlsDisabled(bool disabled);
     bool newItemRowWanted() const;
@@ -221,6 +252,13 @@ private:
     int m_lastFocused = -1;
     bool m_focusKnown = false;
     bool m_enablingControls = false;
+    bool m_filtered = false;
+    QString m_linkField;
+    QVariant m_key;
+    RecordRows m_recordRows;
+    std::vector<int> m_records; // the subset's dataset rows, ascending; -1 while removed
+    bool m_claimInsert = false; // the record being appended belongs to the subset
+    bool m_removing = false;
     int m_reloads = 0; // living ReloadScopes
     bool m_resetPending = false; // closed in a reload: the reset waits for the open
 };

@@ -7,6 +7,7 @@
 #include "framework/grid/BandedHeaderView.h"
 #include "framework/grid/GridDelegate.h"
 #include "framework/grid/GridRoles.h"
+#include "framework/grid/TDBGridDetails.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -139,6 +140,10 @@ void TDBGrid::setModel(QAbstractItemModel *model)
         m_modelConnections << connect(ours, &GridModel::focusedRecordChanged, this, &TDBGrid::focusedRecordChanged);
         m_modelConnections << connect(ours, &QAbstractItemModel::modelReset, this, &TDBGrid::followDataset);
         m_modelConnections << connect(ours, &QAbstractItemModel::rowsRemoved, this, &TDBGrid::followDataset);
+        // Nested grids follow their rows (TDBGridDetails.cpp).
+        m_modelConnections << connect(ours, &QAbstractItemModel::modelReset, this, &TDBGrid::syncDetails);
+        m_modelConnections << connect(ours, &QAbstractItemModel::rowsInserted, this, &TDBGrid::syncDetails);
+        m_modelConnections << connect(ours, &QAbstractItemModel::rowsRemoved, this, &TDBGrid::syncDetails);
         ours->setReadOnly(ours->isReadOnly() || m_readOnly);
         if (m_newItemRow)
             ours->setNewItemRow(true);
@@ -291,6 +296,15 @@ void TDBGrid::scrollContentsBy(int dx, int dy)
     QTableView::scrollContentsBy(dx, dy);
     if (dx != 0)
         m_footer->update();
+    if (m_details && m_details->level)
+        layoutDetails();
+}
+
+void TDBGrid::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    if (m_details && m_details->level)
+        layoutDetails();
 }
 
 void TDBGrid::setReadOnly(bool readOnly)
@@ -373,9 +387,11 @@ void TDBGrid::followDataset()
 void TDBGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     QTableView::currentChanged(current, previous);
+    if (m_details && m_details->master && hasFocus())
+        revealInMasters();
     GridModel *model = gridModel();
-    if (m_syncing || !model || !current.isValid() || current.row() == model->currentRow())
-        return;
+    if (m_syncing || !model || !current.isValid() || current.row() == model->currentRow() || model->isRemovingRows())
+        return; // (after a removal the grid follows the dataset's record)
     const QScopedValueRollback<bool> syncing(m_syncing, true);
     data::Dataset *ds = model->dataset();
     const auto leave = [&] {
@@ -423,7 +439,7 @@ bool TDBGrid::event(QEvent *event)
 
 void TDBGrid::keyPressEvent(QKeyEvent *event)
 {
-    if (newItemRowKey(event)) {
+    if (newItemRowKey(event) || detailKey(event)) {
         event->accept();
         return;
     }
@@ -458,6 +474,9 @@ void TDBGrid::keyPressEvent(QKeyEvent *event)
         break;
     }
     QTableView::keyPressEvent(event);
+    // A key a nested grid leaves would reach its master, which would act on its own row.
+    if (masterGrid())
+        event->accept();
 }
 
 } // namespace velta::framework::grid

@@ -34,15 +34,48 @@
 //   footer, currentRow(), moveToRow() or focusedRecordChanged().
 // - An open cell editor stores its value before any button, menu or shortcut action of
 //   the window (the grid's leave-check commit, LeaveChecks.h), so a save sees it.
+//
+// Detail levels (GridLevel.h): setDetailLevel() makes the rows expandable, the grid as it is.
+//
+//   invoiceGrid->setDetailLevel(containers);   // containers->setDetailLevel(contents) for a third
+//   invoiceGrid->expandAll();                   // every level down; collapseAll() folds them
+//   connect(invoiceGrid, &TDBGrid::focusedViewChanged, ...);   // buttons act on focusedLevel()
+//
+// - An expanded row is as tall as its nested grid under it: a TDBGrid of the detail level's
+//   records of that row, with its own header and footer, sized to all its rows (it never
+//   scrolls; the top grid scrolls by pixels). A gutter left of the rows shows + or - and
+//   toggles the row on a click. Nested grids are children of their master's viewport.
+// - Nested grids are made only for the expanded rows in the view or within a screen of it
+//   (and the focused view's); the heights of the others come from their levels' record
+//   counts, so a fully expanded order costs what the view shows. nestedGrid() is null for an
+//   expanded row whose grid is not made; isExpanded() still answers true.
+// - Keys: Right expands the focused row, or on an expanded row steps into its first nested row;
+//   Left collapses it, or on a collapsed nested row steps out to its master row (at a level
+//   without details Left and Right move between columns). Down on an expanded row enters its
+//   nested grid; Down from a nested grid's last row goes on to the row after its master row,
+//   Up from its first row back to the master row, and Up onto an expanded row enters its
+//   nested grid's last row. Everything else is as above, in each nested grid.
+// - Focus: the nested grid with the focus (or the top grid) is the focused view; the top grid
+//   remembers the last one while another widget has the focus (a button), tells it with
+//   focusedViewChanged() and answers focusedView() and focusedLevel() (0: its own rows). A
+//   view getting the focus, and each move in it, makes its row the current record of its
+//   dataset and each master row the current record of its master's dataset.
+// - Expanded rows are kept by key (each level holds its master keys that are expanded): when
+//   a dataset reloads, the rows whose keys are still there stay expanded, with their nested
+//   grids as they were, the others go. Nested grids follow their records as they come, go or
+//   change their link (a record moved to another master moves to its grid).
 
 #include "framework/core/EnterAsTab.h"
 #include "framework/grid/GridModel.h"
 
 #include <QTableView>
 
+#include <memory>
+
 namespace velta::framework::grid {
 
 class BandedHeaderView;
+class GridLevel;
 
 class TDBGrid : public QTableView, public core::ColumnStepper
 {
@@ -86,10 +119,42 @@ public:
     // a new record from its last shown column.
     bool stepToNextColumn() override;
 
+    // ---- detail levels (see above)
+    void setDetailLevel(GridLevel *level);
+    GridLevel *detailLevel() const;
+    // A nested grid's master grid, the row it is nested in and the level it shows (null, -1
+    // and null for a top grid); its depth below the top grid (0 for the top grid).
+    TDBGrid *masterGrid() const;
+    int masterRow() const;
+    GridLevel *level() const;
+    int depth() const;
+    bool isExpanded(int row) const;
+    void setExpanded(int row, bool expanded);
+    // The same by the row's key (the detail level's master key field); false when no row has it.
+    bool setExpandedKey(const QVariant &key, bool expanded);
+    // The keys of the expanded rows, in the rows' order.
+    QVariantList expandedKeys() const;
+    // Every row of this grid and of its nested grids, level after level.
+    void expandAll();
+    void collapseAll();
+    // The nested grid of an expanded row (null when collapsed).
+    TDBGrid *nestedGrid(int row) const;
+    // The top grid's focused view, and its depth below this grid (0: this grid's rows).
+    TDBGrid *focusedView() const;
+    int focusedLevel() const;
+    // The height that shows every row, the header and the footer (a nested grid's height).
+    int contentHeight() const;
+    // The same without the rows, for columns in `room` pixels.
+    int chromeHeight(int room) const;
+
+    QRect visualRect(const QModelIndex &index) const override;
+
 signals:
     void titleClicked(const QString &fieldName, int column);
     void lookupKeyPressed(const QString &fieldName, int column);
     void focusedRecordChanged(int row);
+    // The top grid's focused view changed (level: its depth below the top grid).
+    void focusedViewChanged(velta::framework::grid::TDBGrid *view, int level);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -102,9 +167,13 @@ protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     class Footer;
+    struct Details;
+    friend class GridLevel;
 
     void applyColumns();
     void fitHeadings();
@@ -124,6 +193,27 @@ private:
     void paintNewItemRow();
     void updateEditTriggers();
 
+    // Detail levels (TDBGridDetails.cpp).
+    Details &details();
+    TDBGrid *topGrid();
+    TDBGrid *makeNested(int row, const QVariant &key);
+    void dropGrid(size_t at);
+    TDBGrid *ensureNested(int row);
+    int nestedHeight(GridLevel *level, const QVariant &key, int width) const;
+    QRect visibleArea() const;
+    void syncEntries();
+    void layoutDetails();
+    void layoutWithMasters();
+    void syncDetails();
+    void nestedChanged();
+    bool detailKey(QKeyEvent *event);
+    void noteFocus();
+    void focusRow(int row);
+    void stepOutDown();
+    void enterLast();
+    void revealInMasters();
+    QVariant rowKey(int row) const;
+
     BandedHeaderView *m_header = nullptr;
     Footer *m_footer = nullptr;
     QList<QMetaObject::Connection> m_modelConnections;
@@ -136,6 +226,7 @@ private:
     bool m_inGeometry = false;
     // Geometry asked for while hidden: measuring the headers waits for the show.
     bool m_geometryPending = false;
+    std::unique_ptr<Details> m_details; // only with detail levels or as a nested grid
 };
 
 } // namespace velta::framework::grid

@@ -24,7 +24,7 @@ bool TDBGrid::appendRecord(int column, QKeyEvent *key)
         return false;
     closeCellEditor();
     const int records = ds->recordCount();
-    if (!guard(this, [ds] { ds->append(); })) {
+    if (!guard(this, [model] { model->appendRecord(); })) {
         // The new record's handlers failed after it was added: it goes again.
         if (ds->recordCount() > records && ds->state() == DatasetState::Insert)
             guard(this, [ds] { ds->cancel(); });
@@ -33,7 +33,7 @@ bool TDBGrid::appendRecord(int column, QKeyEvent *key)
     }
     if (column < 0 || !model->isColumnEditable(column))
         column = firstEditableColumn();
-    const QModelIndex index = model->index(ds->recNo(), column);
+    const QModelIndex index = model->index(model->currentRow(), column);
     setCurrentIndex(index);
     if (const int newItemRow = model->newItemRow(); newItemRow >= 0)
         scrollTo(model->index(newItemRow, column));
@@ -79,7 +79,7 @@ bool TDBGrid::stepToNextColumn()
         return true;
     }
     data::Dataset *ds = model->dataset();
-    if (ds->state() != DatasetState::Insert || current.row() != ds->recNo() || current.column() != lastShownColumn())
+    if (ds->state() != DatasetState::Insert || current.row() != model->currentRow() || current.column() != lastShownColumn())
         return false;
     // The last column of a new record: on to the new-item row, once the record is posted
     // (cancelled when nothing was typed in it).

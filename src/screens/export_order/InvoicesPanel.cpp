@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -147,9 +148,12 @@ void InvoicesPanel::build()
     for (QToolButton *b : {b_adiciona, b_modifica, b_exclui, b_LiberarExpedicao, b_MoverContainer, b_CopiarContainer,
                            b_LiberarFaturamento})
         buttons->addWidget(b);
-    // The container actions wait for a focused container.
-    for (QToolButton *b : {b_LiberarExpedicao, b_MoverContainer, b_CopiarContainer, b_LiberarFaturamento})
+    // The container actions show their picture and say what they do in their hint; they wait
+    // for a focused container.
+    for (QToolButton *b : {b_LiberarExpedicao, b_MoverContainer, b_CopiarContainer, b_LiberarFaturamento}) {
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
         b->setEnabled(false);
+    }
     buttons->addStretch(1);
     body->addLayout(buttons);
     layout->addLayout(body, 1);
@@ -340,6 +344,20 @@ void InvoicesPanel::b_modificaClick()
     m_context.saveOrderIfEditing();
     F_DetalheInvoice->AlteraRegistro(Q_Invoice);
     cxGridInvoice->gridModel()->requestFooter();
+}
+
+void InvoicesPanel::editFoundInvoice(const QVariant &idInvoice)
+{
+    faturas.open(idInvoice);
+    const auto closeAfter = qScopeGuard([this] {
+        F_DetalheInvoice->B_Novo->setEnabled(true);
+        faturas.close();
+    });
+    if (Q_Invoice.isEmpty())
+        return;
+    F_DetalheInvoice->B_Novo->setEnabled(false);
+    F_DetalheInvoice->setIntegracao(integrated() ? 1 : 0, integratedMayEdit());
+    F_DetalheInvoice->AlteraRegistro(Q_Invoice);
 }
 
 void InvoicesPanel::b_excluiClick()

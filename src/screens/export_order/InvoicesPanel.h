@@ -75,6 +75,9 @@ public:
     void b_adicionaClick();
     void b_modificaClick();
     void b_excluiClick();
+    // The invoice dialog over that one invoice of the order (the advanced search's choice),
+    // its "Novo" off; the invoices are closed afterwards.
+    void editFoundInvoice(const QVariant &idInvoice);
 
     // The captions of the value columns: "Valor " and the order's currency symbols.
     void applyCurrencyCaptions();

@@ -349,7 +349,7 @@ void TF_OrdemVendaExportacao::B_LocalizaInvoiceClick()
     if (search.abrirTela() == order_lines::TF_OrdemVendaLocalizaInvoice::OrdemVenda)
         B_AlteraClick();
     else
-        openFoundInvoiceOrContainer(search.Q_Pesquisa);
+        openFoundInvoiceOrContainer(search.Q_Pesquisa, search.abrirTela() == order_lines::TF_OrdemVendaLocalizaInvoice::Invoice);
 }
 
 bool TF_OrdemVendaExportacao::showFoundOrder(const QVariant &order, const QVariant &company)
@@ -370,11 +370,15 @@ bool TF_OrdemVendaExportacao::showFoundOrder(const QVariant &order, const QVaria
     return false;
 }
 
-// The invoice and container dialogs will be opened here, on the found row's ID_INVOICE and
-// ID_CONTAINER, once they exist; until then the order's detail opens on its "Invoices" tab.
-void TF_OrdemVendaExportacao::openFoundInvoiceOrContainer(const data::Dataset &found)
+// A found invoice opens in the invoice dialog over the found order. The container dialog
+// will open here on the found row's ID_CONTAINER once it exists; until then the order's
+// detail opens on its "Invoices" tab.
+void TF_OrdemVendaExportacao::openFoundInvoiceOrContainer(const data::Dataset &found, bool invoice)
 {
-    Q_UNUSED(found);
+    if (invoice) {
+        F_OrdemVendaExportacaoDetalhe->editFoundInvoice(found.field(QStringLiteral("ID_INVOICE")).value());
+        return;
+    }
     F_OrdemVendaExportacaoDetalhe->setOpeningTab(DetailTab::Invoices);
     B_AlteraClick();
 }

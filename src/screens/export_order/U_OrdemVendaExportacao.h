@@ -98,7 +98,8 @@ private:
     // Makes the order the current row: the list as it is, after Localiza, else the list
     // narrowed to that order; false (the list as Localiza leaves it) when it is not found.
     bool showFoundOrder(const QVariant &order, const QVariant &company);
-    void openFoundInvoiceOrContainer(const velta::data::Dataset &found);
+    // The advanced search's invoice (in the invoice dialog) or container.
+    void openFoundInvoiceOrContainer(const velta::data::Dataset &found, bool invoice);
     // The order's product names in a read-only memo that drops down under the clicked
     // "Produtos" cell.
     void showProdutos(const QModelIndex &cell);

@@ -272,6 +272,15 @@ bool TF_OrdemVendaExportacaoDetalhe::parameterIs(const QString &name, int value)
     return !field.isNull() && field.asInt() == value;
 }
 
+void TF_OrdemVendaExportacaoDetalhe::editFoundInvoice(const QVariant &idInvoice)
+{
+    MainTable = &m_list->MainTable;
+    AtualizaParametros();
+    // The invoices are read again, all of them, the next time the tab is shown.
+    tsInvoices->forgetLoad();
+    tsInvoices->editFoundInvoice(idInvoice);
+}
+
 void TF_OrdemVendaExportacaoDetalhe::AtualizaParametros()
 {
     if (!MainTable || !MainTable->isActive())

@@ -157,6 +157,9 @@ public:
     // The tab in front the next time the detail is shown, when that tab is shown then;
     // "Venda" otherwise. Used once.
     void setOpeningTab(DetailTab tab) { m_openingTab = tab; }
+    // The invoice dialog over one invoice of the list's current order, without the detail:
+    // the order company's parameters read, the invoice changed (no new one from there).
+    void editFoundInvoice(const QVariant &idInvoice);
     // Closes or reopens the order's shipment ("Invoices" tab).
     void B_EncerrarExpedicaoClick();
 

@@ -145,11 +145,11 @@ QString FaturasOrdem::mascaraNumero() const
     return m_ordem.parameter ? m_ordem.parameter(QStringLiteral("MASCARA_NUMERO_INVOICE")).toString() : QString();
 }
 
-void FaturasOrdem::open()
+void FaturasOrdem::open(const QVariant &idInvoice)
 {
     Q_Invoice.close();
     Q_Invoice.setParam(QStringLiteral("id_ordem_venda"), orderValue(IdOrdem));
-    Q_Invoice.setParam(QStringLiteral("id_invoice"), QVariant());
+    Q_Invoice.setParam(QStringLiteral("id_invoice"), idInvoice);
     Q_Invoice.setParam(QStringLiteral("utiliza_valor_base_fob"),
                        parameterIs(QStringLiteral("UTILIZA_VALOR_BASE_FOB"), 1) ? 1 : 0);
     Q_Invoice.open();

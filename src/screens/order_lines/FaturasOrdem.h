@@ -60,8 +60,8 @@ public:
     velta::data::Dataset Q_Invoice;
     velta::data::DataSource *DS_Invoice = nullptr;
 
-    // Opens the invoices of the order (closing them first); closes them.
-    void open();
+    // Opens the invoices of the order, or that one invoice (closing them first); closes them.
+    void open(const QVariant &idInvoice = {});
     void close();
 
     bool parameterIs(const QString &name, int value) const;

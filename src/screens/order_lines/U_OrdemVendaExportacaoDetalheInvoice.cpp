@@ -1,6 +1,7 @@
 #include "screens/order_lines/U_OrdemVendaExportacaoDetalheInvoice.h"
 
 #include "data/DataSource.h"
+#include "data/SharedRoutines.h"
 #include "framework/core/ControlAccess.h"
 #include "framework/core/DialogService.h"
 #include "framework/core/ExceptionGuard.h"
@@ -23,6 +24,7 @@
 #include "screens/order_lines/OrdemVendaExportacaoDetalheInvoiceSql.h"
 #include "screens/order_lines/Valores.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -256,6 +258,8 @@ QWidget *TF_OrdemVendaExportacaoDetalheInvoice::buildGeral()
     cbTipoDeclaracao = new TDBLookupComboBox(ds, QStringLiteral("TIPO_DECLARACAO_EXP"), DS_TipoDeclaracao,
                                              QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO"), declaracao);
     cbTipoDeclaracao->setObjectName(QStringLiteral("cbTipoDeclaracao"));
+    cbTipoDeclaracao->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cbTipoDeclaracao->setMinimumWidth(280);
     auto *averbacao = date(ds, "DATA_AVERBACAO_SD", declaracao);
     auto *ruc = edit(ds, "NUMERO_RUC", declaracao);
     dg->addWidget(label(declaracao, QT_TR_NOOP("Número DE"), numeroDe), 0, 0);
@@ -446,7 +450,9 @@ void TF_OrdemVendaExportacaoDetalheInvoice::FormShow()
     applyRules();
     tsEnvioDocumentos->aplicaDireitos(m_permiteEditar);
     tsHistorico->aplicaDireitos(m_permiteEditar);
-    m_faturas.agentePadrao();
+    // The default agent, checked as if it had been typed.
+    if (m_faturas.agentePadrao() && !isRecordLocked() && m_faturas.Q_Invoice.isEditing())
+        edtAgenteExit();
 }
 
 void TF_OrdemVendaExportacaoDetalheInvoice::PageControlChange()
@@ -478,7 +484,11 @@ void TF_OrdemVendaExportacaoDetalheInvoice::showOrdem()
     txtOrdemNumero->setText(v("ID_ORDEM_VENDA"));
     txtOrdemDescricao->setText(v("DESCRICAO"));
     const QString empresa = v("CODIGO_EMPRESA");
-    const QString nome = v("RAZAO_SOCIAL_EMPRESA");
+    const QString nome = empresa.isEmpty() ? QString()
+                                           : data::BuscaValor(*m_faturas.Q_Invoice.connection(), QStringLiteral("velta_fis.empresa"),
+                                                              QStringLiteral("razao_social"), QStringLiteral("codigo_empresa"),
+                                                              empresa)
+                                                 .toString();
     txtOrdemEmpresa->setText(nome.isEmpty() ? empresa : empresa + QStringLiteral(" - ") + nome);
     txtOrdemRefFrigorifico->setText(v("NUMERO_REFERENCIA_FRIGORIFICO"));
     txtOrdemRefCliente->setText(v("NUMERO_REFERENCIA_CLIENTE"));

@@ -113,6 +113,20 @@ INSTANTIATE_TEST_SUITE_P(
         MaskedTypingRow{"emptied_literals_saved", "999/99", "", "<null>", "___/__"}),
     testrows::rowName);
 
+// Catches an empty masked box focused by the screen (not by Tab or a click) whose caret
+// stands after the mask: what is typed then goes nowhere.
+TEST_F(MaskedEditTest, TypingIntoAnEmptyBoxFocusedByCodeStartsAtTheMask)
+{
+    sql("UPDATE contrato SET numero = NULL");
+    openWith(QStringLiteral("999/99;0"));
+    FocaControle(numero);
+    QApplication::processEvents();
+    QTest::keyClicks(numero, QStringLiteral("12345"));
+    ASSERT_TRUE(save());
+    EXPECT_EQ(stored(), "12345");
+    EXPECT_EQ(numero->displayText(), QStringLiteral("123/45"));
+}
+
 // Catches a text with required positions left empty reaching the field, and a leave that is
 // not refused.
 TEST_F(MaskedEditTest, MissingRequiredCharactersRefuseTheLeave)

@@ -10,7 +10,9 @@
 #include "ModalAction.h"
 #include "ScreenFixture.h"
 #include "screens/export_order/U_OrdemVendaExportacao.h"
+#include "screens/export_order/InvoicesPanel.h"
 #include "screens/export_order/U_OrdemVendaExportacaoDetalhe.h"
+#include "screens/order_lines/U_OrdemVendaExportacaoDetalheInvoice.h"
 #include "screens/order_lines/U_OrdemVendaLocalizaInvoice.h"
 
 #include <gtest/gtest.h>
@@ -284,9 +286,6 @@ TEST_F(LocalizaInvoiceTest, TheListOpensTheChosenScreen)
     const std::vector<Case> cases = {
         {0, Search::Invoice, "N° Invoice", "inv-b", Search::OrdemVenda, "100", false},
         {2, Search::Container, "N° Container", "cont-62", Search::Container, "200", true},
-        // Of the other category, which has no "Invoices" tab: the order opens on "Venda".
-        {0, Search::Invoice, "N° Invoice", "inv-d", Search::Invoice, "300", false},
-        {0, Search::Invoice, "N° Invoice", "inv-a", Search::Invoice, "100", true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
@@ -320,6 +319,45 @@ TEST_F(LocalizaInvoiceTest, TheListOpensTheChosenScreen)
         EXPECT_FALSE(F_OrdemVendaExportacaoDetalhe->isVisible());
         EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'\n').toStdString();
         EXPECT_EQ(list->MainTable.param(QStringLiteral("CHAVE")).toDouble(), 0.0);
+    }
+    // An invoice opens in the invoice dialog over its order (also of the other category, which
+    // has no "Invoices" tab), without the detail and without "Novo".
+    struct InvoiceCase { const char *typed; QString order; QString invoice; };
+    for (const InvoiceCase &c : {InvoiceCase{"inv-d", "300", "INV-Delta"}, InvoiceCase{"inv-a", "100", "INV-Alfa"}}) {
+        SCOPED_TRACE(c.typed);
+        dialogs.clear();
+        list->rgSituacao->setItemIndex(0);
+        list->B_LocalizaClick();
+        QString opened, invoice;
+        bool novo = true, detail = true;
+        auto *invoiceDialog = F_OrdemVendaExportacaoDetalhe->tsInvoices->F_DetalheInvoice;
+        whenModal([](QWidget *w) { return qobject_cast<Search *>(w) != nullptr; },
+                  [&](QWidget *w) {
+                      auto *s = qobject_cast<Search *>(w);
+                      s->cbOrigem->setCurrentIndex(Search::Invoice);
+                      s->cbOrigemExit();
+                      s->cbCampo->setCurrentText(QStringLiteral("N° Invoice"));
+                      s->edtConteudo->setText(QString::fromUtf8(c.typed));
+                      s->cbAbrirTela->setCurrentIndex(Search::Invoice);
+                      whenModal([invoiceDialog](QWidget *d) { return d == invoiceDialog; },
+                                [&](QWidget *) {
+                                    opened = list->MainTable.field(QStringLiteral("ID_ORDEM_VENDA")).asString();
+                                    invoice = invoiceDialog->MainTable->field(QStringLiteral("NUMERO_INVOICE")).asString();
+                                    novo = invoiceDialog->B_Novo->isEnabled();
+                                    detail = F_OrdemVendaExportacaoDetalhe->isVisible();
+                                    dialogs.answer(DialogResult::No);
+                                    invoiceDialog->B_Sair->click();
+                                });
+                      s->B_Confirma->click();
+                  });
+        list->B_LocalizaInvoice->click();
+        EXPECT_EQ(opened, c.order);
+        EXPECT_EQ(invoice, c.invoice);
+        EXPECT_FALSE(novo);
+        EXPECT_FALSE(detail);
+        EXPECT_FALSE(invoiceDialog->isVisible());
+        EXPECT_TRUE(invoiceDialog->B_Novo->isEnabled());
+        EXPECT_FALSE(F_OrdemVendaExportacaoDetalhe->tsInvoices->Q_Invoice.isActive());
     }
     // Cancelled: nothing opens.
     bool detailShown = false;

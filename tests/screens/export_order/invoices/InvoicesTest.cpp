@@ -319,6 +319,10 @@ TEST_F(InvoicesTest, DialogTotals)
 TEST_F(InvoicesTest, CaptionsFollowTheModeAndTheCurrency)
 {
     openOrder(1, 100);
+    // No container level yet: its actions stay off.
+    for (QToolButton *b : {panel()->b_LiberarExpedicao, panel()->b_MoverContainer, panel()->b_CopiarContainer,
+                           panel()->b_LiberarFaturamento})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     auto *model = panel()->cxGridInvoice->gridModel();
     auto columnOf = [model](const char *field) {
         for (int c = 0; c < model->columnCount(); ++c)
