@@ -635,7 +635,7 @@
 <context>
     <name>velta::framework::editors::TDBEdit</name>
     <message>
-        <location filename="../src/framework/editors/TDBEdit.cpp" line="+120"/>
+        <location filename="../src/framework/editors/TDBEdit.cpp" line="+121"/>
         <source>Valor inválido: &apos;%1&apos;. Complete o campo ou tecle Esc para desfazer a alteração.</source>
         <translation>Invalid value: &apos;%1&apos;. Complete the field or press Esc to undo the change.</translation>
     </message>
@@ -1219,7 +1219,7 @@ Please check whether one of them is installed!</translation>
     </message>
     <message>
         <location line="-200"/>
-        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="+349"/>
+        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="+367"/>
         <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="+290"/>
         <location filename="../src/screens/order_lines/InvoiceEnvioBancoTab.cpp" line="+172"/>
         <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheContainer.cpp" line="+554"/>
@@ -1640,7 +1640,7 @@ Please check whether one of them is installed!</translation>
 <context>
     <name>velta::screens::export_order::InvoicesPanel</name>
     <message>
-        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="-302"/>
+        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="-319"/>
         <source>Invoice</source>
         <translation>Invoice</translation>
     </message>
@@ -1656,12 +1656,12 @@ Please check whether one of them is installed!</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+207"/>
+        <location line="+210"/>
         <source>Navio</source>
         <translation>Vessel</translation>
     </message>
     <message>
-        <location line="-206"/>
+        <location line="-209"/>
         <source>Dead Line</source>
         <translation>Dead Line</translation>
     </message>
@@ -1672,12 +1672,12 @@ Please check whether one of them is installed!</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+204"/>
+        <location line="+207"/>
         <source>Data BL</source>
         <translation>BL Date</translation>
     </message>
     <message>
-        <location line="-203"/>
+        <location line="-206"/>
         <source>Expectativa Saída</source>
         <translation>Expected Departure</translation>
     </message>
@@ -1717,7 +1717,7 @@ Please check whether one of them is installed!</translation>
         <translation>Delete Item</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+70"/>
         <source>&amp;Desfazer Encerramento Expedição</source>
         <translation>&amp;Undo Shipping Closure</translation>
     </message>
@@ -2861,17 +2861,17 @@ Please check whether one of them is installed!</translation>
     <message>
         <location line="+6"/>
         <source>Antes de liberar o container para o faturamento, é necessário informar o Porto Origem da invoice!</source>
-        <translation>Before releasing the container for invoicing, the invoice's Port of Origin must be entered!</translation>
+        <translation>Before releasing the container for invoicing, the invoice&apos;s Port of Origin must be entered!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Antes de liberar o container para o faturamento, é necessário informar o Aeroporto Origem da invoice!</source>
-        <translation>Before releasing the container for invoicing, the invoice's Airport of Origin must be entered!</translation>
+        <translation>Before releasing the container for invoicing, the invoice&apos;s Airport of Origin must be entered!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Antes de liberar o container para o faturamento, é necessário informar o Local de Embarque da invoice!</source>
-        <translation>Before releasing the container for invoicing, the invoice's Place of Loading must be entered!</translation>
+        <translation>Before releasing the container for invoicing, the invoice&apos;s Place of Loading must be entered!</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -3556,7 +3556,7 @@ Please check whether one of them is installed!</translation>
 <context>
     <name>velta::screens::order_lines::TF_OrdemVendaExportacaoDetalheInvoice</name>
     <message>
-        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheInvoice.cpp" line="+158"/>
+        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheInvoice.cpp" line="+160"/>
         <source>Invoice</source>
         <translation>Invoice</translation>
     </message>
@@ -3621,7 +3621,7 @@ Please check whether one of them is installed!</translation>
         <translation>Export Declaration</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Número DE</source>
         <translation>ED Number</translation>
     </message>

@@ -635,7 +635,7 @@
 <context>
     <name>velta::framework::editors::TDBEdit</name>
     <message>
-        <location filename="../src/framework/editors/TDBEdit.cpp" line="+120"/>
+        <location filename="../src/framework/editors/TDBEdit.cpp" line="+121"/>
         <source>Valor inválido: &apos;%1&apos;. Complete o campo ou tecle Esc para desfazer a alteração.</source>
         <translation>Valor inválido: &apos;%1&apos;. Complete el campo o pulse Esc para deshacer el cambio.</translation>
     </message>
@@ -1219,7 +1219,7 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
     <message>
         <location line="-200"/>
-        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="+349"/>
+        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="+367"/>
         <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="+290"/>
         <location filename="../src/screens/order_lines/InvoiceEnvioBancoTab.cpp" line="+172"/>
         <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheContainer.cpp" line="+554"/>
@@ -1640,7 +1640,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::export_order::InvoicesPanel</name>
     <message>
-        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="-302"/>
+        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="-319"/>
         <source>Invoice</source>
         <translation>Factura</translation>
     </message>
@@ -1656,12 +1656,12 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+207"/>
+        <location line="+210"/>
         <source>Navio</source>
         <translation>Buque</translation>
     </message>
     <message>
-        <location line="-206"/>
+        <location line="-209"/>
         <source>Dead Line</source>
         <translation>Dead Line</translation>
     </message>
@@ -1672,12 +1672,12 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+204"/>
+        <location line="+207"/>
         <source>Data BL</source>
         <translation>Fecha BL</translation>
     </message>
     <message>
-        <location line="-203"/>
+        <location line="-206"/>
         <source>Expectativa Saída</source>
         <translation>Expectativa Salida</translation>
     </message>
@@ -1717,7 +1717,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Excluye Ítem</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+70"/>
         <source>&amp;Desfazer Encerramento Expedição</source>
         <translation>&amp;Deshacer Cierre de Expedición</translation>
     </message>
@@ -3556,7 +3556,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::order_lines::TF_OrdemVendaExportacaoDetalheInvoice</name>
     <message>
-        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheInvoice.cpp" line="+158"/>
+        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheInvoice.cpp" line="+160"/>
         <source>Invoice</source>
         <translation>Factura</translation>
     </message>
@@ -3621,7 +3621,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation>Declaración Exportación</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Número DE</source>
         <translation>Número DE</translation>
     </message>

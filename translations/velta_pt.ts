@@ -635,7 +635,7 @@
 <context>
     <name>velta::framework::editors::TDBEdit</name>
     <message>
-        <location filename="../src/framework/editors/TDBEdit.cpp" line="+120"/>
+        <location filename="../src/framework/editors/TDBEdit.cpp" line="+121"/>
         <source>Valor inválido: &apos;%1&apos;. Complete o campo ou tecle Esc para desfazer a alteração.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1212,7 +1212,7 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
     <message>
         <location line="-200"/>
-        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="+349"/>
+        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="+367"/>
         <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="+290"/>
         <location filename="../src/screens/order_lines/InvoiceEnvioBancoTab.cpp" line="+172"/>
         <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheContainer.cpp" line="+554"/>
@@ -1632,7 +1632,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::export_order::InvoicesPanel</name>
     <message>
-        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="-302"/>
+        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="-319"/>
         <source>Invoice</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1648,12 +1648,12 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+207"/>
+        <location line="+210"/>
         <source>Navio</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-206"/>
+        <location line="-209"/>
         <source>Dead Line</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1664,12 +1664,12 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+204"/>
+        <location line="+207"/>
         <source>Data BL</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-203"/>
+        <location line="-206"/>
         <source>Expectativa Saída</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1709,7 +1709,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+70"/>
         <source>&amp;Desfazer Encerramento Expedição</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3548,7 +3548,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::order_lines::TF_OrdemVendaExportacaoDetalheInvoice</name>
     <message>
-        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheInvoice.cpp" line="+158"/>
+        <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheInvoice.cpp" line="+160"/>
         <source>Invoice</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3613,7 +3613,7 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Número DE</source>
         <translation type="unfinished"></translation>
     </message>
