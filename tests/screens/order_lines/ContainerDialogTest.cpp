@@ -13,7 +13,7 @@
 #include "framework/editors/TDBLookupField.h"
 #include "framework/editors/TDBText.h"
 #include "ModalAction.h"
-#include "ScreenFixture.h"
+#include "ContainersFixture.h"
 #include "screens/order_lines/ContainerAcoes.h"
 #include "screens/order_lines/ContainerAnexos.h"
 #include "screens/order_lines/ContainersOrdem.h"
@@ -41,38 +41,26 @@ using namespace velta::test;
 
 namespace {
 
-class ContainerDialogTest : public ScreenFixture
+class ContainerDialogTest : public ContainersFixture
 {
 protected:
     void SetUp() override
     {
-        startModule(VELTA_CONTAINERS_FIXTURE);
-        super = db.connectSuperuser();
-        data::Connection &c = data::DataModule_Library->Database1;
-        order = std::make_unique<data::Dataset>(&c);
-        order->setSql(QStringLiteral("SELECT * FROM velta_ven.ordem_venda WHERE id_ordem_venda = 100"));
-        order->open();
         ContainersOrdem::Ordem o;
-        o.record = order.get();
         o.parameter = [](const QString &name) {
             return name == QLatin1String("MASCARA_CERTIFICADO_SANITARIO") ? QVariant(QStringLiteral("99.999")) : QVariant();
         };
         o.invoiceAtual = [] { return QVariant(50); };
         o.temConteudo = [](const QVariant &) { return true; };
-        containers = std::make_unique<ContainersOrdem>(&c, o);
-        containers->open();
+        startOrder(o);
         dialog = std::make_unique<TF_OrdemVendaExportacaoDetalheContainer>(*containers);
     }
     void TearDown() override
     {
         dialog.reset();
-        containers.reset();
-        order.reset();
-        ScreenFixture::TearDown();
+        ContainersFixture::TearDown();
     }
 
-    data::Dataset &q() { return containers->Q_Container; }
-    std::string stored(const std::string &sql) { return scalar(super.get(), sql); }
     // Opens the dialog on the container (changing it, or consulting), runs the action inside
     // and reports whether it ran.
     bool inDialog(int idContainer, const std::function<void()> &action, bool consulta = false)
@@ -99,9 +87,6 @@ protected:
         return ran;
     }
 
-    PgConnPtr super;
-    std::unique_ptr<data::Dataset> order;
-    std::unique_ptr<ContainersOrdem> containers;
     std::unique_ptr<TF_OrdemVendaExportacaoDetalheContainer> dialog;
 };
 

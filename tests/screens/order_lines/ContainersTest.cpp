@@ -10,7 +10,7 @@
 #include "data/U_Datamodule_Library.h"
 #include "framework/core/DialogService.h"
 #include "framework/core/ExceptionGuard.h"
-#include "ScreenFixture.h"
+#include "ContainersFixture.h"
 #include "screens/order_lines/ContainerAcoes.h"
 #include "screens/order_lines/ContainersOrdem.h"
 
@@ -28,47 +28,35 @@ using namespace velta::test;
 
 namespace {
 
-class ContainersTest : public ScreenFixture
+class ContainersTest : public ContainersFixture
 {
 protected:
     void SetUp() override
     {
-        startModule(VELTA_CONTAINERS_FIXTURE);
-        super = db.connectSuperuser();
-        data::Connection &c = data::DataModule_Library->Database1;
-        order = std::make_unique<data::Dataset>(&c);
-        order->setSql(QStringLiteral("SELECT * FROM velta_ven.ordem_venda WHERE id_ordem_venda = 100"));
-        order->open();
         parametros = {{QStringLiteral("MASCARA_NUMERO_CONTAINER"), QStringLiteral("LLLL 999999-9")},
                       {QStringLiteral("MASCARA_NUMERO_SD"), QStringLiteral(" 99/9999999 ")},
                       {QStringLiteral("MASCARA_NUMERO_RE"), QStringLiteral("99/9999999-999")}};
         ContainersOrdem::Ordem o;
-        o.record = order.get();
         o.parameter = [this](const QString &name) { return parametros.value(name); };
         o.invoiceAtual = [] { return QVariant(50); };
         o.recalculaTotais = [this](const QVariant &invoice) { totais << invoice.toInt(); };
         o.reabreConteudo = [this] { ++conteudosReabertos; };
         o.temConteudo = [](const QVariant &) { return false; };
         o.tipoEscolhidoNaGrade = [this] { return tipoNaGrade; };
-        containers = std::make_unique<ContainersOrdem>(&c, o);
+        startOrder(o);
         ContainerAcoes::Tela tela;
         tela.podeAlterar = [this] { return podeAlterar; };
         tela.reabreInvoices = [this](const QVariant &invoice) { invoicesReabertas << invoice.toInt(); };
         tela.aplicaMoeda = [this] { ++moedas; };
         acoes = std::make_unique<ContainerAcoes>(*containers, tela);
-        containers->open();
     }
     void TearDown() override
     {
         acoes.reset();
-        containers.reset();
-        order.reset();
-        ScreenFixture::TearDown();
+        ContainersFixture::TearDown();
     }
 
-    data::Dataset &q() { return containers->Q_Container; }
     void at(int idContainer) { ASSERT_TRUE(q().locate(QStringLiteral("ID_CONTAINER"), idContainer)); }
-    std::string stored(const std::string &sql) { return scalar(super.get(), sql); }
     std::string pedidoDe(int idContainer)
     {
         return stored("SELECT coalesce(sequencial_pedido::text, '') FROM velta_ven.container WHERE id_container = "
@@ -87,10 +75,7 @@ protected:
     }
     void set(const char *field, const QVariant &value) { q().field(QString::fromLatin1(field)).setValue(value); }
 
-    PgConnPtr super;
     QHash<QString, QVariant> parametros;
-    std::unique_ptr<data::Dataset> order;
-    std::unique_ptr<ContainersOrdem> containers;
     std::unique_ptr<ContainerAcoes> acoes;
     QList<int> totais;
     QList<int> invoicesReabertas;
