@@ -90,6 +90,8 @@ INSERT INTO velta.erro_mensagem (nome_constraint, texto_contem, mensagem) VALUES
    'Não é possível excluir a Invoice: existem containers cadastrados nela.'),
   ('fk_criterio_expedicao_container_id_container_produto', 'update or delete',
    'Não é possível excluir o Item do Container: existem critérios de expedição lançados para ele.'),
+  ('tg_container_exclusao', NULL,
+   'Não é possível excluir o Container: ele está liberado para a expedição ou para o faturamento. Desfaça a liberação antes de excluí-lo.'),
   ('fk_movimento_contrato_cambio_id_invoice', 'update or delete',
    'Não é possível excluir a Invoice: existem contratos de câmbio vinculados a ela.'),
   ('pk_ordem_venda', NULL,

@@ -7,6 +7,7 @@
 #include "framework/core/ExceptionGuard.h"
 #include "screens/order_lines/FaturasOrdemSql.h"
 #include "screens/order_lines/NumeracaoInvoice.h"
+#include "screens/order_lines/Valores.h"
 
 #include <cmath>
 
@@ -26,22 +27,6 @@ const QString Despachante = QStringLiteral("CODIGO_DESPACHANTE");
 const QString Percentual = QStringLiteral("PERCENTUAL_COMISSAO");
 const QString TipoComissao = QStringLiteral("TIPO_COMISSAO");
 
-QStringList lines(const char *statement)
-{
-    return QString::fromUtf8(statement).split(QLatin1Char('\n'));
-}
-
-bool isSet(const QVariant &v)
-{
-    return v.isValid() && !v.isNull() && !v.toString().trimmed().isEmpty();
-}
-
-// A code that names something: set and not 0.
-bool entered(const QVariant &v)
-{
-    return isSet(v) && v.toDouble() != 0;
-}
-
 double cents(double value)
 {
     return std::round(value * 100) / 100;
@@ -60,9 +45,9 @@ FaturasOrdem::FaturasOrdem(data::Connection *connection, Ordem ordem)
     , m_connection(connection)
     , m_ordem(std::move(ordem))
 {
-    m_update.insertSql = lines(sql::Upd_InvoiceInsert);
-    m_update.modifySql = lines(sql::Upd_InvoiceModify);
-    m_update.deleteSql = lines(sql::Upd_InvoiceDelete);
+    m_update.insertSql = linhas(sql::Upd_InvoiceInsert);
+    m_update.modifySql = linhas(sql::Upd_InvoiceModify);
+    m_update.deleteSql = linhas(sql::Upd_InvoiceDelete);
     Q_Invoice.setSql(QString::fromUtf8(sql::Q_Invoice));
     Q_Invoice.setCachedUpdates(true);
     Q_Invoice.setUpdateObject(&m_update);
@@ -145,7 +130,7 @@ bool FaturasOrdem::parameterIs(const QString &name, int value) const
     if (!m_ordem.parameter)
         return false;
     const QVariant v = m_ordem.parameter(name);
-    return isSet(v) && v.toInt() == value;
+    return preenchido(v) && v.toInt() == value;
 }
 
 bool FaturasOrdem::numeracaoAutomatica() const
@@ -177,7 +162,7 @@ void FaturasOrdem::close()
 
 bool FaturasOrdem::podeIncluir() const
 {
-    if (orderValue(TipoComissao).toString() != QLatin1String("S") && !entered(orderValue(Agente))) {
+    if (orderValue(TipoComissao).toString() != QLatin1String("S") && !informado(orderValue(Agente))) {
         Dialogs::information(
             tr("Para inserir uma Invoice é necessário informar um Agente na Ordem de Venda para calcular comissão."));
         return false;
@@ -191,7 +176,7 @@ void FaturasOrdem::beforeInsert()
     // The first invoice refers to a stored order: the order's edits are saved first.
     if (order.isEditing() && Q_Invoice.isEmpty() && m_ordem.saveOrder)
         m_ordem.saveOrder();
-    if (!entered(orderValue(QStringLiteral("CODIGO_CLIENTE")))) {
+    if (!informado(orderValue(QStringLiteral("CODIGO_CLIENTE")))) {
         Dialogs::information(tr("É necessário informar o importador!"));
         if (m_ordem.showImporter)
             m_ordem.showImporter();
@@ -217,7 +202,7 @@ void FaturasOrdem::newInvoiceDefaults(data::Dataset &invoice)
     const QVariant empresa = orderValue(QStringLiteral("CODIGO_EMPRESA"));
     const QVariant despachante = orderValue(Despachante);
     set(QStringLiteral("CODIGO_EMPRESA_FATURAMENTO"), empresa);
-    set(Despachante, entered(despachante) ? despachante : QVariant());
+    set(Despachante, informado(despachante) ? despachante : QVariant());
     const data::QueryResult nomes = m_connection->exec(
         QString::fromUtf8(sql::Q_NomesOrdem),
         {{QStringLiteral("codigo_empresa"), empresa}, {QStringLiteral("codigo_despachante"), despachante}});
@@ -228,9 +213,9 @@ void FaturasOrdem::newInvoiceDefaults(data::Dataset &invoice)
     // else the proforma gives the ports.
     const data::QueryResult ultima =
         m_connection->exec(QString::fromUtf8(sql::Q_UltimaInvoice), {{QStringLiteral("id_ordem_venda"), orderValue(IdOrdem)}});
-    const bool completa = ultima.rowCount() > 0 && entered(ultima.value(0, QStringLiteral("id_companhia_transporte")))
-                          && entered(ultima.value(0, QStringLiteral("porto_origem")))
-                          && entered(ultima.value(0, QStringLiteral("porto_destino")));
+    const bool completa = ultima.rowCount() > 0 && informado(ultima.value(0, QStringLiteral("id_companhia_transporte")))
+                          && informado(ultima.value(0, QStringLiteral("porto_origem")))
+                          && informado(ultima.value(0, QStringLiteral("porto_destino")));
     if (completa) {
         for (const char *f : DaUltimaInvoice)
             set(QString::fromLatin1(f), ultima.value(0, QString::fromLatin1(f).toLower()));
@@ -268,9 +253,9 @@ void FaturasOrdem::checkBeforePost(data::Dataset &invoice)
         QString::fromUtf8(sql::Q_ChecaInvoice),
         {{QStringLiteral("id_invoice"), invoice.field(IdInvoice).value()},
          {QStringLiteral("codigo_empresa"), orderValue(QStringLiteral("CODIGO_EMPRESA"))},
-         {QStringLiteral("codigo_agente"), entered(invoice.field(Agente).value()) ? invoice.field(Agente).value() : QVariant()},
+         {QStringLiteral("codigo_agente"), informado(invoice.field(Agente).value()) ? invoice.field(Agente).value() : QVariant()},
          {QStringLiteral("codigo_despachante"),
-          entered(invoice.field(Despachante).value()) ? invoice.field(Despachante).value() : QVariant()}});
+          informado(invoice.field(Despachante).value()) ? invoice.field(Despachante).value() : QVariant()}});
     // 3. A changed commission of an invoice with closed containers is recalculated: the
     // user confirms it.
     auto changed = [&invoice](const QString &f) { return !data::sameValue(invoice.field(f).value(), invoice.field(f).oldValue()); };
@@ -284,12 +269,12 @@ void FaturasOrdem::checkBeforePost(data::Dataset &invoice)
     }
     // 4. and 5. Active agent and broker.
     const QVariant agenteAtivo = facts.value(0, QStringLiteral("agente_ativo"));
-    if (isSet(agenteAtivo) && agenteAtivo.toInt() == 0) {
+    if (preenchido(agenteAtivo) && agenteAtivo.toInt() == 0) {
         Dialogs::error(msgAgenteInativo());
         throw Abort();
     }
     const QVariant despachanteAtivo = facts.value(0, QStringLiteral("despachante_ativo"));
-    if (isSet(despachanteAtivo) && despachanteAtivo.toInt() == 0) {
+    if (preenchido(despachanteAtivo) && despachanteAtivo.toInt() == 0) {
         Dialogs::error(msgDespachanteInativo());
         throw Abort();
     }
@@ -365,13 +350,13 @@ bool FaturasOrdem::faturada() const
 
 bool FaturasOrdem::agentePadrao()
 {
-    if (!Q_Invoice.isEditing() || entered(Q_Invoice.field(Agente).value()))
+    if (!Q_Invoice.isEditing() || informado(Q_Invoice.field(Agente).value()))
         return true;
     QVariant agente = orderValue(Agente);
-    if (!entered(agente))
+    if (!informado(agente))
         agente = m_connection->scalar(QString::fromUtf8(sql::Q_AgentePadrao),
                                       {{QStringLiteral("codigo_empresa"), orderValue(QStringLiteral("CODIGO_EMPRESA"))}});
-    if (!entered(agente)) {
+    if (!informado(agente)) {
         Q_Invoice.field(Agente).clear();
         Dialogs::information(tr("Agente Padrão não parametrizado no Parametros de Exportação!"));
         return false;

@@ -22,6 +22,7 @@
 #include "screens/order_lines/InvoiceHistoricoTab.h"
 #include "screens/order_lines/InvoicePedidosGeradosTab.h"
 #include "screens/order_lines/OrdemVendaExportacaoDetalheInvoiceSql.h"
+#include "screens/order_lines/Valores.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -468,14 +469,7 @@ void TF_OrdemVendaExportacaoDetalheInvoice::PageControlChange()
 
 bool TF_OrdemVendaExportacaoDetalheInvoice::gravaEEdita()
 {
-    if (!MainTable || isRecordLocked())
-        return false;
-    if (!ExecutaOnExit())
-        return false;
-    Grava();
-    if (!MainTable->isEditing())
-        MainTable->edit();
-    return true;
+    return gravaEEditaRegistro(*this);
 }
 
 void TF_OrdemVendaExportacaoDetalheInvoice::showOrdem()
