@@ -3,6 +3,7 @@
 #include "data/DbError.h"
 #include "framework/core/ExceptionGuard.h"
 
+#include <QEvent>
 #include <QScopedValueRollback>
 #include <QWidget>
 
@@ -71,8 +72,37 @@ void FieldDataLink::connectSource()
 
 void FieldDataLink::tell()
 {
-    if (!m_inEdit)
-        emit dataChanged();
+    if (m_inEdit || deferWhileHidden())
+        return;
+    emit dataChanged();
+}
+
+// A window hidden after it was shown: the value is told when it is shown again. A window
+// that was never shown is filled as it is built, as code and tests expect of it.
+bool FieldDataLink::deferWhileHidden()
+{
+    QWidget *window = m_control->window();
+    if (window == m_control || window->isVisible() || !window->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        return false;
+    if (m_waitingWindow != window) {
+        if (m_waitingWindow)
+            m_waitingWindow->removeEventFilter(this);
+        m_waitingWindow = window;
+        window->installEventFilter(this);
+    }
+    return true;
+}
+
+bool FieldDataLink::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window's Show comes before its own show handler (a screen's FormShow), which
+    // finds the editors showing the record.
+    if (event->type() == QEvent::Show && watched == m_waitingWindow) {
+        m_waitingWindow->removeEventFilter(this);
+        m_waitingWindow = nullptr;
+        tell();
+    }
+    return false;
 }
 
 data::Dataset *FieldDataLink::dataset() const

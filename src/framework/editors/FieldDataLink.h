@@ -7,6 +7,12 @@
 // (edit()), and writes values into the field (setValue()). While edit() runs, the changes
 // it causes are not told (the editor keeps what the user is typing). fieldsChanged() tells
 // when the field's settings may have changed.
+//
+// While the editor's window is hidden after having been shown (a screen closed and kept for
+// its next opening), changes of the value are not told one by one: the editor re-reads the
+// value once, when its window is shown again, before the window's own show handling runs.
+// A list moving through its records, or closing and reopening its record, thus does not lay
+// out every editor of a hidden detail screen for each record.
 
 #include "data/DataSource.h"
 
@@ -61,8 +67,10 @@ signals:
     void editingChanged(bool editing);
 
 private:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void connectSource();
     void tell();
+    bool deferWhileHidden();
     int fieldIndex() const;
 
     QPointer<data::DataSource> m_source;
@@ -70,6 +78,7 @@ private:
     QWidget *m_control;
     QList<QMetaObject::Connection> m_connections;
     bool m_inEdit = false;
+    QPointer<QWidget> m_waitingWindow; // the hidden window whose showing tells the value
 };
 
 } // namespace velta::framework::editors
