@@ -77,12 +77,11 @@ void FieldDataLink::tell()
     emit dataChanged();
 }
 
-// A window hidden after it was shown: the value is told when it is shown again. A window
-// that was never shown is filled as it is built, as code and tests expect of it.
+// A hidden window (not yet shown, or closed and kept): the value is told when it is shown.
 bool FieldDataLink::deferWhileHidden()
 {
     QWidget *window = m_control->window();
-    if (window == m_control || window->isVisible() || !window->testAttribute(Qt::WA_WState_ExplicitShowHide))
+    if (window == m_control || window->isVisible())
         return false;
     if (m_waitingWindow != window) {
         if (m_waitingWindow)

@@ -8,11 +8,12 @@
 // it causes are not told (the editor keeps what the user is typing). fieldsChanged() tells
 // when the field's settings may have changed.
 //
-// While the editor's window is hidden after having been shown (a screen closed and kept for
-// its next opening), changes of the value are not told one by one: the editor re-reads the
-// value once, when its window is shown again, before the window's own show handling runs.
-// A list moving through its records, or closing and reopening its record, thus does not lay
-// out every editor of a hidden detail screen for each record.
+// While the editor's window is hidden (not shown yet, or a screen closed and kept for its
+// next opening), changes of the value are not told one by one: the editor re-reads the value
+// once, when its window is shown, before the window's own show handling runs. A list moving
+// through its records, or closing and reopening its record, thus does not lay out every
+// editor of a hidden detail screen or dialog for each record. An editor that is a window of
+// its own is always told.
 
 #include "data/DataSource.h"
 
