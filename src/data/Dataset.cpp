@@ -203,10 +203,51 @@ bool Dataset::openAsync(const ProgressHandler &progress, std::chrono::millisecon
     return true;
 }
 
-void Dataset::buildFields()
+// The fields of the last opening are kept when the dataset closes: a reopening that returns
+// the same columns (the usual case: the same statement with other parameters) takes them
+// back instead of building the fields and their name index again.
+bool Dataset::keptFieldsFit() const
 {
+    const int columns = m_result.columnCount();
+    if (m_keptFields.size() != size_t(columns) + m_calcDecl.size())
+        return false;
+    for (int c = 0; c < columns; ++c) {
+        const ColumnInfo &col = m_result.column(c);
+        const FieldInfo &f = m_keptFields[size_t(c)];
+        if (f.oid != col.oid || f.type != col.type || f.name != col.name)
+            return false;
+    }
+    for (size_t i = 0; i < m_calcDecl.size(); ++i) {
+        const FieldInfo &f = m_keptFields[size_t(columns) + i];
+        if (f.type != m_calcDecl[i].second || f.name != m_calcDecl[i].first)
+            return false;
+    }
+    return true;
+}
+
+void Dataset::keepFields()
+{
+    if (m_fields.empty())
+        return;
+    m_keptFields = std::move(m_fields);
+    m_keptIndex = std::move(m_fieldIndex);
     m_fields.clear();
     m_fieldIndex.clear();
+}
+
+void Dataset::buildFields()
+{
+    keepFields();
+    if (keptFieldsFit()) {
+        m_fields = std::move(m_keptFields);
+        m_fieldIndex = std::move(m_keptIndex);
+        m_keptFields.clear();
+        m_keptIndex.clear();
+        m_dataFieldCount = m_result.columnCount();
+        return;
+    }
+    m_keptFields.clear();
+    m_keptIndex.clear();
     for (int c = 0; c < m_result.columnCount(); ++c) {
         const ColumnInfo &col = m_result.column(c);
         m_fields.push_back({col.name, col.type, col.oid, c, &fieldDef(col.name)});
@@ -262,8 +303,7 @@ void Dataset::reset()
     m_deleted.clear();
     m_calcCache.clear();
     clearBuffer();
-    m_fields.clear();
-    m_fieldIndex.clear();
+    keepFields();
     m_dataFieldCount = 0;
     m_current = -1;
     m_bof = m_eof = true;

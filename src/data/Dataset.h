@@ -323,6 +323,8 @@ private:
     void checkBrowseMode();
     void adoptResult(QueryResult &&result);
     void buildFields();
+    bool keptFieldsFit() const;
+    void keepFields();
     void reset();
     bool leaveRecord();
     void moveCursor(int row, bool bof, bool eof);
@@ -360,6 +362,8 @@ private:
     std::vector<std::pair<QString, FieldType>> m_calcDecl;
     std::vector<FieldInfo> m_fields;
     QHash<QString, int> m_fieldIndex; // lower- and upper-case name -> first field of that name
+    std::vector<FieldInfo> m_keptFields; // the fields of the last opening, while closed
+    QHash<QString, int> m_keptIndex;
     int m_dataFieldCount = 0;
 
     DatasetState m_state = DatasetState::Inactive;

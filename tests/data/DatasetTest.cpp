@@ -304,6 +304,38 @@ TEST_F(DatasetTest, ChangingTheTextClosesAndKeepsParameters)
     EXPECT_EQ(ds.recNo(), 1);
 }
 
+// A reopening takes the fields of the last opening back when the columns are the same.
+// Catches fields kept across a reopening whose columns changed: other names, another type
+// of the same column, a calculated field declared meanwhile.
+TEST_F(DatasetTest, ReopeningWithOtherColumnsHasTheirFields)
+{
+    ds.open();
+    ds.close();
+    ds.open(); // the same columns
+    EXPECT_EQ(ds.fieldCount(), 8);
+    EXPECT_EQ(ds.field(QStringLiteral("NOME")).asString(), QStringLiteral("Picanha"));
+
+    ds.setSql(QStringLiteral("SELECT id AS codigo, nome FROM item ORDER BY id"));
+    ds.open();
+    EXPECT_EQ(ds.fieldNames(), (QStringList{"codigo", "nome"}));
+    EXPECT_FALSE(ds.findField(QStringLiteral("ID")).isValid());
+
+    ds.close();
+    sql("ALTER TABLE item ALTER COLUMN id TYPE text");
+    ds.open();
+    EXPECT_EQ(ds.field(QStringLiteral("CODIGO")).type(), FieldType::Text);
+    EXPECT_EQ(ds.field(QStringLiteral("CODIGO")).value(), QVariant(QStringLiteral("1")));
+
+    ds.close();
+    ds.addCalculatedField(QStringLiteral("ROTULO"), FieldType::Text);
+    ds.onCalcFields = [](Dataset &d) {
+        d.field(QStringLiteral("ROTULO")).setValue(d.field(QStringLiteral("NOME")).asString().toUpper());
+    };
+    ds.open();
+    EXPECT_EQ(ds.fieldCount(), 3);
+    EXPECT_EQ(ds.field(QStringLiteral("rotulo")).asString(), QStringLiteral("PICANHA"));
+}
+
 // Catches widgets told about every step of a bulk walk, or not told to reload afterwards.
 TEST_F(DatasetTest, DisabledControlsAreToldNothingUntilEnabled)
 {

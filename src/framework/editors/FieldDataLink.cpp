@@ -3,6 +3,7 @@
 #include "data/DbError.h"
 #include "framework/core/ExceptionGuard.h"
 
+#include <QEvent>
 #include <QScopedValueRollback>
 #include <QWidget>
 
@@ -71,8 +72,36 @@ void FieldDataLink::connectSource()
 
 void FieldDataLink::tell()
 {
-    if (!m_inEdit)
-        emit dataChanged();
+    if (m_inEdit || deferWhileHidden())
+        return;
+    emit dataChanged();
+}
+
+// A hidden window (not yet shown, or closed and kept): the value is told when it is shown.
+bool FieldDataLink::deferWhileHidden()
+{
+    QWidget *window = m_control->window();
+    if (window == m_control || window->isVisible())
+        return false;
+    if (m_waitingWindow != window) {
+        if (m_waitingWindow)
+            m_waitingWindow->removeEventFilter(this);
+        m_waitingWindow = window;
+        window->installEventFilter(this);
+    }
+    return true;
+}
+
+bool FieldDataLink::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window's Show comes before its own show handler (a screen's FormShow), which
+    // finds the editors showing the record.
+    if (event->type() == QEvent::Show && watched == m_waitingWindow) {
+        m_waitingWindow->removeEventFilter(this);
+        m_waitingWindow = nullptr;
+        tell();
+    }
+    return false;
 }
 
 data::Dataset *FieldDataLink::dataset() const

@@ -7,6 +7,13 @@
 // (edit()), and writes values into the field (setValue()). While edit() runs, the changes
 // it causes are not told (the editor keeps what the user is typing). fieldsChanged() tells
 // when the field's settings may have changed.
+//
+// While the editor's window is hidden (not shown yet, or a screen closed and kept for its
+// next opening), changes of the value are not told one by one: the editor re-reads the value
+// once, when its window is shown, before the window's own show handling runs. A list moving
+// through its records, or closing and reopening its record, thus does not lay out every
+// editor of a hidden detail screen or dialog for each record. An editor that is a window of
+// its own is always told.
 
 #include "data/DataSource.h"
 
@@ -61,8 +68,10 @@ signals:
     void editingChanged(bool editing);
 
 private:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void connectSource();
     void tell();
+    bool deferWhileHidden();
     int fieldIndex() const;
 
     QPointer<data::DataSource> m_source;
@@ -70,6 +79,7 @@ private:
     QWidget *m_control;
     QList<QMetaObject::Connection> m_connections;
     bool m_inEdit = false;
+    QPointer<QWidget> m_waitingWindow; // the hidden window whose showing tells the value
 };
 
 } // namespace velta::framework::editors

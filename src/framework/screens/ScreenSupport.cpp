@@ -16,11 +16,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QToolButton>
 #include <QMenu>
+#include <QMetaProperty>
 #include <QTableView>
 #include <QTreeView>
 #include <QWidget>
@@ -323,6 +325,22 @@ void enableListButtons(const ListButtons &buttons, bool hasRow, bool noInsert, b
 
 // ---- read-only mode
 
+namespace {
+
+// The widget's "readOnly" property (invalid when its class has none). The property's index
+// is looked up once per class: a lookup by name walks the names of every class above it.
+QVariant readOnlyProperty(const QWidget *widget)
+{
+    static QHash<const QMetaObject *, int> indexes;
+    const QMetaObject *mo = widget->metaObject();
+    auto it = indexes.constFind(mo);
+    if (it == indexes.constEnd())
+        it = indexes.insert(mo, mo->indexOfProperty("readOnly"));
+    return *it >= 0 ? mo->property(*it).read(widget) : QVariant();
+}
+
+} // namespace
+
 void ReadOnlyRecord::apply(QWidget *window, QAbstractButton *exitButton, QAction *exitItem)
 {
     restore();
@@ -330,15 +348,14 @@ void ReadOnlyRecord::apply(QWidget *window, QAbstractButton *exitButton, QAction
     for (QWidget *widget : widgets) {
         if (widget->window() != window)
             continue;  // pop-up menus and the screen's own dialogs
-        Entry entry{widget, QString::fromLatin1(widget->metaObject()->className()),
-                    !widget->testAttribute(Qt::WA_ForceDisabled), widget->property("readOnly")};
+        Entry entry{widget, !widget->testAttribute(Qt::WA_ForceDisabled), readOnlyProperty(widget)};
         m_entries.push_back(std::move(entry));
     }
     const QList<QAction *> actions = window->findChildren<QAction *>();
     for (QAction *action : actions) {
         if (action == exitItem || action->isSeparator() || action->menu())
             continue;
-        m_entries.push_back({action, QString::fromLatin1(action->metaObject()->className()), action->isEnabled(), {}});
+        m_entries.push_back({action, action->isEnabled(), {}});
         action->setEnabled(false);
     }
     HabilitaControles(window, false);

@@ -201,7 +201,6 @@ private:
     struct Entry
     {
         QPointer<QObject> object;
-        QString className;
         bool enabled = true;      // the object's own enabled flag
         QVariant readOnly;        // the widget's "readOnly" property, when it has one
     };

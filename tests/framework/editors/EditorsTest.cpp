@@ -126,6 +126,44 @@ TEST_F(EditorsTest, ShowTheCurrentRecordAndFollowScrolls)
     EXPECT_EQ(tipoCombo->currentIndex(), -1);
 }
 
+// A screen closed and kept for its next opening: its editors are not laid out again for
+// every record the list moves through or reopens, but they show the current record again
+// before the window's own show handling runs. Catches a hidden screen shown with the values
+// of an earlier record, or its show handler finding them.
+TEST_F(EditorsTest, HiddenWindowShowsTheCurrentRecordWhenShownAgain)
+{
+    // A screen's show handler reads what its editor shows.
+    class Screen : public QWidget
+    {
+    public:
+        QLineEdit *edit = nullptr;
+        QString seen;
+
+    protected:
+        void showEvent(QShowEvent *) override { seen = edit->text(); }
+    };
+    window.hide();
+    Screen screen;
+    auto *layout = new QFormLayout(&screen);
+    auto *edit = new TDBEdit(&source, QStringLiteral("REFERENCIA"));
+    layout->addRow(QStringLiteral("Ordem"), edit);
+    screen.edit = edit;
+    screen.show();
+    screen.hide();
+    ds.moveTo(2);
+    ds.close();
+    ds.open();
+    ds.next();
+    window.show();
+    screen.show();
+    EXPECT_EQ(screen.seen, QStringLiteral("OV-002"));
+    EXPECT_EQ(QStringList({referencia->text(), situacao->toPlainText(), tipoCombo->currentText()}),
+              (QStringList{"OV-002", "Concluida", "Unidade"}));
+    // Shown, the editors follow every move again.
+    ds.next();
+    EXPECT_EQ(edit->text(), QStringLiteral("OV-003"));
+}
+
 struct TypingRow
 {
     const char *name;
