@@ -1075,7 +1075,7 @@ Please check whether one of them is installed!</translation>
 <context>
     <name>velta::framework::screens::Rights</name>
     <message>
-        <location filename="../src/framework/screens/ScreenSupport.cpp" line="+68"/>
+        <location filename="../src/framework/screens/ScreenSupport.cpp" line="+70"/>
         <source>Atenção! Você não tem permissão para incluir registros nesta tela.</source>
         <translation>Attention! You are not allowed to insert records on this screen.</translation>
     </message>
@@ -1219,7 +1219,7 @@ Please check whether one of them is installed!</translation>
     </message>
     <message>
         <location line="-200"/>
-        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="+367"/>
+        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="+365"/>
         <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="+290"/>
         <location filename="../src/screens/order_lines/InvoiceEnvioBancoTab.cpp" line="+172"/>
         <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheContainer.cpp" line="+554"/>
@@ -1640,7 +1640,7 @@ Please check whether one of them is installed!</translation>
 <context>
     <name>velta::screens::export_order::InvoicesPanel</name>
     <message>
-        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="-319"/>
+        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="-317"/>
         <source>Invoice</source>
         <translation>Invoice</translation>
     </message>
@@ -1656,12 +1656,11 @@ Please check whether one of them is installed!</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+210"/>
         <source>Navio</source>
         <translation>Vessel</translation>
     </message>
     <message>
-        <location line="-209"/>
+        <location line="+1"/>
         <source>Dead Line</source>
         <translation>Dead Line</translation>
     </message>
@@ -1672,12 +1671,11 @@ Please check whether one of them is installed!</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+207"/>
         <source>Data BL</source>
         <translation>BL Date</translation>
     </message>
     <message>
-        <location line="-206"/>
+        <location line="+1"/>
         <source>Expectativa Saída</source>
         <translation>Expected Departure</translation>
     </message>
@@ -1802,45 +1800,10 @@ Please check whether one of them is installed!</translation>
         <translation>Road</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <location line="+1"/>
         <source>Valor </source>
         <translation>Value </translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Número BL</source>
-        <translation>BL Number</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>No. Vôo</source>
-        <translation>Flight No.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Número AWB</source>
-        <translation>AWB Number</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Data AWB</source>
-        <translation>AWB Date</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>No. Veículo</source>
-        <translation>Vehicle No.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Número Doc. Transporte</source>
-        <translation>Transport Doc. Number</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Data Doc. Transporte</source>
-        <translation>Transport Doc. Date</translation>
     </message>
 </context>
 <context>

@@ -1068,7 +1068,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::framework::screens::Rights</name>
     <message>
-        <location filename="../src/framework/screens/ScreenSupport.cpp" line="+68"/>
+        <location filename="../src/framework/screens/ScreenSupport.cpp" line="+70"/>
         <source>Atenção! Você não tem permissão para incluir registros nesta tela.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1212,7 +1212,7 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
     <message>
         <location line="-200"/>
-        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="+367"/>
+        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="+365"/>
         <location filename="../src/screens/export_order/ProdutosPanel.cpp" line="+290"/>
         <location filename="../src/screens/order_lines/InvoiceEnvioBancoTab.cpp" line="+172"/>
         <location filename="../src/screens/order_lines/U_OrdemVendaExportacaoDetalheContainer.cpp" line="+554"/>
@@ -1632,7 +1632,7 @@ Verifique se algum destes softwares estão instalado!</source>
 <context>
     <name>velta::screens::export_order::InvoicesPanel</name>
     <message>
-        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="-319"/>
+        <location filename="../src/screens/export_order/InvoicesPanel.cpp" line="-317"/>
         <source>Invoice</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1648,12 +1648,11 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+210"/>
         <source>Navio</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-209"/>
+        <location line="+1"/>
         <source>Dead Line</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1664,12 +1663,11 @@ Verifique se algum destes softwares estão instalado!</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+207"/>
         <source>Data BL</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-206"/>
+        <location line="+1"/>
         <source>Expectativa Saída</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1794,44 +1792,9 @@ Verifique se algum destes softwares estão instalado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <location line="+1"/>
         <source>Valor </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Número BL</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>No. Vôo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Número AWB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Data AWB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>No. Veículo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Número Doc. Transporte</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Data Doc. Transporte</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

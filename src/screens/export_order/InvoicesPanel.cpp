@@ -225,6 +225,7 @@ void InvoicesPanel::retranslateUi()
     b_LiberarFaturamento->setToolTip(tr("Liberar para o Faturamento"));
     m_modos->setItems({{QStringLiteral("M"), tr("Marítimo")}, {QStringLiteral("A"), tr("Aéreo")}, {QStringLiteral("R"), tr("Rodoviário")}});
     applyCurrencyCaptions();
+    m_captionsMode.clear(); // the language's captions, whatever the mode
     applyModeCaptions();
 }
 
@@ -257,20 +258,17 @@ void InvoicesPanel::applyModeCaptions()
 {
     const QString modo = Q_Invoice.isActive() && !Q_Invoice.isEmpty() ? Q_Invoice.field(QStringLiteral("MODO_TRANSPORTE")).asString()
                                                                     : QStringLiteral("M");
+    // Moving between invoices of the same mode changes no caption (each one lays the header
+    // out again).
+    if (modo == m_captionsMode)
+        return;
+    m_captionsMode = modo;
+    // The dialog's captions of the vessel and of the transport document, as its labels read.
+    const QStringList legendas = order_lines::TF_OrdemVendaExportacaoDetalheInvoice::legendasDoModo(modo);
     auto *model = cxGridInvoice->gridModel();
-    QString navio = tr("Navio"), numero = tr("Número BL"), data = tr("Data BL");
-    if (modo == QLatin1String("A")) {
-        navio = tr("No. Vôo");
-        numero = tr("Número AWB");
-        data = tr("Data AWB");
-    } else if (modo == QLatin1String("R")) {
-        navio = tr("No. Veículo");
-        numero = tr("Número Doc. Transporte");
-        data = tr("Data Doc. Transporte");
-    }
-    model->setColumnCaption(QStringLiteral("NOME_NAVIO"), navio);
-    model->setColumnCaption(QStringLiteral("NUMERO_BL"), numero);
-    model->setColumnCaption(QStringLiteral("DATA_BL"), data);
+    model->setColumnCaption(QStringLiteral("NOME_NAVIO"), legendas.at(3));
+    model->setColumnCaption(QStringLiteral("NUMERO_BL"), legendas.at(4));
+    model->setColumnCaption(QStringLiteral("DATA_BL"), legendas.at(5));
     model->setColumnVisible(QStringLiteral("DEAD_LINE_CARGA"), modo != QLatin1String("R"));
 }
 

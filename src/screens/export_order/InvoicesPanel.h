@@ -99,6 +99,7 @@ private:
     bool integratedMayEdit() const;
 
     velta::framework::grid::LookupList *m_modos = nullptr;
+    QString m_captionsMode; // the mode the grid's transport captions were set for
     bool m_closed = false;
 };
 } // namespace velta::screens::export_order

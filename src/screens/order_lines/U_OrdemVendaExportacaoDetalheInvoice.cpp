@@ -547,27 +547,24 @@ void TF_OrdemVendaExportacaoDetalheInvoice::calculaTotais()
 
 bool TF_OrdemVendaExportacaoDetalheInvoice::edtCompanhiaExit()
 {
-    data::Dataset &q = m_faturas.Q_Invoice;
-    if (!q.isEditing())
-        return true;
-    const QVariant codigo = q.field(QStringLiteral("ID_COMPANHIA_TRANSPORTE")).value();
-    QVariant nome;
-    if (isSet(codigo))
-        nome = q.connection()->scalar(QString::fromUtf8(sql::Companhia),
-                                      {{QStringLiteral("codigo"), codigo}, {QStringLiteral("modo_transporte"), modo()}});
-    q.field(QStringLiteral("COMPANHIA_TRANSPORTE")).setValue(nome);
-    return true;
+    return nomeDoModo(sql::Companhia, QStringLiteral("ID_COMPANHIA_TRANSPORTE"), QStringLiteral("COMPANHIA_TRANSPORTE"));
 }
 
 bool TF_OrdemVendaExportacaoDetalheInvoice::edtPortoExit(TDBLookupField *porto, const QString &nameField)
 {
+    return nomeDoModo(sql::PortoModo, porto->code()->dataLink()->field().name(), nameField);
+}
+
+bool TF_OrdemVendaExportacaoDetalheInvoice::nomeDoModo(const char *statement, const QString &codeField,
+                                                       const QString &nameField)
+{
     data::Dataset &q = m_faturas.Q_Invoice;
     if (!q.isEditing())
         return true;
-    const QVariant codigo = porto->code()->dataLink()->value();
+    const QVariant codigo = q.field(codeField).value();
     QVariant nome;
     if (isSet(codigo))
-        nome = q.connection()->scalar(QString::fromUtf8(sql::PortoModo),
+        nome = q.connection()->scalar(QString::fromUtf8(statement),
                                       {{QStringLiteral("codigo"), codigo}, {QStringLiteral("modo_transporte"), modo()}});
     q.field(nameField).setValue(nome);
     return true;

@@ -135,6 +135,9 @@ private:
     void showOrdem();
     void applyRules();
     QString modo() const;
+    // The name of the code of the invoice's mode (statement with :codigo and :modo_transporte)
+    // into the name field; empty for a code of no such row.
+    bool nomeDoModo(const char *statement, const QString &codeField, const QString &nameField);
 
     FaturasOrdem &m_faturas;
     data::DataSource *m_ordem;
